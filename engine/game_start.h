@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/match_state.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// The same kind of service court at the other end.
+std::uint8_t OppositeSide(std::uint8_t position);
+
+// Turns record `rally` to the other ends: everyone to the mirrored court, the scores follow
+// their pairs. Earlier records keep the old orientation.
+void ChangeEnds(MatchState& state, int rally);
+
+// The first server or receiver of game 2 or 3 as the set-up box shows it. A pick from the
+// box's list names its player outright (names may repeat); otherwise only the text is known
+// and is matched against the players' names.
+struct Choice {
+    std::string_view text;
+    int player = -1;
+};
+
+// The rally log part of starting game GameNo. Game 1 is set up from the toss fields; games 2
+// and 3 from the chosen server and receiver, the previous game's winners serving from the end
+// opposite to the one where they won its last rally. Returns false, touching nothing, for a
+// GameNo outside 0..2.
+bool StartAGame(MatchState& state, Choice server = {}, Choice receiver = {});
+
+}  // namespace engine

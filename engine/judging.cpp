@@ -1,0 +1,124 @@
+#include "engine/judging.h"
+
+#include "engine/countdown.h"
+#include "engine/game_start.h"
+#include "engine/texts.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+bool isMatchDeciding(const MatchState& s) { return s.OneGameMatch || s.GameNo == 2; }
+
+// The call when a side needs one point for the game.
+const texts::Literal& pointCall(const MatchState& s, bool sideHasAGame)
+{
+    return isMatchDeciding(s) || (s.GameNo == 1 && sideHasAGame) ? texts::MatchPoint
+                                                                  : texts::GamePoint;
+}
+
+const texts::Literal& callAt29All(const MatchState& s)
+{
+    if (isMatchDeciding(s))
+        return texts::MatchPoint;
+    return s.GameNo == 1 ? texts::MatchGamePoint : texts::GamePoint;
+}
+
+}  // namespace
+
+Judgement JudgeStatus(MatchState& s, int rally, const LocalDateTime& now)
+{
+    Judgement j;
+    const RallyRecord& record = s.RallyLog[static_cast<std::size_t>(rally)];
+    std::string message;
+
+    // In game 2 the pair that won game 1 stands at the end opposite to its game-1 end.
+    bool leftHasAGame = false;
+    bool rightHasAGame = false;
+    if (s.GameNo == 1) {
+        leftHasAGame = (s.GamesWonPair1 == 1) != s.Pair1OnLeft;
+        rightHasAGame = !leftHasAGame;
+    }
+
+    if (!s.ElevenReached && (record.LeftScore == 11 || record.RightScore == 11)) {
+        s.ElevenReached = true;
+        if (StartCountdown(s, s.IntervalElevenPoint, texts::ElevenPointCaption)) {
+            j.countdownStarted = true;
+            message = CountdownText(s);
+        }
+        if (s.GameNo == 2 || (s.GameNo == 0 && s.OneGameMatch)) {
+            ChangeEnds(s, rally);
+            j.endsChanged = true;
+        }
+    }
+
+    const int L = record.LeftScore;
+    const int R = record.RightScore;
+    if (s.ElevenReached && !s.TwentyOneReached) {
+        if (L == 20 && R < 20)
+            message = pointCall(s, leftHasAGame).cp932;
+        if (L < 20 && R == 20)
+            message = pointCall(s, rightHasAGame).cp932;
+        if (L == 20 && R == 20)
+            message = texts::Deuce.cp932;
+        if (L == 21) {
+            s.TwentyOneReached = true;
+            message = R < 20 ? texts::GameOver.cp932 : pointCall(s, leftHasAGame).cp932;
+        }
+        if (R == 21) {
+            s.TwentyOneReached = true;
+            message = L < 20 ? texts::GameOver.cp932 : pointCall(s, rightHasAGame).cp932;
+        }
+    }
+    if (s.TwentyOneReached) {
+        if (L == R)
+            message = L + R == 58 ? callAt29All(s).cp932 : texts::Deuce.cp932;
+        if (L - R == 1)
+            message = pointCall(s, leftHasAGame).cp932;
+        if (R - L == 1)
+            message = pointCall(s, rightHasAGame).cp932;
+        if (std::abs(L - R) >= 2 || L >= 30 || R >= 30)
+            message = texts::GameOver.cp932;
+    }
+    j.message = message;
+    if (message != texts::GameOver.cp932)
+        return j;
+
+    s.MatchEndTime = now;
+    j.gameOver = true;
+    j.endedGame = s.GameNo;
+    j.lastRally = rally;
+    // The next server always belongs to the side that won the rally.
+    j.creditedPair = record.ServerPlayer < 2 ? 1 : 2;
+    if (j.creditedPair == 1)
+        ++s.GamesWonPair1;
+    else
+        ++s.GamesWonPair2;
+
+    if (s.GameNo == 0 && !s.OneGameMatch) {
+        if (StartCountdown(s, s.IntervalInterGame, texts::InterGameCaption)) {
+            j.countdownStarted = true;
+            message = CountdownText(s);
+        }
+        s.GameNo = 1;
+        j.nextGame = true;
+    }
+    if (s.GameNo == 1 && s.GamesWonPair1 == s.GamesWonPair2) {
+        if (StartCountdown(s, s.IntervalBeforeFinal, texts::BeforeFinalCaption)) {
+            j.countdownStarted = true;
+            message = CountdownText(s);
+        }
+        s.GameNo = 2;
+        j.nextGame = true;
+    }
+    if (s.GamesWonPair1 >= 2 || s.GamesWonPair2 >= 2 || (s.GameNo == 0 && s.OneGameMatch)) {
+        message = texts::MatchOver.cp932;
+        j.matchOver = true;
+    }
+    j.finalMessage = message;
+    return j;
+}
+
+}  // namespace engine

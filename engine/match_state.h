@@ -1,0 +1,106 @@
+#pragma once
+// The whole state of the umpire's match: one instance, owned by the main window for the
+// life of the process. Plain data; the operations live beside it in engine/.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Service courts seen from the umpire's chair: the even court of each end is served from
+// when the serving side's score is even.
+enum Court : std::uint8_t {
+    LF = 0,  // left end, even court (drawn bottom left)
+    LB = 1,  // left end, odd court (top left)
+    RF = 2,  // right end, even court (top right)
+    RB = 3,  // right end, odd court (bottom right)
+};
+
+// One state of the current game: scores after rally k, everyone's court and the server of
+// rally k + 1.
+struct RallyRecord {
+    std::array<std::uint8_t, 4> Position{};  // court of each player index
+    std::uint8_t ServerPosition = 0;
+    std::uint8_t ServerPlayer = 0;
+    std::int32_t LeftScore = 0;
+    std::int32_t RightScore = 0;
+
+    friend bool operator==(const RallyRecord&, const RallyRecord&) = default;
+};
+
+inline constexpr int LogLength = 100;  // a game needs records 0..59 at most (30-29)
+using RallyLogArray = std::array<RallyRecord, LogLength>;
+using PlayerTable = std::array<std::uint8_t, 4>;
+
+// Players 0 and 1 are pair 1, players 2 and 3 pair 2.
+inline constexpr PlayerTable PartnerOf{1, 0, 3, 2};
+// Next server after each player when the receiving side wins; each is one cycle through the
+// four players alternating between the pairs.
+inline constexpr PlayerTable OrderTableA{2, 3, 1, 0};
+inline constexpr PlayerTable OrderTableB{3, 2, 0, 1};
+
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    int hour = 0;   // 0..23
+    int minute = 0;
+    int second = 0;
+
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
+struct MatchState {
+    // Paths as the file system spells them (UTF-8 here); only the settings file holds CP932.
+    std::string ExePath;
+    std::string ExeDir;  // with trailing separator
+    std::string HelpFilePath;
+    std::string IniFilePath;
+    std::string PlayersListPath;
+    std::string ScoreSaveDirectory;  // with trailing separator
+
+    // The parsed roster (CP932 bytes); entries 0..RosterCount-1 are meaningful.
+    std::vector<std::string> RosterNames;
+    std::vector<std::string> RosterTeams;
+    std::int32_t RosterCount = 0;
+
+    bool Pair1OnLeft = false;      // pair 1 starts game 1 at the left end
+    bool Pair1EvenSecond = false;  // player 1 (not 0) starts game 1 in pair 1's even court
+    bool Pair2EvenFirst = false;   // player 2 (not 3) starts game 1 in pair 2's even court
+
+    RallyLogArray RallyLog{};  // the current game
+    RallyLogArray StartLog{};  // template; only record 0's courts and server are ever written
+
+    std::array<std::string, 4> PlayerNames;  // CP932, fixed at the toss
+    std::int32_t CurrentRally = 0;
+    bool ElevenReached = false;
+    bool TwentyOneReached = false;
+
+    // Milliseconds left of the running countdown. 64 bits wide: an interval length from the
+    // settings file may be any 32-bit number of seconds, and seconds x 1000 must not overflow.
+    std::int64_t IntervalRemainingMs = 0;
+    std::string IntervalCaption;  // CP932, first part of the countdown text
+
+    std::int32_t GameNo = 0;  // 0, 1 or 2
+    bool OneGameMatch = false;
+    std::int32_t GamesWonPair1 = 0;
+    std::int32_t GamesWonPair2 = 0;
+    bool LastRallyLeft = false;
+    std::uint8_t GameFirstServer = 0;
+    std::uint8_t GameFirstReceiver = 0;
+    std::int32_t MatchFirstServer = 0;
+    std::int32_t MatchFirstReceiver = 0;
+    PlayerTable ServiceOrder{};
+
+    // Seconds; 0 or less means no countdown.
+    std::int32_t IntervalElevenPoint = 0;
+    std::int32_t IntervalInterGame = 0;
+    std::int32_t IntervalBeforeFinal = 0;
+
+    LocalDateTime MatchStartTime;  // first "love all, play" of the match
+    LocalDateTime MatchEndTime;    // end of the latest game
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/rally.h"
+
+namespace engine {
+
+namespace {
+
+enum class Side { Left, Right };
+
+bool servesFrom(Side side, std::uint8_t court)
+{
+    return side == Side::Left ? (court == LF || court == LB) : (court == RF || court == RB);
+}
+
+std::uint8_t otherCourtOfEnd(std::uint8_t court)
+{
+    switch (court) {
+    case LF: return LB;
+    case LB: return LF;
+    case RF: return RB;
+    default: return RF;
+    }
+}
+
+bool recordRally(MatchState& s, Side winner)
+{
+    if (s.CurrentRally < 0 || s.CurrentRally >= LogLength - 1)
+        return false;
+    s.LastRallyLeft = winner == Side::Left;
+    const RallyRecord previous = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
+    ++s.CurrentRally;
+    RallyRecord& next = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
+
+    next.Position = previous.Position;
+    next.LeftScore = previous.LeftScore + (winner == Side::Left ? 1 : 0);
+    next.RightScore = previous.RightScore + (winner == Side::Right ? 1 : 0);
+
+    const std::uint8_t server = previous.ServerPlayer;
+    if (servesFrom(winner, previous.ServerPosition)) {
+        // The serving side won: same server, from the other court of his end.
+        const std::uint8_t court = otherCourtOfEnd(previous.ServerPosition);
+        next.ServerPosition = court;
+        next.ServerPlayer = server;
+        next.Position[server] = court;
+        next.Position[PartnerOf[server]] = previous.ServerPosition;
+    } else {
+        // The receiving side won: the serve passes, nobody moves.
+        next.ServerPlayer = s.ServiceOrder[server];
+        next.ServerPosition = next.Position[next.ServerPlayer];
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LeftWins(MatchState& state) { return recordRally(state, Side::Left); }
+
+bool RightWins(MatchState& state) { return recordRally(state, Side::Right); }
+
+int Undo(MatchState& state)
+{
+    const int n = state.CurrentRally;
+    if (n < 1 || n >= LogLength)
+        return 0;
+    const auto index = static_cast<std::size_t>(n);
+    state.RallyLog[index] = state.StartLog[index];
+    state.CurrentRally = n - 1;
+
+    const RallyRecord& now = state.RallyLog[index - 1];
+    if (now.LeftScore <= 20 && now.RightScore <= 20)
+        state.TwentyOneReached = false;
+    if (now.LeftScore <= 10 && now.RightScore <= 10)
+        state.ElevenReached = false;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The system's own texts. The logic works on Shift-JIS (code page 932) bytes, exactly as the
+// files hold them; each text keeps its UTF-8 form beside the bytes so that a test can prove
+// the two agree through the same CP932 codec the screen uses.
+
+#include <array>
+#include <string_view>
+
+namespace texts {
+
+struct Literal {
+    std::u8string_view utf8;
+    std::string_view cp932;
+};
+
+// Judging calls and countdowns (the label shows CR as a line break)
+inline constexpr Literal GamePoint{u8"ゲームポイント", "\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
+inline constexpr Literal MatchPoint{u8"マッチポイント", "\x83\x7d\x83\x62\x83\x60\x83\x7c\x83\x43\x83\x93\x83\x67"};
+inline constexpr Literal MatchGamePoint{u8"マッチ・ゲームポイント", "\x83\x7d\x83\x62\x83\x60\x81\x45\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
+inline constexpr Literal Deuce{u8"ジュース", "\x83\x57\x83\x85\x81\x5b\x83\x58"};
+inline constexpr Literal GameOver{u8"ゲーム終了", "\x83\x51\x81\x5b\x83\x80\x8f\x49\x97\xb9"};
+inline constexpr Literal MatchOver{u8"試合終了", "\x8e\x8e\x8d\x87\x8f\x49\x97\xb9"};
+inline constexpr Literal ElevenPointCaption{u8"11点インターバル\rあと", "\x31\x31\x93\x5f\x83\x43\x83\x93\x83\x5e\x81\x5b\x83\x6f\x83\x8b\x0d\x82\xa0\x82\xc6"};
+inline constexpr Literal InterGameCaption{u8"ゲーム間インターバル\rあと", "\x83\x51\x81\x5b\x83\x80\x8a\xd4\x83\x43\x83\x93\x83\x5e\x81\x5b\x83\x6f\x83\x8b\x0d\x82\xa0\x82\xc6"};
+inline constexpr Literal BeforeFinalCaption{u8"ファイナル前インターバル\rあと", "\x83\x74\x83\x40\x83\x43\x83\x69\x83\x8b\x91\x4f\x83\x43\x83\x93\x83\x5e\x81\x5b\x83\x6f\x83\x8b\x0d\x82\xa0\x82\xc6"};
+inline constexpr Literal Seconds{u8"秒", "\x95\x62"};
+inline constexpr Literal IntervalOver{u8"インターバル終了", "\x83\x43\x83\x93\x83\x5e\x81\x5b\x83\x6f\x83\x8b\x8f\x49\x97\xb9"};
+
+// Score sheet file
+inline constexpr Literal Date{u8"期日", "\x8a\xfa\x93\xfa"};
+inline constexpr Literal StartTime{u8"開始時刻", "\x8a\x4a\x8e\x6e\x8e\x9e\x8d\x8f"};
+inline constexpr Literal EndTime{u8"終了時刻", "\x8f\x49\x97\xb9\x8e\x9e\x8d\x8f"};
+inline constexpr Literal IdeographicSpace{u8"　", "\x81\x40"};
+inline constexpr Literal Year{u8"年", "\x94\x4e"};
+inline constexpr Literal Month{u8"月", "\x8c\x8e"};
+inline constexpr Literal Day{u8"日", "\x93\xfa"};
+
+// Rosters
+inline constexpr Literal AllTeams{u8"すべて", "\x82\xb7\x82\xd7\x82\xc4"};
+inline constexpr Literal SampleHeading{u8"選手名,チーム名,予備,予備", "\x91\x49\x8e\xe8\x96\xbc\x2c\x83\x60\x81\x5b\x83\x80\x96\xbc\x2c\x97\x5c\x94\xf5\x2c\x97\x5c\x94\xf5"};
+inline constexpr Literal NewRosterHeading{u8"氏名,チーム,予備,予備", "\x8e\x81\x96\xbc\x2c\x83\x60\x81\x5b\x83\x80\x2c\x97\x5c\x94\xf5\x2c\x97\x5c\x94\xf5"};
+inline constexpr Literal SamplePlayerA{u8"プレーヤーＡ,チーム１,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x60\x2c\x83\x60\x81\x5b\x83\x80\x82\x50\x2c\x2c"};
+inline constexpr Literal SamplePlayerB{u8"プレーヤーＢ,チーム１,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x61\x2c\x83\x60\x81\x5b\x83\x80\x82\x50\x2c\x2c"};
+inline constexpr Literal SamplePlayerC{u8"プレーヤーＣ,チーム２,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x62\x2c\x83\x60\x81\x5b\x83\x80\x82\x51\x2c\x2c"};
+inline constexpr Literal SamplePlayerD{u8"プレーヤーＤ,チーム２,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x63\x2c\x83\x60\x81\x5b\x83\x80\x82\x51\x2c\x2c"};
+inline constexpr Literal NamePrompt{u8"選手名", "\x91\x49\x8e\xe8\x96\xbc"};
+inline constexpr Literal TeamPrompt{u8"チーム名", "\x83\x60\x81\x5b\x83\x80\x96\xbc"};
+
+inline constexpr std::array All{
+    &GamePoint,
+    &MatchPoint,
+    &MatchGamePoint,
+    &Deuce,
+    &GameOver,
+    &MatchOver,
+    &ElevenPointCaption,
+    &InterGameCaption,
+    &BeforeFinalCaption,
+    &Seconds,
+    &IntervalOver,
+    &Date,
+    &StartTime,
+    &EndTime,
+    &IdeographicSpace,
+    &Year,
+    &Month,
+    &Day,
+    &AllTeams,
+    &SampleHeading,
+    &NewRosterHeading,
+    &SamplePlayerA,
+    &SamplePlayerB,
+    &SamplePlayerC,
+    &SamplePlayerD,
+    &NamePrompt,
+    &TeamPrompt,
+};
+
+} // namespace texts

@@ -1,0 +1,70 @@
+#include "app/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QString u(const char8_t* text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+TEST(Cp932, EverySystemTextHasTheBytesTheLogicUses)
+{
+    for (const texts::Literal* text : texts::All) {
+        const QString screen = cp932::toScreen(*text);
+        SCOPED_TRACE(screen.toStdString());
+        EXPECT_EQ(cp932::encode(screen), std::string(text->cp932));
+        EXPECT_EQ(cp932::decode(text->cp932), screen);
+    }
+}
+
+TEST(Cp932, CharactersThatGlibcShiftJisLacksRoundTrip)
+{
+    // ①, ～, －, ∥ exist only in the Microsoft code page; "　" is the ideographic space.
+    for (const char8_t* text : {u8"ペア①", u8"～", u8"－", u8"∥", u8"　", u8"abc 123"}) {
+        const auto bytes = cp932::encode(u(text));
+        ASSERT_TRUE(bytes.has_value()) << reinterpret_cast<const char*>(text);
+        EXPECT_EQ(cp932::decode(*bytes), u(text));
+    }
+    EXPECT_EQ(cp932::encode(u(u8"ペア①")), std::string("\x83\x79\x83\x41\x87\x40"));
+}
+
+TEST(Cp932, UnencodableCharactersAreReportedNotSubstituted)
+{
+    for (const char8_t* text : {u8"ß", u8"😀", u8"—", u8"名前😀"}) {
+        EXPECT_FALSE(cp932::encode(u(text)).has_value()) << reinterpret_cast<const char*>(text);
+        EXPECT_FALSE(cp932::canEncode(u(text)));
+    }
+    EXPECT_TRUE(cp932::canEncode(u(u8"プレーヤーＡ")));
+}
+
+TEST(Cp932, InvalidBytesAreReportedAndShownAsReplacements)
+{
+    struct Case {
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"\x81", QString(QChar::ReplacementCharacter)},  // lead byte cut off at the end
+        {"ab\x81", QStringLiteral("ab") + QChar::ReplacementCharacter},
+        {"\xa0x", QString(QChar::ReplacementCharacter) + QStringLiteral("x")},
+        {"\xff", QString(QChar::ReplacementCharacter)},
+        {"\x85\x40\x82\xa0", QString(QChar::ReplacementCharacter) + u(u8"あ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_FALSE(cp932::decode(c.bytes).has_value());
+        EXPECT_EQ(cp932::toScreen(c.bytes), c.shown);
+    }
+}
+
+TEST(Cp932, LabelsShowCarriageReturnsAsLineBreaks)
+{
+    EXPECT_EQ(cp932::toLabel(texts::ElevenPointCaption.cp932), u(u8"11点インターバル\nあと"));
+    EXPECT_EQ(cp932::toLabel("a\r\nb\rc"), QStringLiteral("a\nb\nc"));
+}
+
+}  // namespace

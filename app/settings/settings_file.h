@@ -1,0 +1,28 @@
+#pragma once
+// The five values kept in the settings file. Strings are CP932 bytes as the file holds them;
+// turning them into paths is the caller's business.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+struct Settings {
+    std::string playersList;         // [Option] PlayersList: the current roster file
+    std::string scoreSaveDirectory;  // [Option] ScoreSaveDirectory: empty means the program's folder
+    std::int32_t elevenPoint = 60;   // [Interval] ElevenPoint, seconds
+    std::int32_t interGame = 120;    // [Interval] InterGame, seconds
+    std::int32_t beforeFinal = 120;  // [Interval] BeforeFinal, seconds
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// Any bytes at all: a missing key or an integer that does not read as one gives its default.
+Settings LoadSettings(std::string_view bytes);
+
+// `existing` with the five values written in place (empty for a file written from scratch);
+// integers in decimal.
+std::string SaveSettings(const Settings& values, std::string_view existing);
+
+}  // namespace settings

@@ -1,0 +1,99 @@
+#include "roster/typed_names.h"
+
+#include "roster/retrieve_players.h"
+#include "roster/roster_lines.h"
+
+#include "engine/texts.h"
+
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using roster::SetupSlot;
+using roster::SetupSlots;
+
+const std::string All(texts::AllTeams.cp932);
+
+SetupSlot Picked(std::string team, std::string name, int index)
+{
+    return {std::move(team), std::move(name), index};
+}
+
+SetupSlot Typed(std::string team, std::string name)
+{
+    return {std::move(team), std::move(name), -1};
+}
+
+const SetupSlots AllPicked{Picked(All, "Aoki", 0), Picked(All, "Baba", 1), Picked("Kita", "Chiba", 0),
+                           Picked("Kita", "Doi", 3)};
+
+TEST(TypedNames, WhenAllFourArePickedThereIsNothingToSave)
+{
+    EXPECT_FALSE(roster::HasTypedName(AllPicked));
+    Lines lines{"h"};
+    roster::AddNameSubProc(lines, AllPicked);
+    EXPECT_EQ(lines, Lines{"h"});
+}
+
+TEST(TypedNames, EachTypedPlayerGivesOneLineWithTheTeamAsTyped)
+{
+    struct Case {
+        const char* what;
+        SetupSlot slot;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"team from the list", Typed("Kita", "Eto"), "Eto,Kita,,"},
+        {"all teams saves no team", Typed(All, "Eto"), "Eto,,,"},
+        {"team typed by hand", Typed("Kit", "Eto"), "Eto,Kit,,"},
+        {"team box emptied", Typed("", "Eto"), "Eto,,,"},
+        {"empty player box", Typed("Kita", ""), ",Kita,,"},
+        {"a typed name equal to a roster name is still typed", Typed(All, "Aoki"), "Aoki,,,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupSlots slots = AllPicked;
+        slots[2] = c.slot;
+        EXPECT_TRUE(roster::HasTypedName(slots));
+        EXPECT_EQ(roster::NewRosterLines(slots), (Lines{std::string(texts::NewRosterHeading.cp932), c.line}));
+    }
+}
+
+TEST(TypedNames, TypedPlayersAreSavedInPlayerIndexOrder)
+{
+    const SetupSlots slots{Picked(All, "Aoki", 0), Typed("Kita", "Eto"), Picked(All, "Baba", 2),
+                           Typed(All, "Fuji")};
+    EXPECT_EQ(roster::LinesToAdd({"h", "Aoki,,,", "Baba,,,"}, slots),
+              (Lines{"h", "Aoki,,,", "Baba,,,", "Eto,Kita,,", "Fuji,,,"}));
+}
+
+TEST(TypedNames, AddingToAFileWithoutAFinalBreakStartsTheTypedPlayersOnTheirOwnLines)
+{
+    const std::string file = roster_test::ReadFixture("no_final_break.csv");
+    SetupSlots slots = AllPicked;
+    slots[3] = Typed("Minami", "Eto");
+    const std::string written = roster::JoinLines(roster::LinesToAdd(roster::SplitLines(file), slots));
+    EXPECT_EQ(written, file + "\r\nEto,Minami,,\r\n");
+}
+
+TEST(TypedNames, AddingToAnEmptyFileMakesTheFirstTypedPlayerTheHeading)
+{
+    SetupSlots slots = AllPicked;
+    slots[0] = Typed(All, "Eto");
+    slots[1] = Typed(All, "Fuji");
+    const Lines lines = roster::LinesToAdd(roster::SplitLines(roster_test::ReadFixture("empty.csv")), slots);
+    EXPECT_EQ(lines, (Lines{"Eto,,,", "Fuji,,,"}));
+
+    engine::MatchState reloaded;
+    roster::RetrievePlayers(reloaded, lines);
+    ASSERT_EQ(reloaded.RosterCount, 1);
+    EXPECT_EQ(reloaded.RosterNames[0], "Fuji");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "app/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+TEST(SettingsRead, NoContentReadsAsEmptyPathsAndTheDefaultIntervals)
+{
+    const settings::Settings values = settings::LoadSettings("");
+    EXPECT_EQ(values.playersList, "");
+    EXPECT_EQ(values.scoreSaveDirectory, "");
+    EXPECT_EQ(values.elevenPoint, 60);
+    EXPECT_EQ(values.interGame, 120);
+    EXPECT_EQ(values.beforeFinal, 120);
+}
+
+TEST(SettingsRead, EachKeyIsReadFromItsSectionWithCp932BytesKept)
+{
+    // ソ and 表 end in 0x5C, the byte of a backslash: it must stay part of its character.
+    const std::string path = "C:\\\x83\x5c\x83\x74\x83\x67\\\x95\x5c.csv";
+    const settings::Settings values = settings::LoadSettings(
+        "[Option]\r\nPlayersList=" + path + "\r\nScoreSaveDirectory=D:\\scores\\\r\n"
+        "[Interval]\r\nElevenPoint=30\r\nInterGame=0x10\r\nBeforeFinal=-5\r\n");
+    EXPECT_EQ(values.playersList, path);
+    EXPECT_EQ(values.scoreSaveDirectory, "D:\\scores\\");
+    EXPECT_EQ(values.elevenPoint, 30);
+    EXPECT_EQ(values.interGame, 16);
+    EXPECT_EQ(values.beforeFinal, -5);
+}
+
+TEST(SettingsRead, AnIntervalThatIsNotAWholeNumberIsReadAsItsDefault)
+{
+    struct Case {
+        std::string text;
+        std::int32_t elevenPoint;
+    };
+    const Case cases[] = {
+        {"abc", 60},
+        {"0x10", 16},
+        {"-5", -5},
+        {" 42 ", 42},   // blanks around a value are not part of it
+        {"\t42\t", 42},
+        {"", 60},
+        {"0x", 60},
+        {"0xZZ", 60},
+        {"99999999999", 60},
+        {"4 2", 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(settings::LoadSettings("[Interval]\r\nElevenPoint=" + c.text + "\r\n").elevenPoint,
+                  c.elevenPoint);
+    }
+}
+
+TEST(SettingsRead, SectionAndKeyNamesMatchWithoutRegardToCaseOrSurroundingBlanks)
+{
+    const settings::Settings values = settings::LoadSettings(
+        "  [ oPTION ]  \r\n  playerslist  =  C:\\a b.csv  \r\nSCORESAVEDIRECTORY=d\r\n"
+        "[interval]\r\nelevenPOINT=1\r\nintergame=2\r\nBEFOREFINAL=3\r\n");
+    EXPECT_EQ(values.playersList, "C:\\a b.csv");
+    EXPECT_EQ(values.scoreSaveDirectory, "d");
+    EXPECT_EQ(values.elevenPoint, 1);
+    EXPECT_EQ(values.interGame, 2);
+    EXPECT_EQ(values.beforeFinal, 3);
+}
+
+TEST(SettingsRead, AValueIsEverythingAfterTheFirstEqualsSign)
+{
+    const settings::Settings values =
+        settings::LoadSettings("[Option]\r\nPlayersList=a=b;c #d\r\nScoreSaveDirectory=\"quoted\"\r\n");
+    EXPECT_EQ(values.playersList, "a=b;c #d");
+    EXPECT_EQ(values.scoreSaveDirectory, "\"quoted\"");
+}
+
+TEST(SettingsRead, OnlyAKeyInsideItsOwnSectionCounts)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int32_t elevenPoint;
+    };
+    const Case cases[] = {
+        {"key before any section", "ElevenPoint=1\r\n[Interval]\r\n", 60},
+        {"key in another section", "[Interval]\r\n[Other]\r\nElevenPoint=1\r\n", 60},
+        {"commented out", "[Interval]\r\n;ElevenPoint=1\r\n#ElevenPoint=2\r\n", 60},
+        {"a bracket line without its closing bracket opens no section",
+         "[Interval]\r\n[Other\r\nElevenPoint=1\r\n", 1},
+        {"LF breaks, no final break", "[Interval]\nElevenPoint=1", 1},
+        {"CR breaks", "[Interval]\rElevenPoint=1\r", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(settings::LoadSettings(c.bytes).elevenPoint, c.elevenPoint);
+    }
+}
+
+TEST(SettingsRead, TheFirstOccurrenceOfADuplicatedKeyOrSectionWins)
+{
+    const settings::Settings values = settings::LoadSettings(
+        "[Interval]\r\nElevenPoint=1\r\nElevenPoint=2\r\nInterGame=abc\r\n"
+        "[Interval]\r\nElevenPoint=3\r\nInterGame=4\r\nBeforeFinal=5\r\n");
+    EXPECT_EQ(values.elevenPoint, 1);
+    // The first InterGame is taken even though it does not read as a number.
+    EXPECT_EQ(values.interGame, 120);
+    // A key that only the second occurrence holds is still found.
+    EXPECT_EQ(values.beforeFinal, 5);
+}
+
+}  // namespace

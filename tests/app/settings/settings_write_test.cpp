@@ -1,0 +1,188 @@
+#include "app/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+settings::Settings Sample()
+{
+    settings::Settings values;
+    values.playersList = "C:\\\x83\x5c\x83\x74\x83\x67\\new.csv";  // C:\ソフト\new.csv
+    values.scoreSaveDirectory = "D:\\scores\\";
+    values.elevenPoint = 30;
+    values.interGame = -1;
+    values.beforeFinal = 2147483647;
+    return values;
+}
+
+TEST(SettingsWrite, AFileWrittenFromScratchHoldsOptionThenIntervalWithCrLfLines)
+{
+    EXPECT_EQ(settings::SaveSettings(Sample(), ""),
+              "[Option]\r\n"
+              "PlayersList=C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\r\n"
+              "ScoreSaveDirectory=D:\\scores\\\r\n"
+              "[Interval]\r\n"
+              "ElevenPoint=30\r\n"
+              "InterGame=-1\r\n"
+              "BeforeFinal=2147483647\r\n");
+}
+
+TEST(SettingsWrite, ValuesAreReplacedInPlaceAndEveryOtherLineIsKeptByteForByte)
+{
+    // A hand-edited file: LF breaks, a CP932 comment, foreign sections and keys, blanks around
+    // names, lower-case names, and no break after the last line.
+    const std::string existing =
+        "; \x83\x58\x83\x52\x83\x89\x83\x93 settings\n"
+        "[Window]\n"
+        "Left=10\n"
+        "\n"
+        "[option]\n"
+        "playerslist = C:\\old.csv\n"
+        "Extra=keep\n"
+        "ScoreSaveDirectory=\n"
+        "[Interval]\n"
+        "  ElevenPoint\t=\t60  \n"
+        "InterGame=0x10\n"
+        "BeforeFinal=abc\n"
+        "odd line without equals\n"
+        "[Tail]\n"
+        "X=1";
+    const std::string expected =
+        "; \x83\x58\x83\x52\x83\x89\x83\x93 settings\n"
+        "[Window]\n"
+        "Left=10\n"
+        "\n"
+        "[option]\n"
+        "playerslist = C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\n"
+        "Extra=keep\n"
+        "ScoreSaveDirectory=D:\\scores\\\n"
+        "[Interval]\n"
+        "  ElevenPoint\t=\t30\n"
+        "InterGame=-1\n"
+        "BeforeFinal=2147483647\n"
+        "odd line without equals\n"
+        "[Tail]\n"
+        "X=1";
+    EXPECT_EQ(settings::SaveSettings(Sample(), existing), expected);
+}
+
+TEST(SettingsWrite, AMissingKeyGoesAfterTheLastKeyOfTheFirstMatchingSection)
+{
+    const std::string existing =
+        "[Option]\r\n"
+        "PlayersList=a\r\n"
+        "; about the next section\r\n"
+        "\r\n"
+        "[Interval]\r\n"
+        "[Interval]\r\n"
+        "InterGame=5\r\n";
+    settings::Settings values;
+    values.playersList = "b";
+    EXPECT_EQ(settings::SaveSettings(values, existing),
+              "[Option]\r\n"
+              "PlayersList=b\r\n"
+              "ScoreSaveDirectory=\r\n"
+              "; about the next section\r\n"
+              "\r\n"
+              "[Interval]\r\n"
+              "ElevenPoint=60\r\n"
+              "BeforeFinal=120\r\n"
+              "[Interval]\r\n"
+              "InterGame=120\r\n");
+}
+
+TEST(SettingsWrite, MissingSectionsAreAppendedInTheFilesLineBreakStyle)
+{
+    struct Case {
+        const char* what;
+        std::string existing;
+        std::string appended;
+    };
+    const std::string lines[] = {"[Option]", "PlayersList=", "ScoreSaveDirectory=", "[Interval]",
+                                 "ElevenPoint=60", "InterGame=120", "BeforeFinal=120"};
+    auto joined = [&](const std::string& lineBreak, bool finalBreak) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + lineBreak;
+        return finalBreak ? text : text.substr(0, text.size() - lineBreak.size());
+    };
+    const Case cases[] = {
+        {"LF with final break", "k=v\n", joined("\n", true)},
+        {"CR with final break", "k=v\r", joined("\r", true)},
+        {"CR LF with final break", "k=v\r\n", joined("\r\n", true)},
+        {"LF without final break", "k=v\nx", "\n" + joined("\n", false)},
+        {"no break at all: CR LF, still none at the end", "x", "\r\n" + joined("\r\n", false)},
+        {"binary with a NUL", std::string("\0\xff", 2), "\r\n" + joined("\r\n", false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(settings::SaveSettings(settings::Settings{}, c.existing), c.existing + c.appended);
+    }
+}
+
+TEST(SettingsWrite, OnlyTheKeyThatReadingFindsIsRewritten)
+{
+    const std::string existing =
+        "ElevenPoint=1\r\n"
+        "[Interval]\r\n"
+        "ElevenPoint=2\r\n"
+        "elevenpoint=3\r\n"
+        "[Other]\r\n"
+        "ElevenPoint=4\r\n"
+        "[INTERVAL]\r\n"
+        "ElevenPoint=5\r\n"
+        "InterGame=6\r\n"
+        "BeforeFinal=7\r\n"
+        "[Option]\r\nPlayersList=\r\nScoreSaveDirectory=\r\n";
+    settings::Settings values;
+    values.elevenPoint = 20;
+    values.interGame = 21;
+    values.beforeFinal = 22;
+    EXPECT_EQ(settings::SaveSettings(values, existing),
+              "ElevenPoint=1\r\n"
+              "[Interval]\r\n"
+              "ElevenPoint=20\r\n"
+              "elevenpoint=3\r\n"
+              "[Other]\r\n"
+              "ElevenPoint=4\r\n"
+              "[INTERVAL]\r\n"
+              "ElevenPoint=5\r\n"
+              "InterGame=21\r\n"
+              "BeforeFinal=22\r\n"
+              "[Option]\r\nPlayersList=\r\nScoreSaveDirectory=\r\n");
+}
+
+TEST(SettingsWrite, WritingBackWhatWasReadLeavesAPlainFileUnchanged)
+{
+    const std::string file = settings::SaveSettings(Sample(), "; mine\r\n[Extra]\r\nA=1\r\n");
+    EXPECT_EQ(settings::SaveSettings(settings::LoadSettings(file), file), file);
+}
+
+TEST(SettingsWrite, WrittenValuesReadBackTheSameWhateverTheFileHeld)
+{
+    const std::string files[] = {
+        "",
+        "[Option]\nPlayersList=old\n[Interval]\nElevenPoint=abc",
+        "[option]\r\n[interval]\r\n",
+        "garbage\r\n[Option\r\nPlayersList=x\r\n",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string written = settings::SaveSettings(Sample(), file);
+        EXPECT_EQ(settings::LoadSettings(written), Sample());
+        EXPECT_EQ(settings::SaveSettings(Sample(), written), written);
+    }
+}
+
+TEST(SettingsWrite, AValueIsWrittenOnlyUpToALineBreakSoItCannotAddLines)
+{
+    settings::Settings values;
+    values.playersList = "a.csv\r\n[Interval]\r\nElevenPoint=1";
+    EXPECT_EQ(settings::SaveSettings(values, ""),
+              "[Option]\r\nPlayersList=a.csv\r\nScoreSaveDirectory=\r\n"
+              "[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The designed UI fonts by their designed names. Neither exists on Debian; IPA Gothic stands
+// in for both, with the same proportional / fixed split.
+
+#include <QFont>
+
+// Maps "ＭＳ Ｐゴシック" to IPAPGothic and "ＭＳ ゴシック" to IPAGothic for every font
+// requested by name (style sheets included). Call once, before any window is built.
+void InstallFontSubstitutions();
+
+// "ＭＳ Ｐゴシック" (proportional) at a pixel size, as the layout is designed in pixels.
+QFont UiFont(int pixelSize, bool bold = false);
+
+// "ＭＳ ゴシック" (fixed pitch) at a pixel size.
+QFont UiFixedFont(int pixelSize, bool bold = false);

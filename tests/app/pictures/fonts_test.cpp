@@ -1,0 +1,52 @@
+#include "pictures/fonts.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Proportional = QStringLiteral("ＭＳ Ｐゴシック");
+const QString Fixed = QStringLiteral("ＭＳ ゴシック");
+
+class UiFonts : public ::testing::Test {
+protected:
+    void TearDown() override { InstallFontSubstitutions(); }
+};
+
+TEST_F(UiFonts, DesignedNamesResolveToTheIpaGothicsOnceSubstituted)
+{
+    // Without the substitutions fontconfig hands out DejaVu Sans for both names.
+    InstallFontSubstitutions();
+    EXPECT_EQ(QFontInfo(QFont(Proportional)).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(QFont(Fixed)).family(), QStringLiteral("IPAGothic"));
+}
+
+struct Case {
+    QFont font;
+    QString designed;
+    const char* standIn;
+    int pixelSize;
+    bool bold;
+};
+
+TEST_F(UiFonts, KeepTheDesignedNameAndPixelSizeAndResolveEvenWithoutSubstitutions)
+{
+    QFont::removeSubstitutions(Proportional);
+    QFont::removeSubstitutions(Fixed);
+    for (const Case& c : {Case{UiFont(12), Proportional, "IPAPGothic", 12, false},
+                          Case{UiFont(19, true), Proportional, "IPAPGothic", 19, true},
+                          Case{UiFixedFont(16, true), Fixed, "IPAGothic", 16, true},
+                          Case{UiFixedFont(21), Fixed, "IPAGothic", 21, false}}) {
+        SCOPED_TRACE(c.font.toString().toStdString());
+        EXPECT_EQ(c.font.family(), c.designed);
+        const QFontInfo resolved(c.font);
+        EXPECT_EQ(resolved.family(), QString::fromLatin1(c.standIn));
+        EXPECT_EQ(resolved.pixelSize(), c.pixelSize);
+        EXPECT_EQ(resolved.bold(), c.bold);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The serve arrows of the court view, 154 × 48 each on a transparent background: a small
+// shuttlecock in the server's corner and a cyan arrow with an open head running diagonally
+// to the receiver's corner. All four lie at the same place over the middle of the court.
+
+#include <QPixmap>
+
+namespace pictures {
+
+QPixmap ArrowLF();  // ImageLF: from bottom left to top right
+QPixmap ArrowLB();  // ImageLB: from top left to bottom right
+QPixmap ArrowRF();  // ImageRF: from top right to bottom left
+QPixmap ArrowRB();  // ImageRB: from bottom right to top left
+
+}  // namespace pictures

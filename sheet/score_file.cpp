@@ -1,0 +1,106 @@
+#include "sheet/score_file.h"
+
+#include "engine/texts.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+namespace sheet {
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr char Tab = '\t';
+constexpr int SavedColumnCount = 62;  // columns 0..61
+
+std::string zeroPadded(int value, int digits)
+{
+    std::array<char, 16> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%0*d", digits, value);
+    return buffer.data();
+}
+
+// "2024年3月5日": no leading zeros in month and day.
+std::string dateText(const engine::LocalDateTime& t)
+{
+    return zeroPadded(t.year, 4) + std::string(texts::Year.cp932) + std::to_string(t.month)
+        + std::string(texts::Month.cp932) + std::to_string(t.day) + std::string(texts::Day.cp932);
+}
+
+std::string timeText(const engine::LocalDateTime& t)
+{
+    return zeroPadded(t.hour, 2) + ":" + zeroPadded(t.minute, 2);
+}
+
+class Lines {
+public:
+    void add(std::string_view line)
+    {
+        bytes_ += line;
+        bytes_ += LineEnd;
+    }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+std::string field(std::string_view text) { return Tab + std::string(text); }
+
+std::string playerLine(const engine::MatchState& state, int player)
+{
+    const std::string& name = state.PlayerNames[static_cast<std::size_t>(player)];
+    return TeamOf(state, name) + field(name);
+}
+
+std::string sheetLine(const ScoreSheet& sheet, int row)
+{
+    std::string line;
+    for (int column = 0; column < SavedColumnCount; ++column)
+        line += field(sheet.Cell(column, row));
+    return line;
+}
+
+}  // namespace
+
+std::string TeamOf(const engine::MatchState& state, std::string_view name)
+{
+    std::string team;
+    const auto count = static_cast<std::size_t>(state.RosterCount < 0 ? 0 : state.RosterCount);
+    for (std::size_t k = 0; k < count && k < state.RosterNames.size(); ++k) {
+        if (state.RosterNames[k] == name && k < state.RosterTeams.size())
+            team = state.RosterTeams[k];
+    }
+    return team;
+}
+
+std::string ScoreFileBytes(const engine::MatchState& state, const ScoreSheet& sheet,
+                           const SummaryTexts& summary)
+{
+    const std::string space(texts::IdeographicSpace.cp932);
+    Lines lines;
+    lines.add(std::string(texts::Date.cp932) + field(dateText(state.MatchStartTime)));
+    lines.add(std::string(texts::StartTime.cp932) + field(timeText(state.MatchStartTime)));
+    lines.add(std::string(texts::EndTime.cp932) + field(timeText(state.MatchEndTime)));
+    lines.add({});
+    lines.add(playerLine(state, 0));
+    lines.add(playerLine(state, 1));
+    lines.add(field(summary.gamesWonPair1));
+    lines.add(field(space + summary.game1));
+    lines.add(field(space + summary.game2));
+    lines.add(field(space + summary.game3));
+    lines.add(field(summary.gamesWonPair2));
+    lines.add(playerLine(state, 2));
+    lines.add(playerLine(state, 3));
+    for (int game = 0; game < 3; ++game) {
+        lines.add({});
+        for (int p = 0; p < 4; ++p)
+            lines.add(sheetLine(sheet, BlockTop(game) + p));
+    }
+    return lines.take();
+}
+
+}  // namespace sheet

@@ -1,0 +1,30 @@
+#pragma once
+// The saved score sheet: 28 tab-separated CP932 lines, each ended by CR LF.
+
+#include "engine/match_state.h"
+#include "sheet/score_sheet.h"
+
+#include <string>
+#include <string_view>
+
+namespace sheet {
+
+// The summary labels' texts (CP932) as shown when the file is saved.
+struct SummaryTexts {
+    std::string gamesWonPair1;  // LabelST3
+    std::string game1;          // LabelST4
+    std::string game2;          // LabelST5
+    std::string game3;          // LabelST6
+    std::string gamesWonPair2;  // LabelST7
+};
+
+// The team of the last roster entry whose name equals `name` byte for byte; empty when the
+// name was typed rather than picked.
+std::string TeamOf(const engine::MatchState& state, std::string_view name);
+
+// The whole file: date and times, the pairs with their teams, the summary, and columns 0..61
+// of the three game blocks (the totals of a 30-28 or 30-29 game lie beyond and are left out).
+std::string ScoreFileBytes(const engine::MatchState& state, const ScoreSheet& sheet,
+                           const SummaryTexts& summary);
+
+}  // namespace sheet

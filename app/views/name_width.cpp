@@ -1,0 +1,27 @@
+#include "app/views/name_width.h"
+
+#include "app/text/cp932.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+
+namespace views {
+
+int measureName(const QFont& font, std::string_view name)
+{
+    const QString text = name.empty() ? QStringLiteral(" ") : cp932::toScreen(name);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int widestName(const QFont& font, const std::array<std::string, 4>& names)
+{
+    int widest = 0;
+    for (const std::string& name : names)
+        widest = std::max(widest, measureName(font, name));
+    return widest;
+}
+
+}  // namespace views

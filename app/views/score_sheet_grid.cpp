@@ -1,0 +1,68 @@
+#include "app/views/score_sheet_grid.h"
+
+#include "app/text/cp932.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRect>
+
+#include <string>
+
+namespace views {
+
+namespace {
+
+const QColor RuleColor(192, 192, 192);
+const QColor CellColor(Qt::white);
+const QColor TextColor(Qt::black);
+constexpr int TextTopMargin = 2;
+
+}  // namespace
+
+ScoreSheetGrid::ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font,
+                               QWidget* parent)
+    : QWidget(parent), sheet_(sheet)
+{
+    setFont(font);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSheetGeometry(geometry_);
+}
+
+void ScoreSheetGrid::setSheetGeometry(const sheet::SheetGeometry& geometry)
+{
+    geometry_ = geometry;
+    setFixedSize(geometry_.Width(), geometry_.Height());
+    update();
+}
+
+void ScoreSheetGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Cells are painted over a silver ground: what shows between them are the 1-pixel rules,
+    // and around the 1-pixel rows 4 and 9 a double rule.
+    painter.fillRect(rect(), RuleColor);
+    painter.setPen(TextColor);
+    painter.setFont(font());
+    for (int row = 0; row < sheet::ShownRowCount; ++row) {
+        for (int column = 0; column < sheet::ColumnCount; ++column) {
+            const QRect cell(geometry_.ColumnLeft(column), geometry_.RowTop(row),
+                             geometry_.ColumnWidth(column), geometry_.RowHeight(row));
+            if (!cell.intersects(event->rect()))
+                continue;
+            painter.fillRect(cell, CellColor);
+            const std::string& text = sheet_.Cell(column, row);
+            if (text.empty())
+                continue;
+            painter.setClipRect(cell);
+            painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                             cp932::toScreen(text));
+            painter.setClipping(false);
+        }
+    }
+}
+
+}  // namespace views

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sheet/score_sheet.h"
+#include "sheet/sheet_geometry.h"
+
+#include <QWidget>
+
+class QFont;
+class QPaintEvent;
+
+namespace views {
+
+// StringGrid1: rows 0..13 of the score sheet, painted with the designed geometry. The main
+// window writes the sheet, calls update() and moves this widget to x = -scroll position
+// inside its 769-pixel panel.
+//
+// The sheet must outlive the widget.
+//
+// A plain painted widget: it has no current cell, so no shown cell can ever look selected
+// and nothing can be edited. That is all the sheet's parked selection (rows 14..17) was for.
+class ScoreSheetGrid : public QWidget {
+public:
+    ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font, QWidget* parent = nullptr);
+
+    // Column and row sizes of the match; the widget takes the sheet's width and height.
+    void setSheetGeometry(const sheet::SheetGeometry& geometry);
+    const sheet::SheetGeometry& sheetGeometry() const { return geometry_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const sheet::ScoreSheet& sheet_;
+    sheet::SheetGeometry geometry_;
+};
+
+}  // namespace views

@@ -56,11 +56,10 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
             const std::string& text = sheet_.Cell(column, row);
             if (text.empty())
                 continue;
-            painter.setClipRect(cell);
+            // drawText clips to its rectangle, which lies inside the cell.
             painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0),
                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                              cp932::toScreen(text));
-            painter.setClipping(false);
         }
     }
 }

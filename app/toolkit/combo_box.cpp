@@ -1,0 +1,199 @@
+#include "app/toolkit/combo_box.h"
+
+#include "app/text/cp932.h"
+#include "app/toolkit/beep.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QValidator>
+#include <QWheelEvent>
+
+#include <utility>
+
+namespace toolkit {
+
+namespace {
+
+// Bytes that are not CP932 show as the geta mark, as Japanese text marks a character it cannot
+// show: unlike U+FFFD it has a CP932 form, so the field never holds text that cannot be stored
+// and an edit around such a mark gives bytes that show the same.
+QString Shown(const std::string& bytes)
+{
+    return cp932::toScreen(bytes).replace(QChar::ReplacementCharacter, QChar(0x3013));
+}
+
+// What the screen shows is what is stored: an edit that brings in a character without a
+// CP932 form is undone by the line edit, which then reports the rejection.
+class Cp932Validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        return cp932::canEncode(input) ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    QComboBox::setEditable(true);
+    QComboBox::setInsertPolicy(QComboBox::NoInsert);
+    QComboBox::setCompleter(nullptr);
+    setMaxVisibleItems(8);
+
+    QLineEdit* field = lineEdit();
+    // QComboBox matches the field to an item, ignoring case, on Enter and when editing finishes.
+    disconnect(field, &QLineEdit::returnPressed, this, nullptr);
+    disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    field->setValidator(new Cp932Validator(field));
+
+    connect(field, &QLineEdit::textEdited, this, &ComboBox::Typed);
+    connect(field, &QLineEdit::inputRejected, this, [] { Beep(); });
+    connect(this, &QComboBox::activated, this, &ComboBox::Pick);
+}
+
+void ComboBox::SetText(std::string text)
+{
+    text_ = std::move(text);
+    index_ = -1;
+    ShowState();
+}
+
+void ComboBox::SetItems(std::vector<std::string> items)
+{
+    items_ = std::move(items);
+    index_ = -1;
+    ShowItems();
+}
+
+void ComboBox::AddItem(std::string item)
+{
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::addItem(Shown(item));
+    }
+    items_.push_back(std::move(item));
+    ShowState();  // QComboBox selects the first item added to an empty list
+}
+
+void ComboBox::ClearItems()
+{
+    items_.clear();
+    index_ = -1;
+    ShowItems();
+}
+
+void ComboBox::Clear()
+{
+    items_.clear();
+    text_.clear();
+    index_ = -1;
+    ShowItems();
+}
+
+void ComboBox::SetItemIndex(int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < items_.size()) {
+        index_ = index;
+        text_ = items_[static_cast<std::size_t>(index)];
+    } else {
+        index_ = -1;
+        text_.clear();
+    }
+    ShowState();
+}
+
+void ComboBox::SetPickOnly(bool pickOnly) { lineEdit()->setReadOnly(pickOnly); }
+
+bool ComboBox::IsPickOnly() const { return lineEdit()->isReadOnly(); }
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // After typing QComboBox still holds the earlier item as current; the list must not
+    // offer it as if it were selected.
+    if (index_ < 0)
+        view()->setCurrentIndex(QModelIndex());
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (alt)
+            break;  // Alt+Up and Alt+Down open the list
+        // Counted from ItemIndex: after typing, QComboBox's own current index is the last pick's.
+        if (const int next = index_ + (event->key() == Qt::Key_Down ? 1 : -1);
+            next >= 0 && static_cast<std::size_t>(next) < items_.size())
+            Pick(next);
+        event->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // QComboBox would move from its own current index, which typing does not reset.
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // A stray turn of the wheel must not change a chosen name.
+    event->ignore();
+}
+
+void ComboBox::Pick(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size())
+        return;
+    index_ = index;
+    text_ = items_[static_cast<std::size_t>(index)];
+    ShowState();
+    lineEdit()->selectAll();
+    emit changed();
+}
+
+void ComboBox::Typed(const QString& field)
+{
+    // The validator lets through only text that has a CP932 form.
+    if (auto bytes = cp932::encode(field))
+        text_ = std::move(*bytes);
+    index_ = -1;
+    emit changed();
+}
+
+void ComboBox::ShowItems()
+{
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(items_.size()));
+    for (const std::string& item : items_)
+        shown.append(Shown(item));
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::clear();
+        QComboBox::addItems(shown);
+    }
+    ShowState();
+}
+
+void ComboBox::ShowState()
+{
+    const QSignalBlocker blocker(this);
+    QComboBox::setCurrentIndex(index_);
+    // Only when it differs: setText moves the cursor and clears the field's undo history.
+    if (const QString shown = Shown(text_); lineEdit()->text() != shown)
+        lineEdit()->setText(shown);
+}
+
+}  // namespace toolkit

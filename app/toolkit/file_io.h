@@ -1,0 +1,36 @@
+#pragma once
+// Files are read whole, in one operation, and written whole beside the target and renamed over
+// it, so that a failed write leaves the old file as it was.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QIODevice;
+
+namespace toolkit {
+
+enum class ReadStatus { Ok, Missing, Directory, Unreadable };
+
+struct FileContents {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;  // the whole file when status is Ok
+};
+
+FileContents ReadWholeFile(const QString& path);
+
+// Replaces the file at `path` (or creates it) with exactly `bytes`; false when that failed, and
+// then whatever was at `path` is left as it was.
+bool WriteWholeFile(const QString& path, std::string_view bytes);
+
+// The step that hands the bytes to the open temporary file: true when all were written.
+// Tests replace it to make a write fail half way.
+using WriteStep = std::function<bool(QIODevice& file, std::string_view bytes)>;
+
+// Makes WriteWholeFile use `step` (an empty one restores the plain write). Returns the step
+// that was in place.
+WriteStep ReplaceWriteStep(WriteStep step);
+
+}  // namespace toolkit

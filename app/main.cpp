@@ -1,11 +1,28 @@
+// The program entry: the application, its title and fonts, the main window centred on the
+// screen, the event loop.
+
+#include "app/Unit1.h"
+#include "app/pictures/fonts.h"
+#include "app/toolkit/screen_dialogs.h"
+#include "app/screen_texts.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sukoran"));
-    QMainWindow window;
-    window.show();
+    QApplication::setApplicationName(ui::ApplicationTitle.toString());
+    QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
+    InstallFontSubstitutions();
+    QApplication::setFont(UiFont(12));
+
+    toolkit::ScreenDialogs dialogs;
+    TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs});
+    dialogs.SetOwner(&form1);
+
+    const QRect screen = form1.screen()->availableGeometry();
+    form1.move(screen.center() - form1.rect().center());
+    form1.show();
     return QApplication::exec();
 }

@@ -101,6 +101,8 @@ struct MatchState {
 
     LocalDateTime MatchStartTime;  // first "love all, play" of the match
     LocalDateTime MatchEndTime;    // end of the latest game
+
+    friend bool operator==(const MatchState&, const MatchState&) = default;
 };
 
 }  // namespace engine

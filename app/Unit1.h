@@ -1,0 +1,199 @@
+#pragma once
+// TForm1, the main window: the whole match is run on it. Each handler carries out one step
+// of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
+
+#include "engine/judging.h"
+#include "engine/match_state.h"
+#include "sheet/score_sheet.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Panel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace toolkit {
+class ComboBox;
+class Dialogs;
+}  // namespace toolkit
+namespace views {
+class ScoreSheetGrid;
+}  // namespace views
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // What the window needs from outside: where the program file is (its settings, help and
+    // sample roster live beside it), who answers its questions, and the clock.
+    struct Environment {
+        QString exePath;
+        toolkit::Dialogs* dialogs = nullptr;
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    };
+
+    explicit TForm1(Environment environment, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    engine::MatchState& State() { return state_; }
+    const engine::MatchState& State() const { return state_; }
+    const sheet::ScoreSheet& Sheet() const { return sheet_; }
+
+    // The designed client area below the menu bar.
+    static constexpr int ClientWidth = 772;
+    static constexpr int ClientHeight = 496;
+
+    // Menu
+    QMenu* F1 = nullptr;
+    QAction* MenuSave = nullptr;
+    QAction* MenuX1 = nullptr;
+    QMenu* O1 = nullptr;
+    QAction* MenuS1 = nullptr;
+    QAction* MenuE1 = nullptr;
+    QAction* MenuT1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* MemuContents1 = nullptr;
+
+    // Player entry
+    Panel* PanelSheet1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* CbOneGameMatch = nullptr;
+    Panel* Panel1 = nullptr;
+    Panel* Panel2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    toolkit::ComboBox* ComboBox1 = nullptr;
+    toolkit::ComboBox* ComboBox2 = nullptr;
+    toolkit::ComboBox* ComboBox3 = nullptr;
+    toolkit::ComboBox* ComboBox4 = nullptr;
+    toolkit::ComboBox* ComboBox5 = nullptr;
+    toolkit::ComboBox* ComboBox6 = nullptr;
+    toolkit::ComboBox* ComboBox7 = nullptr;
+    toolkit::ComboBox* ComboBox8 = nullptr;
+    QLabel* LabelLRends = nullptr;
+    QPushButton* BtnToss = nullptr;
+
+    // Set-up of ends, server and receiver
+    Panel* PanelSheet1a = nullptr;
+    QLabel* LabelX0 = nullptr;
+    QLabel* LabelX1 = nullptr;
+    QLabel* LabelX2 = nullptr;
+    QLabel* LabelX3 = nullptr;
+    toolkit::ComboBox* ComBoServer = nullptr;
+    toolkit::ComboBox* ComBoReceiver = nullptr;
+    QLabel* ImageX0 = nullptr;
+    QPushButton* BtnRightLeft = nullptr;
+    QPushButton* BtnStartGames = nullptr;
+    QPushButton* BtnGameEnd0 = nullptr;
+
+    // Court
+    Panel* PanelSheet2 = nullptr;
+    QLabel* ImageCourt = nullptr;
+    QLabel* ImageServe = nullptr;
+    QLabel* LabelLF = nullptr;
+    QLabel* LabelLB = nullptr;
+    QLabel* LabelRF = nullptr;
+    QLabel* LabelRB = nullptr;
+    QLabel* ImageLF = nullptr;
+    QLabel* ImageLB = nullptr;
+    QLabel* ImageRF = nullptr;
+    QLabel* ImageRB = nullptr;
+    Panel* PanelLP = nullptr;
+    Panel* PanelRP = nullptr;
+    QLabel* LabelInfo = nullptr;
+    QLabel* LabelInfo2 = nullptr;
+    QPushButton* BtnGameEnd1 = nullptr;
+    QPushButton* BtnLet = nullptr;
+    QPushButton* BtnLWin = nullptr;
+    QPushButton* BtnRWin = nullptr;
+    QPushButton* BtnNextMatch = nullptr;
+
+    // Summary
+    Panel* PanelScoreTop = nullptr;
+    QLabel* ImageScoreTop = nullptr;
+    QLabel* LabelST1 = nullptr;
+    QLabel* LabelST2 = nullptr;
+    QLabel* LabelST3 = nullptr;
+    QLabel* LabelST4 = nullptr;
+    QLabel* LabelST5 = nullptr;
+    QLabel* LabelST6 = nullptr;
+    QLabel* LabelST7 = nullptr;
+    QLabel* LabelST8 = nullptr;
+    QLabel* LabelST9 = nullptr;
+
+    // Score sheet
+    Panel* PanelSheet3 = nullptr;
+    views::ScoreSheetGrid* StringGrid1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+
+    // The match flow
+    void StartAMatch();
+    void BtnTossClick();
+    void SetupPanelSheet1a();
+    void BtnRightLeftClick();
+    void ComBoServerChange();
+    void ComBoReceiverChange();
+    void CbOneGameMatchClick();
+    void BtnStartGamesClick();
+    void StartAGame();
+    void RestartAGame();
+    void BtnGameEnd1Click();
+    void BtnNextMatchClick();
+
+    // Rallies, judging and the views of the current record
+    void BtnLWinClick();
+    void BtnRWinClick();
+    void BtnLetClick();
+    void ShowStatus(int rally);
+    void JudgeStatus(int rally);
+    void Timer1Timer();
+    void SetScoreSheet();
+    void ShowResults(int game);
+    void ScrollBar1Change(int position);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createMenu();
+    void createPlayerEntry();
+    void createPairPanel(Panel*& panel, int left, const QStringView& pairText, QLabel*& shadow,
+                         QLabel*& label, toolkit::ComboBox*& team1, toolkit::ComboBox*& player1,
+                         toolkit::ComboBox*& team2, toolkit::ComboBox*& player2,
+                         QLabel*& teamCaption, QLabel*& playerCaption);
+    void createGameSetup();
+    void createCourt();
+    void createSummary();
+    void createScoreSheet();
+    void setTabOrder();
+
+    void showInfo(const std::string& message);
+    void placePairPanels();
+    void applyGameEnd(const engine::Judgement& judgement);
+    engine::LocalDateTime now() const;
+
+    Environment environment_;
+    engine::MatchState state_;
+    sheet::ScoreSheet sheet_;
+    // The players the items of the server and receiver boxes stand for, in list order.
+    std::vector<std::uint8_t> serverPlayers_;
+    std::vector<std::uint8_t> receiverPlayers_;
+};

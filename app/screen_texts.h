@@ -1,0 +1,55 @@
+#pragma once
+// Texts that only the screen shows: captions, buttons, menus and questions. Texts the logic
+// compares or writes to files are CP932 bytes in engine/texts.h.
+
+#include <QStringView>
+
+namespace ui {
+
+inline constexpr QStringView ApplicationTitle = u"sukoran";
+inline constexpr QStringView MainCaption =
+    u"バドミントン　ラリーポイント制ダブルス　主審支援ソフト　スコラン　version 1.00";
+inline constexpr QStringView EnterPlayersFirst = u"まずチーム名と選手名を入力してください";
+
+// Menus
+inline constexpr QStringView FileMenu = u"ファイル(&F)";
+inline constexpr QStringView SaveSheet = u"スコアシートを保存(&S)";
+inline constexpr QStringView Exit = u"終了(&X)";
+inline constexpr QStringView OptionMenu = u"オプション(&O)";
+inline constexpr QStringView ChooseRoster = u"選手名簿を選ぶ(&S)";
+inline constexpr QStringView EditRoster = u"選手名簿を編集する(&E)";
+inline constexpr QStringView SetIntervals = u"インターバル時間を設定する(&T)";
+inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
+inline constexpr QStringView Contents = u"目次(&C)";
+
+// Player entry
+inline constexpr QStringView OneGameMatch = u"１ゲームマッチ";
+inline constexpr QStringView Pair1 = u"ペア①";
+inline constexpr QStringView Pair2 = u"ペア②";
+inline constexpr QStringView TeamNameCaption = u"▲チーム名";
+inline constexpr QStringView PlayerNameCaption = u"▲選手名";
+inline constexpr QStringView Ends = u"▲左エンド　　　　　　右エンド▲";
+inline constexpr QStringView Toss = u"トス";
+
+// Set-up of a game
+inline constexpr QStringView Server = u"サーバー";
+inline constexpr QStringView Receiver = u"レシーバー";
+inline constexpr QStringView ChangeServerHint = u"サーバー／レシーバーを交代する場合は変更して下さい";
+inline constexpr QStringView ChooseEnds = u"エンドを選択して下さい";
+inline constexpr QStringView LoveAllPlay = u"ラブオールプレイ";
+inline constexpr QStringView AbandonMatch = u"試合中止";
+inline constexpr QStringView ChooseFirstServer = u"最初のサーバーを選んで下さい";
+inline constexpr QStringView ChooseFirstReceiver = u"最初のレシーバーを選んで下さい";
+
+// Court
+inline constexpr QStringView ChangeEndsNotice = u"エンドを変えて下さい";
+inline constexpr QStringView Let = u"レット";
+inline constexpr QStringView LeftWins = u"左の勝ち";
+inline constexpr QStringView RightWins = u"右の勝ち";
+inline constexpr QStringView NextMatch = u"次の試合";
+
+// Questions
+inline constexpr QStringView ReallyAbandon = u"本当に試合を中止しますか？";
+inline constexpr QStringView ReallyExit = u"プログラムを終了して良いですか？";
+
+}  // namespace ui

@@ -1,0 +1,263 @@
+// Which panels, boxes, buttons and menu items are shown or usable at each step of a match.
+
+#include "form1_harness.h"
+
+#include <QAction>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace form1test {
+namespace {
+
+bool allEnabled(std::initializer_list<const QWidget*> widgets)
+{
+    for (const QWidget* w : widgets) {
+        if (!w->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool allShown(std::initializer_list<const QWidget*> widgets)
+{
+    for (const QWidget* w : widgets) {
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+
+bool noneShown(std::initializer_list<const QWidget*> widgets)
+{
+    for (const QWidget* w : widgets) {
+        if (!w->isHidden())
+            return false;
+    }
+    return true;
+}
+
+struct Row {
+    const char* what;
+    std::function<bool(const TForm1&)> actual;
+    // One character a step: player entry, toss (nothing picked), toss (server and receiver
+    // picked), rally play (game start), between games, match over. '-': not checked there.
+    const char* expected;
+};
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        {"PanelSheet1 shown", [](const TForm1& f) { return f.PanelSheet1->isVisible(); }, "111000"},
+        {"player boxes and BtnToss enabled",
+         [](const TForm1& f) {
+             return allEnabled({f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5,
+                                f.ComboBox6, f.ComboBox7, f.ComboBox8, f.BtnToss});
+         },
+         "100---"},
+        {"player boxes and BtnToss disabled",
+         [](const TForm1& f) {
+             return !f.ComboBox1->isEnabled() && !f.ComboBox2->isEnabled()
+                 && !f.ComboBox5->isEnabled() && !f.ComboBox8->isEnabled() && !f.BtnToss->isEnabled();
+         },
+         "011---"},
+        {"CbOneGameMatch enabled", [](const TForm1& f) { return f.CbOneGameMatch->isEnabled(); }, "111---"},
+        {"CbOneGameMatch ticked", [](const TForm1& f) { return f.CbOneGameMatch->isChecked(); }, "000---"},
+        {"LabelLRends shown", [](const TForm1& f) { return !f.LabelLRends->isHidden(); }, "011---"},
+        {"Panel1 at 32 and Panel2 at 392",
+         [](const TForm1& f) { return f.Panel1->x() == 32 && f.Panel2->x() == 392; }, "111---"},
+        {"PanelSheet1a shown", [](const TForm1& f) { return f.PanelSheet1a->isVisible(); }, "011010"},
+        {"PanelSheet1a at top 177", [](const TForm1& f) { return f.PanelSheet1a->y() == 177; }, "-11-0-"},
+        {"PanelSheet1a at top 132", [](const TForm1& f) { return f.PanelSheet1a->y() == 132; }, "-00-1-"},
+        {"ComBoServer enabled", [](const TForm1& f) { return f.ComBoServer->isEnabled(); }, "-11-1-"},
+        {"ComBoReceiver enabled", [](const TForm1& f) { return f.ComBoReceiver->isEnabled(); }, "-01-1-"},
+        {"BtnStartGames enabled", [](const TForm1& f) { return f.BtnStartGames->isEnabled(); }, "-01-1-"},
+        {"BtnRightLeft, LabelX2, BtnGameEnd0 shown",
+         [](const TForm1& f) { return allShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}); }, "-11-0-"},
+        {"BtnRightLeft, LabelX2, BtnGameEnd0 hidden",
+         [](const TForm1& f) { return noneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}); }, "-00-1-"},
+        {"LabelX0, LabelX1, ImageX0, LabelX3 shown",
+         [](const TForm1& f) { return allShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}); }, "-00-1-"},
+        {"LabelX0, LabelX1, ImageX0, LabelX3 hidden",
+         [](const TForm1& f) { return noneShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}); }, "-11-0-"},
+        {"PanelSheet2 shown", [](const TForm1& f) { return f.PanelSheet2->isVisible(); }, "000111"},
+        {"PanelSheet2 at top 1", [](const TForm1& f) { return f.PanelSheet2->y() == 1; }, "---111"},
+        {"BtnLWin and BtnRWin enabled",
+         [](const TForm1& f) { return f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(); }, "---1--"},
+        {"BtnLWin and BtnRWin disabled",
+         [](const TForm1& f) { return !f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled(); }, "----11"},
+        {"BtnLet enabled", [](const TForm1& f) { return f.BtnLet->isEnabled(); }, "---000"},
+        {"BtnGameEnd1 shown", [](const TForm1& f) { return !f.BtnGameEnd1->isHidden(); }, "---110"},
+        {"BtnNextMatch shown", [](const TForm1& f) { return !f.BtnNextMatch->isHidden(); }, "0--001"},
+        {"LabelInfo shown", [](const TForm1& f) { return !f.LabelInfo->isHidden(); }, "0----1"},
+        {"PanelScoreTop shown", [](const TForm1& f) { return f.PanelScoreTop->isVisible(); }, "000111"},
+        {"PanelSheet3 and ScrollBar1 shown",
+         [](const TForm1& f) { return f.PanelSheet3->isVisible() && f.ScrollBar1->isVisible(); }, "000111"},
+        {"PanelSheet3 and ScrollBar1 hidden",
+         [](const TForm1& f) { return !f.PanelSheet3->isVisible() && !f.ScrollBar1->isVisible(); }, "111000"},
+        {"MenuSave enabled", [](const TForm1& f) { return f.MenuSave->isEnabled(); }, "000001"},
+        {"MenuS1 enabled", [](const TForm1& f) { return f.MenuS1->isEnabled(); }, "111000"},
+        {"MenuE1 disabled", [](const TForm1& f) { return !f.MenuE1->isEnabled(); }, "---111"},
+        {"MenuT1, MenuX1, MemuContents1 enabled",
+         [](const TForm1& f) {
+             return f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled();
+         },
+         "111111"},
+        {"Timer1 running", [](const TForm1& f) { return f.Timer1->isActive(); }, "000010"},
+    };
+    return rows;
+}
+
+class ControlSteps : public Form1Test {
+protected:
+    void Check(int step, const char* name)
+    {
+        SCOPED_TRACE(name);
+        for (const Row& row : Rows()) {
+            const char expected = row.expected[step];
+            if (expected == '-')
+                continue;
+            EXPECT_EQ(row.actual(*form), expected == '1') << row.what;
+        }
+    }
+};
+
+TEST_F(ControlSteps, EveryStepOfAMatchShowsAndEnablesWhatItShould)
+{
+    State().IntervalInterGame = 120;
+    Check(0, "player entry");
+    EnterPlayers();
+    form->BtnToss->click();
+    Check(1, "toss, nothing picked");
+    PickItem(form->ComBoServer, 0);
+    PickItem(form->ComBoReceiver, 1);
+    Check(2, "toss, server and receiver picked");
+    form->BtnStartGames->click();
+    Check(3, "rally play, game start");
+    Play(std::string(21, 'L'));
+    Check(4, "between games");
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));  // pair 1 now serves from the right
+    Check(5, "match over");
+    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    form->BtnNextMatch->click();
+    Check(0, "player entry after the next match");
+}
+
+TEST_F(ControlSteps, AfterTheFirstRallyLetIsUsableUntilTheGameEnds)
+{
+    StartMatch();
+    Play("L");
+    EXPECT_TRUE(form->BtnLet->isEnabled());
+    Play("U");
+    EXPECT_TRUE(form->BtnLet->isEnabled());  // back at love all it stays usable
+    Play("U");
+    EXPECT_EQ(State().CurrentRally, 0);
+}
+
+TEST_F(ControlSteps, TheServerChoiceOffersItsOpponentsAndAChangeAsksForTheReceiverAgain)
+{
+    EnterPlayers();
+    form->BtnToss->click();
+    EXPECT_EQ(form->ComBoReceiver->Text(), Sjis(u8"最初のレシーバーを選んで下さい"));
+    EXPECT_EQ(form->ComBoServer->Text(), Sjis(u8"最初のサーバーを選んで下さい"));
+    PickItem(form->ComBoServer, 1);
+    EXPECT_EQ(form->ComBoReceiver->Items(), (std::vector<std::string>{"C", "D"}));
+    EXPECT_TRUE(State().Pair1EvenSecond);
+    PickItem(form->ComBoReceiver, 1);
+    EXPECT_FALSE(State().Pair2EvenFirst);
+    EXPECT_TRUE(form->BtnStartGames->isEnabled());
+
+    PickItem(form->ComBoServer, 2);
+    EXPECT_EQ(form->ComBoReceiver->Items(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(form->ComBoReceiver->ItemIndex(), -1);
+    EXPECT_FALSE(form->BtnStartGames->isEnabled());
+}
+
+TEST_F(ControlSteps, TheEndsButtonSwapsThePairPanelsAndTwicePutsThemBack)
+{
+    EnterPlayers();
+    form->BtnToss->click();
+    form->BtnRightLeft->click();
+    EXPECT_FALSE(State().Pair1OnLeft);
+    EXPECT_EQ(form->Panel1->x(), 392);
+    EXPECT_EQ(form->Panel2->x(), 32);
+    form->BtnRightLeft->click();
+    EXPECT_TRUE(State().Pair1OnLeft);
+    EXPECT_EQ(form->Panel1->x(), 32);
+}
+
+TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatch)
+{
+    StartMatch();
+    Play("LLRLR");
+    const engine::MatchState before = State();
+    const sheet::ScoreSheet sheetBefore = form->Sheet();
+    dialogs.AnswerBox(toolkit::Button::Cancel);
+    form->BtnGameEnd1->click();
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    const auto& asked = dialogs.AskedSoFar().front().message;
+    EXPECT_EQ(asked.text, Screen(u8"本当に試合を中止しますか？"));
+    EXPECT_EQ(asked.caption, Screen(u8"確認"));
+    EXPECT_EQ(asked.defaultButton, toolkit::Button::Cancel);
+    EXPECT_TRUE(State() == before);
+    EXPECT_TRUE(form->Sheet() == sheetBefore);
+    EXPECT_TRUE(form->PanelSheet2->isVisible());
+    EXPECT_TRUE(form->BtnLWin->isEnabled());
+
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->BtnGameEnd1->click();
+    EXPECT_TRUE(form->PanelSheet1->isVisible());
+    EXPECT_FALSE(form->PanelSheet2->isVisible());
+    EXPECT_FALSE(form->PanelScoreTop->isVisible());
+    EXPECT_TRUE(form->Sheet() == sheet::ScoreSheet{});
+}
+
+TEST_F(ControlSteps, EnterAtGameStartRecordsARallyForTheLeftAndEscAsksToAbandon)
+{
+    StartMatch();
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnLWin);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(State().CurrentRally, 1);
+    EXPECT_EQ(State().RallyLog[1].LeftScore, 1);
+
+    dialogs.AnswerBox(toolkit::Button::Cancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    EXPECT_EQ(dialogs.AskedSoFar().front().message.text, Screen(u8"本当に試合を中止しますか？"));
+    EXPECT_EQ(State().CurrentRally, 1);
+}
+
+TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
+{
+    form->ComboBox2->setFocus();
+    for (const char* name : {"A", "B", "C", "D"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "トス"
+    ASSERT_TRUE(form->PanelSheet1a->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // server: A
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // receiver: C
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "ラブオールプレイ"
+    ASSERT_TRUE(form->PanelSheet2->isVisible());
+    EXPECT_EQ(State().PlayerNames, (std::array<std::string, 4>{"A", "B", "C", "D"}));
+    EXPECT_EQ(State().MatchFirstServer, 0);
+    EXPECT_EQ(State().MatchFirstReceiver, 2);
+    for (int k = 0; k < 21; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // left wins
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);      // game 2
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);         // to "右の勝ち"
+    for (int k = 0; k < 21; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // pair 1, now right
+    EXPECT_EQ(State().GamesWonPair1, 2);
+    EXPECT_FALSE(form->BtnNextMatch->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "次の試合"
+    EXPECT_TRUE(form->PanelSheet1->isVisible());
+}
+
+}  // namespace
+}  // namespace form1test

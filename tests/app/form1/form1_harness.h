@@ -1,0 +1,128 @@
+#pragma once
+// Runs the real main window headless: a temporary program folder, questions answered by the
+// scripted double, a fixed clock, and helpers that work the controls as the umpire does.
+
+#include "app/Unit1.h"
+#include "app/panel.h"
+#include "app/pictures/fonts.h"
+#include "app/text/cp932.h"
+#include "app/toolkit/combo_box.h"
+#include "app/views/score_sheet_grid.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace form1test {
+
+inline std::string Sjis(const char8_t* text)
+{
+    return *cp932::encode(QString::fromUtf8(reinterpret_cast<const char*>(text)));
+}
+
+inline QString Screen(const char8_t* text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+// Types text into a box key by key, as the umpire does (keyClicks asserts on Japanese).
+inline void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Picks a list item with the mouse.
+inline void PickItem(toolkit::ComboBox* box, int row)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallFontSubstitutions();
+        ASSERT_TRUE(folder.isValid());
+        form = std::make_unique<TForm1>(TForm1::Environment{
+            folder.filePath(QStringLiteral("sukoran")), &dialogs, [this] { return clock; }});
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        EXPECT_TRUE(dialogs.AllAnswered());
+    }
+
+    engine::MatchState& State() { return form->State(); }
+
+    void EnterPlayers(const std::array<QString, 4>& names = {
+                          QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D")})
+    {
+        toolkit::ComboBox* const boxes[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6,
+                                            form->ComboBox8};
+        for (std::size_t p = 0; p < 4; ++p) {
+            boxes[p]->setFocus();
+            boxes[p]->lineEdit()->selectAll();
+            Type(boxes[p]->lineEdit(), names[p]);
+        }
+    }
+
+    // The toss: players entered, ends as they are, then the first server (0..3) and the
+    // receiver's position in the list of his opponents.
+    void Toss(int server, int receiverItem)
+    {
+        form->BtnToss->click();
+        PickItem(form->ComBoServer, server);
+        PickItem(form->ComBoReceiver, receiverItem);
+    }
+
+    void StartMatch(int server = 0, int receiverItem = 0)
+    {
+        EnterPlayers();
+        Toss(server, receiverItem);
+        form->BtnStartGames->click();
+    }
+
+    // Rallies by the ends that win them: 'L' left, 'R' right, 'U' undo ("レット").
+    void Play(std::string_view rallies)
+    {
+        for (const char c : rallies) {
+            QPushButton* button = c == 'L' ? form->BtnLWin : c == 'R' ? form->BtnRWin : form->BtnLet;
+            ASSERT_TRUE(button->isEnabled()) << "rally " << c;
+            button->click();
+        }
+    }
+
+    std::string Cell(int column, int row) const { return form->Sheet().Cell(column, row); }
+
+    QTemporaryDir folder;
+    toolkit::testing::ScriptedDialogs dialogs;
+    QDateTime clock{QDate(2026, 12, 14), QTime(9, 5)};
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace form1test

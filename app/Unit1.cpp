@@ -60,13 +60,10 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(BtnLet, &QPushButton::clicked, this, &TForm1::BtnLetClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(MenuX1, &QAction::triggered, this, &QWidget::close);
+    connect(MenuX1, &QAction::triggered, this, &TForm1::MenuX1Click);
+    connect(MemuContents1, &QAction::triggered, this, &TForm1::MemuContents1Click);
 
-    PanelSheet1a->hide();
-    setWindowTitle(ui::MainCaption.toString());
-    Label3->setText(ui::EnterPlayersFirst.toString());
-    Label3->adjustSize();
-    StartAMatch();
+    FormCreate();
     setFixedSize(sizeHint());
 }
 

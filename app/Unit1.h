@@ -144,6 +144,12 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // Start-up and shutdown
+    void FormCreate();
+    bool FormCloseQuery();
+    void MenuX1Click();
+    void MemuContents1Click();
+
     // The match flow
     void StartAMatch();
     void BtnTossClick();
@@ -171,6 +177,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenu();

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +64,35 @@ protected:
     {
         InstallFontSubstitutions();
         ASSERT_TRUE(folder.isValid());
+        Start();
+    }
+
+    // Starts the program (again) from the files in its folder.
+    void Start()
+    {
+        form.reset();
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(QStringLiteral("sukoran")), &dialogs, [this] { return clock; }});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QString PathInFolder(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    void WriteFile(const char* name, std::string_view bytes) const
+    {
+        QFile file(PathInFolder(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    std::string ReadFile(const char* name) const
+    {
+        QFile file(PathInFolder(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return "(missing)";
+        return file.readAll().toStdString();
     }
 
     void TearDown() override

@@ -1,0 +1,94 @@
+// Start-up and shutdown: the program's paths, the settings file beside the program, the
+// question before closing, the help.
+
+#include "app/Unit1.h"
+
+#include "app/panel.h"
+#include "app/screen_texts.h"
+#include "app/text/cp932.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "app/settings/settings_file.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+// Paths live in the state as the file system spells them; only the settings file holds CP932.
+QString toPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+std::string fromPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString withExtension(const QString& exePath, const QString& extension)
+{
+    const QFileInfo info(exePath);
+    return info.dir().filePath(info.completeBaseName() + extension);
+}
+
+}  // namespace
+
+void TForm1::FormCreate()
+{
+    PanelSheet1a->hide();
+    setWindowTitle(ui::MainCaption.toString());
+    Label3->setText(ui::EnterPlayersFirst.toString());
+    Label3->adjustSize();
+
+    const QFileInfo exe(environment_.exePath);
+    state_.ExePath = fromPath(exe.absoluteFilePath());
+    state_.ExeDir = fromPath(QDir::toNativeSeparators(exe.absolutePath() + QLatin1Char('/')));
+    state_.IniFilePath = fromPath(withExtension(exe.absoluteFilePath(), QStringLiteral(".ini")));
+
+    const toolkit::FileContents file = toolkit::ReadWholeFile(toPath(state_.IniFilePath));
+    const settings::Settings values =
+        settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
+    state_.PlayersListPath = fromPath(cp932::toScreen(values.playersList));
+    state_.ScoreSaveDirectory = fromPath(cp932::toScreen(values.scoreSaveDirectory));
+    state_.IntervalElevenPoint = values.elevenPoint;
+    state_.IntervalInterGame = values.interGame;
+    state_.IntervalBeforeFinal = values.beforeFinal;
+    if (state_.ScoreSaveDirectory.empty())
+        state_.ScoreSaveDirectory = state_.ExeDir;
+
+    state_.HelpFilePath = fromPath(withExtension(exe.absoluteFilePath(), QStringLiteral(".hlp")));
+    StartAMatch();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Whether the window may close. A settings file that cannot be written is reported and the
+// program still closes: the umpire asked to end it.
+bool TForm1::FormCloseQuery()
+{
+    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
+        return false;
+
+    const QString iniPath = toPath(state_.IniFilePath);
+    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
+    const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
+    settings::Settings values = settings::LoadSettings(existing);
+    // A path CP932 cannot spell is not stored; the file keeps what it had.
+    if (auto bytes = cp932::encode(toPath(state_.PlayersListPath)))
+        values.playersList = *bytes;
+    if (auto bytes = cp932::encode(toPath(state_.ScoreSaveDirectory)))
+        values.scoreSaveDirectory = *bytes;
+    values.elevenPoint = state_.IntervalElevenPoint;
+    values.interGame = state_.IntervalInterGame;
+    values.beforeFinal = state_.IntervalBeforeFinal;
+    if (!toolkit::WriteWholeFile(iniPath, settings::SaveSettings(values, existing)))
+        environment_.dialogs->CannotCreate(iniPath);
+    return true;
+}
+
+void TForm1::MenuX1Click() { close(); }
+
+void TForm1::MemuContents1Click() { environment_.dialogs->ShowHelp(toPath(state_.HelpFilePath)); }

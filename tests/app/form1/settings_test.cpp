@@ -1,0 +1,107 @@
+// Start-up from the settings file beside the program, and the question and the write at close.
+
+#include "form1_harness.h"
+
+#include <QDir>
+
+namespace form1test {
+namespace {
+
+class Settings : public Form1Test {
+protected:
+    // Closes the main window as the umpire does, answering the question.
+    bool CloseAnswering(toolkit::Button answer)
+    {
+        const std::size_t before = dialogs.AskedSoFar().size();
+        dialogs.AnswerBox(answer);
+        const bool closed = form->close();
+        EXPECT_GT(dialogs.AskedSoFar().size(), before);
+        const auto& asked = dialogs.AskedSoFar().at(before).message;
+        EXPECT_EQ(asked.text, Screen(u8"プログラムを終了して良いですか？"));
+        EXPECT_EQ(asked.caption, Screen(u8"確認"));
+        EXPECT_EQ(asked.defaultButton, toolkit::Button::Ok);
+        return closed;
+    }
+};
+
+TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
+{
+    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalInterGame, 120);
+    EXPECT_EQ(State().IntervalBeforeFinal, 120);
+    const std::string folderPath = QFile::encodeName(folder.path()).toStdString() + "/";
+    EXPECT_EQ(State().ExeDir, folderPath);
+    EXPECT_EQ(State().ScoreSaveDirectory, folderPath);
+    EXPECT_EQ(State().IniFilePath, folderPath + "sukoran.ini");
+    EXPECT_EQ(State().HelpFilePath, folderPath + "sukoran.hlp");
+    EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
+
+    State().IntervalElevenPoint = 45;
+    ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
+    const std::string expected = "[Option]\r\nPlayersList=" + State().PlayersListPath
+        + "\r\nScoreSaveDirectory=" + folderPath
+        + "\r\n[Interval]\r\nElevenPoint=45\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    EXPECT_EQ(ReadFile("sukoran.ini"), expected);
+
+    Start();
+    EXPECT_EQ(State().IntervalElevenPoint, 45);
+}
+
+TEST_F(Settings, CancelAtCloseChangesNothingAndTheCountdownGoesOn)
+{
+    StartMatch();
+    Play(std::string(11, 'L'));
+    ASSERT_TRUE(form->Timer1->isActive());
+    EXPECT_FALSE(CloseAnswering(toolkit::Button::Cancel));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
+}
+
+TEST_F(Settings, ValuesAreReadByTheIniRulesAndWrittenBackInPlace)
+{
+    const std::string original =
+        "; umpire's settings\r\n"
+        "[interval]\r\n"
+        "elevenpoint=abc\r\n"
+        "InterGame=0x10\r\n"
+        "BeforeFinal=-5\r\n"
+        "Extra=kept\r\n"
+        "[Other]\r\n"
+        "Key=value\r\n";
+    WriteFile("sukoran.ini", original);
+    Start();
+    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalInterGame, 16);
+    EXPECT_EQ(State().IntervalBeforeFinal, -5);
+
+    ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
+    const std::string saved = ReadFile("sukoran.ini");
+    EXPECT_NE(saved.find("; umpire's settings\r\n[interval]\r\nelevenpoint=60\r\nInterGame=16\r\n"
+                         "BeforeFinal=-5\r\nExtra=kept\r\n[Other]\r\nKey=value\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("[Option]\r\nPlayersList="), std::string::npos) << saved;
+}
+
+TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sukoran.ini")));
+    Start();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error box
+    EXPECT_TRUE(form->close());
+    const auto& error = dialogs.AskedSoFar().back().message;
+    EXPECT_EQ(error.text, Screen(u8"ファイル ") + PathInFolder("sukoran.ini") + Screen(u8" を作成できません"));
+    EXPECT_TRUE(QFileInfo(PathInFolder("sukoran.ini")).isDir());
+}
+
+TEST_F(Settings, TheHelpShowsTheFileBesideTheProgram)
+{
+    form->MemuContents1->trigger();
+    ASSERT_FALSE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(dialogs.AskedSoFar().back().path, PathInFolder("sukoran.hlp"));
+}
+
+}  // namespace
+}  // namespace form1test

@@ -60,6 +60,11 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(BtnLet, &QPushButton::clicked, this, &TForm1::BtnLetClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ComboBox1, &toolkit::ComboBox::changed, this, &TForm1::ComboBox1Change);
+    connect(ComboBox3, &toolkit::ComboBox::changed, this, &TForm1::ComboBox3Change);
+    connect(ComboBox5, &toolkit::ComboBox::changed, this, &TForm1::ComboBox5Change);
+    connect(ComboBox7, &toolkit::ComboBox::changed, this, &TForm1::ComboBox7Change);
+    connect(MenuS1, &QAction::triggered, this, &TForm1::MenuS1Click);
     connect(MenuX1, &QAction::triggered, this, &TForm1::MenuX1Click);
     connect(MemuContents1, &QAction::triggered, this, &TForm1::MemuContents1Click);
 
@@ -127,6 +132,7 @@ void TForm1::StartAMatch()
     MenuSave->setEnabled(false);
     CbOneGameMatch->setChecked(false);
     placePairPanels();
+    loadRoster();
 }
 
 void TForm1::BtnTossClick()

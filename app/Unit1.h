@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -150,6 +151,16 @@ public:
     void MenuX1Click();
     void MemuContents1Click();
 
+    // The roster and the pickers
+    void MakeSampleCsv();
+    void SetClubs();
+    void SetNames(int k);
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void ComboBox5Change();
+    void ComboBox7Change();
+    void MenuS1Click();
+
     // The match flow
     void StartAMatch();
     void BtnTossClick();
@@ -196,6 +207,10 @@ private:
     void placePairPanels();
     void applyGameEnd(const engine::Judgement& judgement);
     engine::LocalDateTime now() const;
+    std::array<toolkit::ComboBox*, 4> teamBoxes() const;
+    std::array<toolkit::ComboBox*, 4> playerBoxes() const;
+    void loadRoster();
+    void teamChanged(int player);
 
     Environment environment_;
     engine::MatchState state_;
@@ -203,4 +218,7 @@ private:
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;
+    // The open dialog of rosters keeps its last filter and file name.
+    int openFilter_ = 0;
+    QString openFileName_;
 };

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "app/panel.h"
+#include "app/path_text.h"
 #include "app/screen_texts.h"
 #include "app/text/cp932.h"
 #include "app/toolkit/dialogs.h"
@@ -17,10 +18,6 @@
 #include <QLabel>
 
 namespace {
-
-// Paths live in the state as the file system spells them; only the settings file holds CP932.
-QString toPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-std::string fromPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString withExtension(const QString& exePath, const QString& extension)
 {
@@ -52,6 +49,8 @@ void TForm1::FormCreate()
     state_.IntervalBeforeFinal = values.beforeFinal;
     if (state_.ScoreSaveDirectory.empty())
         state_.ScoreSaveDirectory = state_.ExeDir;
+    if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
+        MakeSampleCsv();
 
     state_.HelpFilePath = fromPath(withExtension(exe.absoluteFilePath(), QStringLiteral(".hlp")));
     StartAMatch();

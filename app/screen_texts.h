@@ -22,6 +22,10 @@ inline constexpr QStringView SetIntervals = u"インターバル時間を設定�
 inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
 inline constexpr QStringView Contents = u"目次(&C)";
 
+// File dialogs
+inline constexpr QStringView CsvFiles = u"CSV files (*.csv)";
+inline constexpr QStringView TextFiles = u"Text files (*.txt)";
+
 // Player entry
 inline constexpr QStringView OneGameMatch = u"１ゲームマッチ";
 inline constexpr QStringView Pair1 = u"ペア①";

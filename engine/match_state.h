@@ -61,6 +61,8 @@ struct MatchState {
     std::string PlayersListPath;
     std::string ScoreSaveDirectory;  // with trailing separator
 
+    // The roster file's lines as last loaded, or being prepared for a write (CP932 bytes).
+    std::vector<std::string> RosterLines;
     // The parsed roster (CP932 bytes); entries 0..RosterCount-1 are meaningful.
     std::vector<std::string> RosterNames;
     std::vector<std::string> RosterTeams;

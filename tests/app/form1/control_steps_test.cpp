@@ -98,7 +98,8 @@ const std::vector<Row>& Rows()
          [](const TForm1& f) { return !f.PanelSheet3->isVisible() && !f.ScrollBar1->isVisible(); }, "111000"},
         {"MenuSave enabled", [](const TForm1& f) { return f.MenuSave->isEnabled(); }, "000001"},
         {"MenuS1 enabled", [](const TForm1& f) { return f.MenuS1->isEnabled(); }, "111000"},
-        {"MenuE1 disabled", [](const TForm1& f) { return !f.MenuE1->isEnabled(); }, "---111"},
+        // The sample roster written at the first start is the current roster file.
+        {"MenuE1 enabled", [](const TForm1& f) { return f.MenuE1->isEnabled(); }, "111000"},
         {"MenuT1, MenuX1, MemuContents1 enabled",
          [](const TForm1& f) {
              return f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled();
@@ -233,6 +234,7 @@ TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
 {
     form->ComboBox2->setFocus();
     for (const char* name : {"A", "B", "C", "D"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

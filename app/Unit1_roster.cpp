@@ -1,0 +1,135 @@
+// The roster: loading it at every fresh match, the team and player pickers, the sample roster,
+// choosing another roster file.
+
+#include "app/Unit1.h"
+
+#include "app/path_text.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "roster/player_lists.h"
+#include "roster/retrieve_players.h"
+#include "roster/roster_lines.h"
+#include "roster/sample_roster.h"
+#include "roster/team_list.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool isRosterFile(const std::string& path) { return !path.empty() && QFileInfo(toPath(path)).isFile(); }
+
+}  // namespace
+
+std::array<toolkit::ComboBox*, 4> TForm1::teamBoxes() const
+{
+    return {ComboBox1, ComboBox3, ComboBox5, ComboBox7};
+}
+
+std::array<toolkit::ComboBox*, 4> TForm1::playerBoxes() const
+{
+    return {ComboBox2, ComboBox4, ComboBox6, ComboBox8};
+}
+
+// An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
+// current rather than overwritten.
+void TForm1::MakeSampleCsv()
+{
+    state_.PlayersListPath = state_.ExeDir + "sample.csv";
+    const QString path = toPath(state_.PlayersListPath);
+    if (QFileInfo(path).isFile())
+        return;
+    state_.RosterLines = roster::SampleRosterLines();
+    if (!toolkit::WriteWholeFile(path, roster::JoinLines(state_.RosterLines)))
+        environment_.dialogs->CannotCreate(path);
+    state_.RosterLines.clear();
+}
+
+// The last steps of a fresh match: the roster file read again, parsed, and the pickers refilled.
+void TForm1::loadRoster()
+{
+    state_.RosterLines.clear();
+    if (!isRosterFile(state_.PlayersListPath)) {
+        state_.PlayersListPath.clear();
+        MenuE1->setEnabled(false);
+    } else {
+        const QString path = toPath(state_.PlayersListPath);
+        const toolkit::FileContents file = toolkit::ReadWholeFile(path);
+        if (file.status != toolkit::ReadStatus::Ok) {
+            // Editing a roster that could not be read would replace it with nothing.
+            MenuE1->setEnabled(false);
+            environment_.dialogs->CannotOpen(path);
+            return;
+        }
+        state_.RosterLines = roster::SplitLines(file.bytes);
+        MenuE1->setEnabled(true);
+    }
+    roster::RetrievePlayers(state_, state_.RosterLines);
+    SetClubs();
+    SetNames(0);
+}
+
+void TForm1::SetClubs()
+{
+    const std::vector<std::string> teams = roster::TeamList(state_);
+    for (toolkit::ComboBox* box : teamBoxes()) {
+        box->SetItems(teams);
+        box->SetItemIndex(0);
+    }
+}
+
+void TForm1::SetNames(int k)
+{
+    const auto teams = teamBoxes();
+    const auto players = playerBoxes();
+    if (k >= 1 && k <= 4) {
+        const auto p = static_cast<std::size_t>(k - 1);
+        players[p]->SetItems(roster::PlayerList(state_, teams[p]->Text()));
+        players[p]->SetItemIndex(0);
+        return;
+    }
+    const auto fills = roster::FillPlayerBoxes(
+        state_, {teams[0]->Text(), teams[1]->Text(), teams[2]->Text(), teams[3]->Text()});
+    for (std::size_t p = 0; p < 4; ++p) {
+        players[p]->SetItems(fills[p].items);
+        players[p]->SetItemIndex(fills[p].itemIndex);
+    }
+}
+
+// A picked player follows his team box to the first player of the new team; a typed name stays.
+void TForm1::teamChanged(int player)
+{
+    if (playerBoxes()[static_cast<std::size_t>(player)]->ItemIndex() >= 0)
+        SetNames(player + 1);
+}
+
+void TForm1::ComboBox1Change() { teamChanged(0); }
+void TForm1::ComboBox3Change() { teamChanged(1); }
+void TForm1::ComboBox5Change() { teamChanged(2); }
+void TForm1::ComboBox7Change() { teamChanged(3); }
+
+void TForm1::MenuS1Click()
+{
+    const QFileInfo current(toPath(state_.PlayersListPath));
+    QString folder = state_.PlayersListPath.empty() ? QString() : current.absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = toPath(state_.ExeDir);
+
+    toolkit::FileDialogOptions options;
+    options.folder = folder;
+    options.filters = {{ui::CsvFiles.toString(), QStringLiteral("*.CSV")},
+                       {ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
+    options.filter = openFilter_;
+    options.fileName = openFileName_;
+    options.acceptMissingFile = true;
+    const std::optional<toolkit::FileChoice> choice = environment_.dialogs->OpenFile(options);
+    if (!choice)
+        return;
+    openFilter_ = choice->filter;
+    openFileName_ = QFileInfo(choice->path).fileName();
+    state_.PlayersListPath = fromPath(choice->path);
+    StartAMatch();
+}

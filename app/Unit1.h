@@ -151,6 +151,9 @@ public:
     void MenuX1Click();
     void MemuContents1Click();
 
+    // The score sheet file
+    void MenuSaveClick();
+
     // The roster and the pickers
     void MakeSampleCsv();
     void SetClubs();
@@ -210,6 +213,7 @@ private:
     std::array<toolkit::ComboBox*, 4> teamBoxes() const;
     std::array<toolkit::ComboBox*, 4> playerBoxes() const;
     void loadRoster();
+    QString proposedScoreFileName() const;
     void teamChanged(int player);
 
     Environment environment_;

@@ -1,0 +1,60 @@
+// Saving the finished match's score sheet as a tab-separated Shift-JIS text file.
+
+#include "app/Unit1.h"
+
+#include "app/path_text.h"
+#include "app/screen_texts.h"
+#include "app/text/cp932.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "sheet/score_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+std::string labelBytes(const QLabel* label) { return cp932::encode(label->text()).value_or(std::string()); }
+
+}  // namespace
+
+// The name offered for a score sheet comes from the match's date and start time, so Enter in
+// the dialog can never replace the roster file, which the same save dialog also writes.
+QString TForm1::proposedScoreFileName() const
+{
+    const engine::LocalDateTime& t = state_.MatchStartTime;
+    const QString base = QStringLiteral("%1%2%3_%4%5")
+                             .arg(t.year, 4, 10, QLatin1Char('0'))
+                             .arg(t.month, 2, 10, QLatin1Char('0'))
+                             .arg(t.day, 2, 10, QLatin1Char('0'))
+                             .arg(t.hour, 2, 10, QLatin1Char('0'))
+                             .arg(t.minute, 2, 10, QLatin1Char('0'));
+    const QString roster = QFileInfo(toPath(state_.PlayersListPath)).absoluteFilePath();
+    QString name = base + QStringLiteral(".txt");
+    for (int n = 2; QDir(toPath(state_.ScoreSaveDirectory)).absoluteFilePath(name) == roster; ++n)
+        name = base + QStringLiteral("_%1.txt").arg(n);
+    return name;
+}
+
+void TForm1::MenuSaveClick()
+{
+    const sheet::SummaryTexts summary{labelBytes(LabelST3), labelBytes(LabelST4), labelBytes(LabelST5),
+                                      labelBytes(LabelST6), labelBytes(LabelST7)};
+    const std::string bytes = sheet::ScoreFileBytes(state_, sheet_, summary);
+
+    toolkit::FileDialogOptions options;
+    options.folder = toPath(state_.ScoreSaveDirectory);
+    options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
+    options.fileName = proposedScoreFileName();
+    options.defaultSuffix = QStringLiteral("txt");
+    options.confirmOverwrite = true;
+    const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
+    if (!choice)
+        return;
+    if (!toolkit::WriteWholeFile(choice->path, bytes)) {
+        environment_.dialogs->CannotCreate(choice->path);
+        return;
+    }
+    state_.ScoreSaveDirectory = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
+}

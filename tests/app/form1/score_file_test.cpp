@@ -1,0 +1,158 @@
+// Saving the finished match's score sheet from the menu, compared byte for byte with files
+// written by hand.
+
+#include "form1_harness.h"
+
+#include "data_dir.h"
+
+#include <QAction>
+#include <QDir>
+
+namespace form1test {
+namespace {
+
+class ScoreFile : public Form1Test {
+protected:
+    std::string Fixture(const char* name) const
+    {
+        QFile file(DataDir() + QLatin1Char('/') + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll().toStdString();
+    }
+
+    // Saves through the menu into the program's folder under `name`.
+    void Save(const char* name)
+    {
+        ASSERT_TRUE(form->MenuSave->isEnabled());
+        dialogs.AnswerSave(toolkit::FileChoice{PathInFolder(name), 0});
+        form->MenuSave->trigger();
+    }
+
+    void UseRoster(const std::string& bytes)
+    {
+        WriteFile("roster.csv", bytes);
+        WriteFile("sukoran.ini",
+                  "[Option]\r\nPlayersList=" + QFile::encodeName(PathInFolder("roster.csv")).toStdString()
+                      + "\r\n");
+        Start();
+    }
+};
+
+TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
+{
+    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
+                   u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
+    form->CbOneGameMatch->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
+    form->BtnToss->click();
+    PickItem(form->ComBoServer, 3);
+    PickItem(form->ComBoReceiver, 1);
+    form->BtnStartGames->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
+    Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+
+    Save("one.txt");
+    EXPECT_EQ(ReadFile("one.txt"), Fixture("sheet/one_game_match.txt"));
+    const auto& asked = dialogs.AskedSoFar().back().file;
+    EXPECT_EQ(QDir(asked.folder), QDir(folder.path()));
+    ASSERT_EQ(asked.filters.size(), 1u);
+    EXPECT_EQ(asked.filters[0].name, QStringLiteral("Text files (*.txt)"));
+    EXPECT_EQ(asked.filters[0].pattern, QStringLiteral("*.TXT"));
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("txt"));
+    EXPECT_TRUE(asked.confirmOverwrite);
+    EXPECT_EQ(asked.fileName, QStringLiteral("20231123_1400.txt"));
+}
+
+TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenByHand)
+{
+    UseRoster("Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
+    StartMatch(0, 0);  // A serves to C at 09:05
+    Play(std::string(21, 'L'));  // pair 1, 21-0
+    form->BtnStartGames->click();
+    Play(std::string(21, 'L'));  // pair 2, now at the left, 21-0
+    form->BtnStartGames->click();
+    clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
+    Play(std::string(11, 'L') + std::string(10, 'R'));  // pair 1: ends change at 11-0
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+
+    Save("match.txt");
+    EXPECT_EQ(ReadFile("match.txt"), Fixture("form1/two_games_to_one.txt"));
+}
+
+TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
+{
+    StartMatch();
+    Play(std::string(21, 'L'));
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
+
+    Save("sheets/first.txt");
+    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("sheets/")).toStdString());
+    Save("second.txt");
+    EXPECT_EQ(QDir(dialogs.AskedSoFar().back().file.folder), QDir(PathInFolder("sheets")));
+    EXPECT_EQ(ReadFile("sheets/first.txt"), ReadFile("second.txt"));
+
+    // Cancelled: nothing written, the folder kept.
+    dialogs.AnswerSave(std::nullopt);
+    form->MenuSave->trigger();
+    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
+}
+
+TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
+{
+    StartMatch();
+    Play(std::string(21, 'L'));
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
+    const std::string before = State().ScoreSaveDirectory;
+    dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.txt"), 0});
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->MenuSave->trigger();
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+              Screen(u8"ファイル ") + PathInFolder("taken.txt") + Screen(u8" を作成できません"));
+    EXPECT_EQ(State().ScoreSaveDirectory, before);
+    EXPECT_TRUE(QFileInfo(PathInFolder("taken.txt")).isDir());
+}
+
+TEST_F(ScoreFile, AThirtyTwentyNineGameEndsItsLinesWithItsLastRally)
+{
+    StartMatch();
+    std::string level;
+    for (int k = 0; k < 29; ++k)
+        level += "LR";
+    Play(level + "L");
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));
+    Save("long.txt");
+    const std::string file = ReadFile("long.txt");
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, at; (at = file.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(file.substr(from, at - from));
+    ASSERT_EQ(lines.size(), 28u);
+    for (int row = 0; row < 4; ++row) {
+        const std::string& line = lines[static_cast<std::size_t>(14 + row)];
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 62);
+        const std::string last = line.substr(line.rfind('\t') + 1);
+        EXPECT_EQ(last, Cell(61, row)) << row;
+    }
+    EXPECT_EQ(Cell(63, 0) + Cell(63, 1), "30");
+}
+
+TEST_F(ScoreFile, SavingIsOnlyPossibleFromTheEndOfTheMatchToTheNextFreshMatch)
+{
+    EXPECT_FALSE(form->MenuSave->isEnabled());
+    StartMatch();
+    Play(std::string(21, 'L'));
+    EXPECT_FALSE(form->MenuSave->isEnabled());
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));
+    EXPECT_TRUE(form->MenuSave->isEnabled());
+    form->BtnNextMatch->click();
+    EXPECT_FALSE(form->MenuSave->isEnabled());
+}
+
+}  // namespace
+}  // namespace form1test

@@ -41,6 +41,9 @@ public:
         QString exePath;
         toolkit::Dialogs* dialogs = nullptr;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        // Where the settings and the sample roster go when the program's own folder cannot be
+        // written (an installed program): the user's configuration folder.
+        QString configHome;
     };
 
     explicit TForm1(Environment environment, QWidget* parent = nullptr);
@@ -219,6 +222,9 @@ private:
     Environment environment_;
     engine::MatchState state_;
     sheet::ScoreSheet sheet_;
+    // The folder of the settings file and the sample roster, with a trailing separator: the
+    // program's own folder, or the configuration folder when that cannot be written.
+    QString filesDir_;
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;

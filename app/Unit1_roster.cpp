@@ -38,7 +38,7 @@ std::array<toolkit::ComboBox*, 4> TForm1::playerBoxes() const
 // current rather than overwritten.
 void TForm1::MakeSampleCsv()
 {
-    state_.PlayersListPath = state_.ExeDir + "sample.csv";
+    state_.PlayersListPath = fromPath(filesDir_ + QStringLiteral("sample.csv"));
     const QString path = toPath(state_.PlayersListPath);
     if (QFileInfo(path).isFile())
         return;
@@ -116,7 +116,7 @@ void TForm1::MenuS1Click()
     const QFileInfo current(toPath(state_.PlayersListPath));
     QString folder = state_.PlayersListPath.empty() ? QString() : current.absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = toPath(state_.ExeDir);
+        folder = filesDir_;
 
     toolkit::FileDialogOptions options;
     options.folder = folder;

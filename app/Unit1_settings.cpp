@@ -36,8 +36,14 @@ void TForm1::FormCreate()
 
     const QFileInfo exe(environment_.exePath);
     state_.ExePath = fromPath(exe.absoluteFilePath());
-    state_.ExeDir = fromPath(QDir::toNativeSeparators(exe.absolutePath() + QLatin1Char('/')));
-    state_.IniFilePath = fromPath(withExtension(exe.absoluteFilePath(), QStringLiteral(".ini")));
+    state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
+    filesDir_ = exe.absolutePath() + QLatin1Char('/');
+    if (!QFileInfo(exe.absolutePath()).isWritable() && !environment_.configHome.isEmpty()) {
+        const QString config = QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
+        if (QDir().mkpath(config))
+            filesDir_ = config + QLatin1Char('/');
+    }
+    state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
     const toolkit::FileContents file = toolkit::ReadWholeFile(toPath(state_.IniFilePath));
     const settings::Settings values =
@@ -48,11 +54,16 @@ void TForm1::FormCreate()
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;
     if (state_.ScoreSaveDirectory.empty())
-        state_.ScoreSaveDirectory = state_.ExeDir;
+        state_.ScoreSaveDirectory = fromPath(filesDir_);
     if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
         MakeSampleCsv();
 
-    state_.HelpFilePath = fromPath(withExtension(exe.absoluteFilePath(), QStringLiteral(".hlp")));
+    // Beside the program, or where an installation puts shared files.
+    QString help = withExtension(exe.absoluteFilePath(), QStringLiteral(".hlp"));
+    const QString installed = exe.dir().filePath(QStringLiteral("../share/sukoran/") + QFileInfo(help).fileName());
+    if (!QFileInfo(help).isFile() && QFileInfo(installed).isFile())
+        help = QDir::cleanPath(installed);
+    state_.HelpFilePath = fromPath(help);
     StartAMatch();
 }
 

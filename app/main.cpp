@@ -7,6 +7,7 @@
 #include "app/screen_texts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -18,7 +19,11 @@ int main(int argc, char* argv[])
     QApplication::setFont(UiFont(12));
 
     toolkit::ScreenDialogs dialogs;
-    TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs});
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty())
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs,
+                  [] { return QDateTime::currentDateTime(); }, configHome});
     dialogs.SetOwner(&form1);
 
     const QRect screen = form1.screen()->availableGeometry();

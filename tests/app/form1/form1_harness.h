@@ -72,7 +72,8 @@ protected:
     {
         form.reset();
         form = std::make_unique<TForm1>(TForm1::Environment{
-            folder.filePath(QStringLiteral("sukoran")), &dialogs, [this] { return clock; }});
+            folder.filePath(programName), &dialogs, [this] { return clock; },
+            folder.filePath(QStringLiteral("config"))});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -145,6 +146,7 @@ protected:
     std::string Cell(int column, int row) const { return form->Sheet().Cell(column, row); }
 
     QTemporaryDir folder;
+    QString programName = QStringLiteral("sukoran");  // the program file, inside the folder
     toolkit::testing::ScriptedDialogs dialogs;
     QDateTime clock{QDate(2026, 12, 14), QTime(9, 5)};
     std::unique_ptr<TForm1> form;

@@ -57,3 +57,14 @@ inline constexpr QStringView ReallyAbandon = u"本当に試合を中止します
 inline constexpr QStringView ReallyExit = u"プログラムを終了して良いですか？";
 
 }  // namespace ui
+
+namespace ui {
+
+// Interval settings
+inline constexpr QStringView IntervalsCaption = u"インターバル時間の設定（秒）";
+inline constexpr QStringView ElevenPointInterval = u"１１点到達時";
+inline constexpr QStringView InterGameInterval = u"第２ゲーム前";
+inline constexpr QStringView BeforeFinalInterval = u"ファイナル前";
+inline constexpr QStringView RestoreStandardIntervals = u"標準に戻す";
+
+}  // namespace ui

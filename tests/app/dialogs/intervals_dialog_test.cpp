@@ -1,0 +1,291 @@
+// The interval lengths dialog, worked through its real controls as the umpire works them.
+
+#include "app/Unit2.h"
+
+#include "app/pictures/button_glyphs.h"
+#include "app/pictures/fonts.h"
+#include "app/toolkit/number_box.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+void PrintTo(const TForm2::Intervals& v, std::ostream* out)
+{
+    *out << '{' << v.elevenPoint << ", " << v.interGame << ", " << v.beforeFinal << '}';
+}
+
+namespace {
+
+using toolkit::NumberBox;
+using toolkit::testing::ScriptedDialogs;
+
+QString u(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+QImage GlyphImage(const QIcon& icon) { return icon.pixmap(16).toImage(); }
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+
+void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// Clicks into the box and replaces its text key by key.
+void TypeOver(NumberBox* box, const QString& text)
+{
+    Click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+}
+
+class IntervalsDialog : public ::testing::Test {
+protected:
+    void SetUp() override { InstallFontSubstitutions(); }
+    void TearDown() override { EXPECT_TRUE(dialogs.AllAnswered()); }
+
+    // As the main window runs it: the stored lengths shown, the dialog run, and the values
+    // stored only when it closes with OK. Returns the result; -1 when the script left it open.
+    int Run(const std::function<void()>& script)
+    {
+        form.Prepare(stored.elevenPoint, stored.interGame, stored.beforeFinal);
+        dialogs.AnswerDialog([&script](QDialog& dialog) {
+            script();
+            return dialog.isVisible() ? -1 : dialog.result();
+        });
+        const int result = dialogs.Exec(form);
+        if (result == QDialog::Accepted)
+            stored = form.Values();
+        return result;
+    }
+
+    TForm2 form;
+    ScriptedDialogs dialogs;
+    TForm2::Intervals stored{45, 90, 150};
+};
+
+TEST_F(IntervalsDialog, IsAFixedSizeWindowWithTheDesignedCaptionAndFont)
+{
+    EXPECT_EQ(form.windowTitle(), u(u8"インターバル時間の設定（秒）"));
+    EXPECT_EQ(form.minimumSize(), QSize(350, 122));
+    EXPECT_EQ(form.maximumSize(), QSize(350, 122));
+    EXPECT_FALSE(form.isSizeGripEnabled());
+    EXPECT_EQ(form.font().family(), u(u8"ＭＳ Ｐゴシック"));
+    EXPECT_EQ(form.font().pixelSize(), 16);
+}
+
+TEST_F(IntervalsDialog, ControlsArePlacedAndLabelledAsDesigned)
+{
+    struct Row {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;  // labels size themselves to their text: width and height 0
+        QString text;
+        int pixelSize;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"Label1", form.Label1, {24, 22, 0, 0}, u(u8"１１点到達時"), 16, true},
+        {"Label2", form.Label2, {24, 54, 0, 0}, u(u8"第２ゲーム前"), 16, true},
+        {"Label3", form.Label3, {24, 86, 0, 0}, u(u8"ファイナル前"), 16, true},
+        {"SpinEdit1", form.SpinEdit1, {136, 16, 57, 26}, {}, 16, false},
+        {"SpinEdit2", form.SpinEdit2, {136, 48, 57, 26}, {}, 16, false},
+        {"SpinEdit3", form.SpinEdit3, {136, 80, 57, 26}, {}, 16, false},
+        {"BitBtnStandard", form.BitBtnStandard, {224, 16, 97, 30}, u(u8"標準に戻す"), 15, false},
+        {"BitBtnOK", form.BitBtnOK, {224, 46, 105, 30}, QStringLiteral("OK"), 16, true},
+        {"BitBtnCancel", form.BitBtnCancel, {224, 76, 105, 30}, u(u8"キャンセル"), 15, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.widget->pos(), row.geometry.topLeft());
+        if (!row.geometry.isEmpty()) {
+            EXPECT_EQ(row.widget->size(), row.geometry.size());
+        }
+        EXPECT_EQ(row.widget->font().pixelSize(), row.pixelSize);
+        EXPECT_EQ(row.widget->font().bold(), row.bold);
+        if (const auto* label = qobject_cast<QLabel*>(row.widget)) {
+            EXPECT_EQ(label->text(), row.text);
+            // The whole caption is shown and ends before the boxes.
+            EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(row.text));
+            EXPECT_LE(label->geometry().right(), 136);
+        }
+        if (const auto* button = qobject_cast<QPushButton*>(row.widget)) {
+            EXPECT_EQ(button->text(), row.text);
+        }
+    }
+    EXPECT_EQ(GlyphImage(form.BitBtnOK->icon()), GlyphImage(pictures::OkGlyph()));
+    EXPECT_EQ(GlyphImage(form.BitBtnCancel->icon()), GlyphImage(pictures::AbortGlyph()));
+    EXPECT_TRUE(form.BitBtnStandard->icon().isNull());
+    EXPECT_TRUE(form.BitBtnStandard->isDefault());
+}
+
+TEST_F(IntervalsDialog, TabGoesFromCancelToOkThroughTheBoxesToStandardAndAround)
+{
+    std::vector<QWidget*> visited;
+    Run([&] {
+        visited.push_back(Focused());
+        for (int i = 0; i < 6; ++i) {
+            Press(Qt::Key_Tab);
+            visited.push_back(Focused());
+        }
+        Click(form.BitBtnCancel);
+    });
+    const std::vector<QWidget*> expected = {form.BitBtnCancel, form.BitBtnOK, form.SpinEdit1,
+                                            form.SpinEdit2,    form.SpinEdit3, form.BitBtnStandard,
+                                            form.BitBtnCancel};
+    EXPECT_EQ(visited, expected);
+}
+
+// The focus is put on Cancel each time, not left where the last use ended.
+TEST_F(IntervalsDialog, EnterAtOncePressesCancelEveryTime)
+{
+    const TForm2::Intervals before = stored;
+    for (QWidget* focusLeftOn : std::vector<QWidget*>{form.SpinEdit2, form.BitBtnOK}) {
+        Run([&] {
+            focusLeftOn->setFocus();
+            Press(Qt::Key_Escape);
+        });
+
+        bool focusedOnCancel = false;
+        const int result = Run([&] {
+            focusedOnCancel = Focused() == form.BitBtnCancel;
+            Press(Qt::Key_Return);
+        });
+        EXPECT_TRUE(focusedOnCancel);
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(stored, before);
+        EXPECT_EQ(form.Values(), before);
+    }
+}
+
+TEST_F(IntervalsDialog, EveryWayOutButOkLeavesTheStoredLengthsAlone)
+{
+    struct Case {
+        const char* how;
+        std::function<void(TForm2&)> close;
+    };
+    const Case cases[] = {
+        {"Cancel clicked", [](TForm2& f) { Click(f.BitBtnCancel); }},
+        {"Enter on Cancel",
+         [](TForm2& f) {
+             f.BitBtnCancel->setFocus();
+             Press(Qt::Key_Return);
+         }},
+        {"Esc in a box",
+         [](TForm2& f) {
+             f.SpinEdit3->setFocus();
+             Press(Qt::Key_Escape);
+         }},
+        {"close box", [](TForm2& f) { f.windowHandle()->close(); }},
+    };
+    const TForm2::Intervals before = stored;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int result = Run([&] {
+            Click(form.BitBtnStandard);
+            TypeOver(form.SpinEdit1, QStringLiteral("7"));
+            c.close(form);
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(stored, before);
+    }
+}
+
+TEST_F(IntervalsDialog, StandardSetsTheStandardLengthsAndLeavesTheDialogOpen)
+{
+    const TForm2::Intervals standard{60, 120, 120};
+    Run([&] {
+        Click(form.BitBtnStandard);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Values(), standard);
+        EXPECT_EQ(form.SpinEdit2->text(), QStringLiteral("120"));
+
+        // Enter in a box presses the default button, Standard, not OK.
+        TypeOver(form.SpinEdit2, QStringLiteral("5"));
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Values(), standard);
+
+        Click(form.BitBtnCancel);
+    });
+    EXPECT_EQ(stored, (TForm2::Intervals{45, 90, 150}));
+
+    Run([&] {
+        Click(form.BitBtnStandard);
+        Click(form.BitBtnOK);
+    });
+    EXPECT_EQ(stored, standard);
+}
+
+TEST_F(IntervalsDialog, OkStoresWhatTheBoxesShow)
+{
+    struct Case {
+        const char* what;
+        TForm2::Intervals before;
+        std::function<void(TForm2&)> edit;
+        QString shownInFirstBox;  // when the dialog closes
+        TForm2::Intervals stored;
+    };
+    const Case cases[] = {
+        {"1500 from the settings shows as 999", {1500, 90, 150}, [](TForm2&) {},
+         QStringLiteral("999"), {999, 90, 150}},
+        {"a box emptied reads 0", {45, 90, 150},
+         [](TForm2& f) { TypeOver(f.SpinEdit1, QString()); }, QString(), {0, 90, 150}},
+        {"-5 typed, then Tab", {45, 90, 150},
+         [](TForm2& f) {
+             TypeOver(f.SpinEdit1, QStringLiteral("-5"));
+             Press(Qt::Key_Tab);
+             EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("0"));
+         },
+         QStringLiteral("0"), {0, 90, 150}},
+        // The click takes the focus from the box first, which brings the number into range.
+        {"-5 typed, then OK at once", {45, 90, 150},
+         [](TForm2& f) { TypeOver(f.SpinEdit1, QStringLiteral("-5")); }, QStringLiteral("0"),
+         {0, 90, 150}},
+        {"a sign or a fraction reads 0", {45, 90, 150},
+         [](TForm2& f) {
+             TypeOver(f.SpinEdit1, QStringLiteral("+"));
+             TypeOver(f.SpinEdit3, QStringLiteral("1") + QLocale().decimalPoint()
+                                       + QStringLiteral("5"));
+         },
+         QStringLiteral("+"), {0, 90, 0}},
+        {"typed and stepped with the keys and the buttons", {45, 90, 150},
+         [](TForm2& f) {
+             TypeOver(f.SpinEdit1, QStringLiteral("30"));
+             TypeOver(f.SpinEdit2, QStringLiteral("+08"));
+             f.SpinEdit3->setFocus();
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+             Click(f.SpinEdit2->DownButton());
+         },
+         QStringLiteral("30"), {30, 7, 152}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored = c.before;
+        const int result = Run([&] {
+            c.edit(form);
+            Click(form.BitBtnOK);
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(form.SpinEdit1->text(), c.shownInFirstBox);
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
+}  // namespace

@@ -67,4 +67,11 @@ inline constexpr QStringView InterGameInterval = u"第２ゲーム前";
 inline constexpr QStringView BeforeFinalInterval = u"ファイナル前";
 inline constexpr QStringView RestoreStandardIntervals = u"標準に戻す";
 
+// Saving typed names
+inline constexpr QStringView SaveNamesCaption = u"確認";
+inline constexpr QStringView SaveTypedNames = u"入力した選手名を保存しますか？";
+inline constexpr QStringView AddToCurrentRoster = u"現在選択されている選手名簿に選手名を追加する";
+inline constexpr QStringView SaveAsNewRoster = u"新たな選手名簿を作成して保存する";
+inline constexpr QStringView DoNotSaveNames = u"いいえ(&N)";
+
 }  // namespace ui

@@ -66,6 +66,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(ComboBox7, &toolkit::ComboBox::changed, this, &TForm1::ComboBox7Change);
     connect(MenuS1, &QAction::triggered, this, &TForm1::MenuS1Click);
     connect(MenuSave, &QAction::triggered, this, &TForm1::MenuSaveClick);
+    connect(MenuT1, &QAction::triggered, this, &TForm1::MenuT1Click);
     connect(MenuX1, &QAction::triggered, this, &TForm1::MenuX1Click);
     connect(MemuContents1, &QAction::triggered, this, &TForm1::MemuContents1Click);
 
@@ -295,6 +296,7 @@ void TForm1::BtnGameEnd1Click()
     if (!environment_.dialogs->Confirm(ui::ReallyAbandon.toString(), toolkit::Button::Cancel))
         return;
     PanelSheet1a->hide();
+    AddNameOrNot();
     StartAMatch();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/judging.h"
 #include "engine/match_state.h"
+#include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
 
 #include <QDateTime>
@@ -15,6 +16,8 @@
 #include <vector>
 
 class Panel;
+class TForm2;
+class TForm3;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -52,6 +55,11 @@ public:
     engine::MatchState& State() { return state_; }
     const engine::MatchState& State() const { return state_; }
     const sheet::ScoreSheet& Sheet() const { return sheet_; }
+
+    // The dialogs, created after the main window by the program entry; nothing before the
+    // first fresh match uses them.
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;
@@ -154,8 +162,10 @@ public:
     void MenuX1Click();
     void MemuContents1Click();
 
-    // The score sheet file
+    // The score sheet file, the interval lengths, typed names
     void MenuSaveClick();
+    void MenuT1Click();
+    void AddNameOrNot();
 
     // The roster and the pickers
     void MakeSampleCsv();
@@ -217,6 +227,7 @@ private:
     std::array<toolkit::ComboBox*, 4> playerBoxes() const;
     void loadRoster();
     QString proposedScoreFileName() const;
+    roster::SetupSlots setupSlots() const;
     void teamChanged(int player);
 
     Environment environment_;

@@ -137,6 +137,7 @@ void TForm1::applyGameEnd(const engine::Judgement& judgement)
         BtnNextMatch->show();
         MenuSave->setEnabled(true);
         BtnNextMatch->setFocus();
+        AddNameOrNot();  // the label still reads "ゲーム終了" meanwhile
     }
     showInfo(judgement.finalMessage);
 }

@@ -2,6 +2,8 @@
 // screen, the event loop.
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
 #include "app/pictures/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/screen_texts.h"
@@ -25,6 +27,10 @@ int main(int argc, char* argv[])
     TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs,
                   [] { return QDateTime::currentDateTime(); }, configHome});
     dialogs.SetOwner(&form1);
+    TForm2 form2(&form1);
+    TForm3 form3(&form1);
+    form1.Form2 = &form2;
+    form1.Form3 = &form3;
 
     const QRect screen = form1.screen()->availableGeometry();
     form1.move(screen.center() - form1.rect().center());

@@ -9,9 +9,9 @@ namespace roster {
 
 void RetrievePlayers(engine::MatchState& state, const std::vector<std::string>& rosterLines)
 {
-    const std::size_t slots = std::max<std::size_t>(rosterLines.size(), 1);
-    state.RosterNames.assign(slots, std::string());
-    state.RosterTeams.assign(slots, std::string());
+    const std::size_t setup = std::max<std::size_t>(rosterLines.size(), 1);
+    state.RosterNames.assign(setup, std::string());
+    state.RosterTeams.assign(setup, std::string());
 
     std::size_t count = 0;
     for (std::size_t i = 1; i < rosterLines.size(); ++i) {

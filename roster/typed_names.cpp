@@ -16,14 +16,14 @@ bool IsTyped(const SetupSlot& slot)
 
 }  // namespace
 
-bool HasTypedName(const SetupSlots& slots)
+bool HasTypedName(const SetupSlots& setup)
 {
-    return std::any_of(slots.begin(), slots.end(), IsTyped);
+    return std::any_of(setup.begin(), setup.end(), IsTyped);
 }
 
-void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& slots)
+void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& setup)
 {
-    for (const SetupSlot& slot : slots) {
+    for (const SetupSlot& slot : setup) {
         if (!IsTyped(slot))
             continue;
         const std::string team =
@@ -32,16 +32,16 @@ void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& slo
     }
 }
 
-std::vector<std::string> LinesToAdd(std::vector<std::string> currentLines, const SetupSlots& slots)
+std::vector<std::string> LinesToAdd(std::vector<std::string> currentLines, const SetupSlots& setup)
 {
-    AddNameSubProc(currentLines, slots);
+    AddNameSubProc(currentLines, setup);
     return currentLines;
 }
 
-std::vector<std::string> NewRosterLines(const SetupSlots& slots)
+std::vector<std::string> NewRosterLines(const SetupSlots& setup)
 {
     std::vector<std::string> lines{std::string(texts::NewRosterHeading.cp932)};
-    AddNameSubProc(lines, slots);
+    AddNameSubProc(lines, setup);
     return lines;
 }
 

@@ -16,16 +16,16 @@ struct SetupSlot {
 using SetupSlots = std::array<SetupSlot, 4>;
 
 // Whether any player is typed; when none is, no question is asked.
-bool HasTypedName(const SetupSlots& slots);
+bool HasTypedName(const SetupSlots& setup);
 
 // Appends, for each typed player in index order, the line: player text "," team ",,", where
 // team is the team box's text as typed, or empty when it shows "すべて".
-void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& slots);
+void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& setup);
 
 // The answer "add": the current roster's lines as loaded, then the typed players.
-std::vector<std::string> LinesToAdd(std::vector<std::string> currentLines, const SetupSlots& slots);
+std::vector<std::string> LinesToAdd(std::vector<std::string> currentLines, const SetupSlots& setup);
 
 // The answer "new": the heading "氏名,チーム,予備,予備", then the typed players.
-std::vector<std::string> NewRosterLines(const SetupSlots& slots);
+std::vector<std::string> NewRosterLines(const SetupSlots& setup);
 
 }  // namespace roster

@@ -58,36 +58,36 @@ TEST(TypedNames, EachTypedPlayerGivesOneLineWithTheTeamAsTyped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupSlots slots = AllPicked;
-        slots[2] = c.slot;
-        EXPECT_TRUE(roster::HasTypedName(slots));
-        EXPECT_EQ(roster::NewRosterLines(slots), (Lines{std::string(texts::NewRosterHeading.cp932), c.line}));
+        SetupSlots setup = AllPicked;
+        setup[2] = c.slot;
+        EXPECT_TRUE(roster::HasTypedName(setup));
+        EXPECT_EQ(roster::NewRosterLines(setup), (Lines{std::string(texts::NewRosterHeading.cp932), c.line}));
     }
 }
 
 TEST(TypedNames, TypedPlayersAreSavedInPlayerIndexOrder)
 {
-    const SetupSlots slots{Picked(All, "Aoki", 0), Typed("Kita", "Eto"), Picked(All, "Baba", 2),
+    const SetupSlots setup{Picked(All, "Aoki", 0), Typed("Kita", "Eto"), Picked(All, "Baba", 2),
                            Typed(All, "Fuji")};
-    EXPECT_EQ(roster::LinesToAdd({"h", "Aoki,,,", "Baba,,,"}, slots),
+    EXPECT_EQ(roster::LinesToAdd({"h", "Aoki,,,", "Baba,,,"}, setup),
               (Lines{"h", "Aoki,,,", "Baba,,,", "Eto,Kita,,", "Fuji,,,"}));
 }
 
 TEST(TypedNames, AddingToAFileWithoutAFinalBreakStartsTheTypedPlayersOnTheirOwnLines)
 {
     const std::string file = roster_test::ReadFixture("no_final_break.csv");
-    SetupSlots slots = AllPicked;
-    slots[3] = Typed("Minami", "Eto");
-    const std::string written = roster::JoinLines(roster::LinesToAdd(roster::SplitLines(file), slots));
+    SetupSlots setup = AllPicked;
+    setup[3] = Typed("Minami", "Eto");
+    const std::string written = roster::JoinLines(roster::LinesToAdd(roster::SplitLines(file), setup));
     EXPECT_EQ(written, file + "\r\nEto,Minami,,\r\n");
 }
 
 TEST(TypedNames, AddingToAnEmptyFileMakesTheFirstTypedPlayerTheHeading)
 {
-    SetupSlots slots = AllPicked;
-    slots[0] = Typed(All, "Eto");
-    slots[1] = Typed(All, "Fuji");
-    const Lines lines = roster::LinesToAdd(roster::SplitLines(roster_test::ReadFixture("empty.csv")), slots);
+    SetupSlots setup = AllPicked;
+    setup[0] = Typed(All, "Eto");
+    setup[1] = Typed(All, "Fuji");
+    const Lines lines = roster::LinesToAdd(roster::SplitLines(roster_test::ReadFixture("empty.csv")), setup);
     EXPECT_EQ(lines, (Lines{"Eto,,,", "Fuji,,,"}));
 
     engine::MatchState reloaded;

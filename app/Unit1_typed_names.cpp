@@ -1,0 +1,82 @@
+// Names typed instead of picked, offered for saving when a match ends or is abandoned: appended
+// to the current roster, or written into a new roster that becomes current.
+
+#include "app/Unit1.h"
+
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "app/path_text.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "roster/roster_lines.h"
+#include "roster/typed_names.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+roster::SetupSlots TForm1::setupSlots() const
+{
+    roster::SetupSlots setup;
+    const auto teams = teamBoxes();
+    const auto players = playerBoxes();
+    for (std::size_t p = 0; p < 4; ++p)
+        setup[p] = {teams[p]->Text(), players[p]->Text(), players[p]->ItemIndex()};
+    return setup;
+}
+
+void TForm1::AddNameOrNot()
+{
+    const roster::SetupSlots setup = setupSlots();
+    if (!roster::HasTypedName(setup) || Form3 == nullptr)
+        return;
+    const QString current = toPath(state_.PlayersListPath);
+    Form3->BitBtn1->setEnabled(!state_.PlayersListPath.empty() && QFileInfo(current).isFile());
+
+    switch (environment_.dialogs->Exec(*Form3)) {
+    case TForm3::Add: {
+        std::vector<std::string> lines = roster::LinesToAdd(state_.RosterLines, setup);
+        if (!toolkit::WriteWholeFile(current, roster::JoinLines(lines))) {
+            environment_.dialogs->CannotCreate(current);
+            return;
+        }
+        state_.RosterLines = std::move(lines);
+        return;
+    }
+    case TForm3::New: {
+        toolkit::FileDialogOptions options;
+        options.folder = filesDir_;
+        options.filters = {{ui::CsvFiles.toString(), QStringLiteral("*.CSV")}};
+        // Its only filter is CSV: a name typed without an extension becomes a CSV file.
+        options.defaultSuffix = QStringLiteral("csv");
+        options.confirmOverwrite = true;
+        const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
+        if (!choice)
+            return;
+        std::vector<std::string> lines = roster::NewRosterLines(setup);
+        if (!toolkit::WriteWholeFile(choice->path, roster::JoinLines(lines))) {
+            environment_.dialogs->CannotCreate(choice->path);
+            return;
+        }
+        state_.RosterLines = std::move(lines);
+        state_.PlayersListPath = fromPath(choice->path);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void TForm1::MenuT1Click()
+{
+    if (Form2 == nullptr)
+        return;
+    Form2->Prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
+    if (environment_.dialogs->Exec(*Form2) != QDialog::Accepted)
+        return;
+    const TForm2::Intervals values = Form2->Values();
+    state_.IntervalElevenPoint = values.elevenPoint;
+    state_.IntervalInterGame = values.interGame;
+    state_.IntervalBeforeFinal = values.beforeFinal;
+}

@@ -3,10 +3,13 @@
 // scripted double, a fixed clock, and helpers that work the controls as the umpire does.
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
 #include "app/text/cp932.h"
 #include "app/toolkit/combo_box.h"
+#include "app/toolkit/number_box.h"
 #include "app/views/score_sheet_grid.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -60,10 +63,24 @@ inline void PickItem(toolkit::ComboBox* box, int row)
 
 class Form1Test : public ::testing::Test {
 protected:
+    // Unless a test starts otherwise, the current roster lists players A, B, C and D, which a
+    // fresh match pre-sets as picked names.
     void SetUp() override
     {
         InstallFontSubstitutions();
         ASSERT_TRUE(folder.isValid());
+        WriteFile("players.csv", "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
+        WriteFile("sukoran.ini", "[Option]\r\nPlayersList="
+                                     + QFile::encodeName(PathInFolder("players.csv")).toStdString() + "\r\n");
+        Start();
+    }
+
+    // The very first start: no settings file and no roster beside the program.
+    void StartAsFirstTime()
+    {
+        form.reset();
+        QFile::remove(PathInFolder("sukoran.ini"));
+        QFile::remove(PathInFolder("players.csv"));
         Start();
     }
 
@@ -74,6 +91,8 @@ protected:
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             folder.filePath(QStringLiteral("config"))});
+        form->Form2 = new TForm2(form.get());
+        form->Form3 = new TForm3(form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -104,9 +123,14 @@ protected:
 
     engine::MatchState& State() { return form->State(); }
 
-    void EnterPlayers(const std::array<QString, 4>& names = {
-                          QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                          QStringLiteral("D")})
+    // The roster's pre-set A, B, C and D; or names typed into the four player boxes.
+    void EnterPlayers()
+    {
+        ASSERT_EQ(form->ComboBox2->Text(), "A");
+        ASSERT_EQ(form->ComboBox8->Text(), "D");
+    }
+
+    void EnterPlayers(const std::array<QString, 4>& names)
     {
         toolkit::ComboBox* const boxes[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6,
                                             form->ComboBox8};
@@ -141,6 +165,19 @@ protected:
             ASSERT_TRUE(button->isEnabled()) << "rally " << c;
             button->click();
         }
+    }
+
+    // The next program dialog of type D is answered by `work` on its real controls.
+    template <typename D, typename Work>
+    void AnswerDialog(Work work)
+    {
+        dialogs.AnswerDialog([work](QDialog& dialog) {
+            D* d = dynamic_cast<D*>(&dialog);
+            EXPECT_NE(d, nullptr);
+            if (d != nullptr)
+                work(*d);
+            return dialog.result();
+        });
     }
 
     std::string Cell(int column, int row) const { return form->Sheet().Cell(column, row); }

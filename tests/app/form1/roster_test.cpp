@@ -16,6 +16,7 @@ protected:
 
 TEST_F(Roster, TheFirstStartWritesTheSampleRosterAndPresetsItsFourPlayers)
 {
+    StartAsFirstTime();
     EXPECT_EQ(ReadFile("sample.csv"),
               Sjis(u8"選手名,チーム名,予備,予備\r\nプレーヤーＡ,チーム１,,\r\nプレーヤーＢ,チーム１,,\r\n"
                    u8"プレーヤーＣ,チーム２,,\r\nプレーヤーＤ,チーム２,,\r\n"));
@@ -49,6 +50,7 @@ TEST_F(Roster, AnExistingSampleFileIsKeptAndMadeCurrent)
 
 TEST_F(Roster, PickingATeamListsItsPlayersAndTypingATeamLetterByLetterStopsFollowing)
 {
+    StartAsFirstTime();
     PickItem(form->ComboBox5, 1);  // チーム１ for player 2
     EXPECT_EQ(form->ComboBox6->Items(), (std::vector<std::string>{Sjis(u8"プレーヤーＡ"), Sjis(u8"プレーヤーＢ")}));
     EXPECT_EQ(form->ComboBox6->Text(), Sjis(u8"プレーヤーＡ"));

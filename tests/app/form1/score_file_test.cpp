@@ -64,6 +64,30 @@ TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
     EXPECT_EQ(asked.fileName, QStringLiteral("20231123_1400.txt"));
 }
 
+TEST_F(ScoreFile, ATwoGamesToNoneMatchWithATypedPlayerIsSavedAsWrittenByHand)
+{
+    // 山田太郎 is listed twice: the later team is written. 田中一郎 is typed: no team.
+    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n山田太郎,旧チーム,,\r\n鈴木花子,北高,,\r\n"
+                   u8"山田太郎,南高,,\r\n佐藤①,東クラブ,,\r\n"));
+    PickItem(form->ComboBox6, 3);
+    form->ComboBox8->setFocus();
+    form->ComboBox8->lineEdit()->selectAll();
+    Type(form->ComboBox8->lineEdit(), Screen(u8"田中一郎"));
+    clock = {QDate(2024, 3, 5), QTime(9, 7, 30)};
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play("LRRLLRL" + std::string(17, 'L'));  // the worked example: 21-3
+    ASSERT_EQ(form->LabelST4->text(), QStringLiteral("21 -  3"));
+    form->BtnStartGames->click();
+    clock = {QDate(2024, 3, 5), QTime(10, 41, 59)};
+    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+    Play("L" + std::string(21, 'R'));
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+
+    Save("match.txt");
+    EXPECT_EQ(ReadFile("match.txt"), Fixture("sheet/two_games_to_none.txt"));
+}
+
 TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenByHand)
 {
     UseRoster("Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");

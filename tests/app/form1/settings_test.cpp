@@ -26,6 +26,7 @@ protected:
 
 TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
 {
+    StartAsFirstTime();
     EXPECT_EQ(State().IntervalElevenPoint, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
@@ -52,10 +53,11 @@ TEST_F(Settings, CancelAtCloseChangesNothingAndTheCountdownGoesOn)
     StartMatch();
     Play(std::string(11, 'L'));
     ASSERT_TRUE(form->Timer1->isActive());
+    const std::string before = ReadFile("sukoran.ini");
     EXPECT_FALSE(CloseAnswering(toolkit::Button::Cancel));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
+    EXPECT_EQ(ReadFile("sukoran.ini"), before);
 }
 
 TEST_F(Settings, ValuesAreReadByTheIniRulesAndWrittenBackInPlace)
@@ -86,6 +88,7 @@ TEST_F(Settings, ValuesAreReadByTheIniRulesAndWrittenBackInPlace)
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses)
 {
+    QFile::remove(PathInFolder("sukoran.ini"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sukoran.ini")));
     Start();
     dialogs.AnswerBox(toolkit::Button::Ok);

@@ -92,9 +92,14 @@ int RosterEditor::DeleteRow(int current)
     return std::min(current, last);
 }
 
+bool RosterEditor::IsPlayerName(std::string_view name)
+{
+    return !name.empty() && name != texts::NamePrompt.cp932;
+}
+
 int RosterEditor::AddPlayer(std::string_view name, std::string_view team)
 {
-    if (name.empty() || name == texts::NamePrompt.cp932)
+    if (!IsPlayerName(name))
         return 0;
     const int row = RowCount();
     rows_.push_back({std::to_string(row), std::string(name), std::string(team)});

@@ -27,6 +27,7 @@ public:
     int Load(const std::vector<std::string>& rosterLines, const engine::MatchState& state);
 
     int RowCount() const;  // grid rows, heading row included
+    bool IsPlayerRow(int row) const;  // 1 <= row < RowCount(); only these can move or be deleted
     const EditorRow& Row(int row) const;  // 1 <= row < RowCount()
     const std::string& NameTitle() const { return nameTitle_; }
     const std::string& TeamTitle() const { return teamTitle_; }
@@ -45,8 +46,12 @@ public:
     // returned as it was.
     int DeleteRow(int current);
 
-    // Adds a player row at the end and returns it as the new current row. An empty name or the
-    // untouched prompt "選手名" is refused with 0. The team is taken as given, even the prompt.
+    // Whether AddPlayer takes `name`: not empty and not the untouched prompt "選手名". Lets a
+    // view that must announce new rows ask before adding.
+    static bool IsPlayerName(std::string_view name);
+
+    // Adds a player row at the end and returns it as the new current row. A name that is not a
+    // player name (above) is refused with 0. The team is taken as given, even the prompt.
     int AddPlayer(std::string_view name, std::string_view team);
 
     // What OK writes: the heading line as loaded, byte for byte (empty when the roster had no
@@ -54,7 +59,6 @@ public:
     std::vector<std::string> ResultLines() const;
 
 private:
-    bool IsPlayerRow(int row) const;
     void Renumber(int first, int last);
 
     std::string heading_;

@@ -194,6 +194,26 @@ TEST(RosterEditor, AddingWithoutANameOrWithTheNamePromptIsRefused)
     EXPECT_EQ(open.editor.AddPlayer(NamePrompt + "2", ""), 5);
 }
 
+TEST(RosterEditor, TheNameCheckAskedBeforeAnAddIsTheOneTheAddApplies)
+{
+    // A view announces a new row before adding it, so the two must never disagree.
+    for (const std::string& name : {std::string(), NamePrompt, NamePrompt + "2", std::string(" "), TeamPrompt}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        OpenEditor open(FourPlayers);
+        EXPECT_EQ(roster::RosterEditor::IsPlayerName(name), open.editor.AddPlayer(name, "") != 0);
+    }
+}
+
+TEST(RosterEditor, PlayerRowsRunFromOneToTheLastRow)
+{
+    OpenEditor open(FourPlayers);
+    for (const auto& [row, player] : {std::pair{-1, false}, std::pair{0, false}, std::pair{1, true},
+                                      std::pair{4, true}, std::pair{5, false}})
+        EXPECT_EQ(open.editor.IsPlayerRow(row), player) << row;
+    open.editor.DeleteRow(4);
+    EXPECT_FALSE(open.editor.IsPlayerRow(4));
+}
+
 TEST(RosterEditor, AddingToARosterWithoutPlayersCreatesRowOne)
 {
     OpenEditor open({"h"});

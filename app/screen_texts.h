@@ -56,6 +56,13 @@ inline constexpr QStringView NextMatch = u"次の試合";
 inline constexpr QStringView ReallyAbandon = u"本当に試合を中止しますか？";
 inline constexpr QStringView ReallyExit = u"プログラムを終了して良いですか？";
 
+// Roster editor
+inline constexpr QStringView EditRosterCaption = u"選手名簿：";
+inline constexpr QStringView EditRosterCaptionEnd = u" を編集する";
+inline constexpr QStringView DeleteRow = u"行を削除する";
+inline constexpr QStringView AddPlayer = u"選手を追加する";
+inline constexpr QStringView EnterPlayerName = u"選手名を入力して下さい";
+
 }  // namespace ui
 
 namespace ui {

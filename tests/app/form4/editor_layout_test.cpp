@@ -1,0 +1,198 @@
+// The roster editor as it opens: caption, titles, rows, controls, keys, and the column widths.
+
+#include "form4_harness.h"
+
+#include "app/panel.h"
+#include "roster/sample_roster.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace form4test {
+namespace {
+
+// A roster long enough to need the vertical scroll bar.
+Lines ManyPlayers(int count)
+{
+    Lines lines{Sjis(u8"氏名,チーム,予備,予備")};
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("P" + std::to_string(i) + ",T,,");
+    return lines;
+}
+
+class EditorLayout : public Form4Test {
+protected:
+    // The team column must end where the visible width ends, with or without a scroll bar.
+    void ExpectColumnsFillTheWidth()
+    {
+        Settle();
+        const QHeaderView* titles = Grid()->horizontalHeader();
+        EXPECT_EQ(titles->sectionSize(0) + titles->sectionSize(1), Grid()->viewport()->width());
+    }
+};
+
+TEST_F(EditorLayout, TheSampleRosterOpensWithItsCaptionTitlesAndPlayersAToD)
+{
+    Open(roster::SampleRosterLines(), QStringLiteral("/home/umpire/rosters/sample.csv"));
+    EXPECT_EQ(form->windowTitle(), Screen(u8"選手名簿：sample.csv を編集する"));
+    const QAbstractItemModel* model = Grid()->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), Screen(u8"選手名"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), Screen(u8"チーム名"));
+    EXPECT_EQ(Rows(), (std::vector<QString>{Screen(u8"1|プレーヤーＡ|チーム１"),
+                                            Screen(u8"2|プレーヤーＢ|チーム１"),
+                                            Screen(u8"3|プレーヤーＣ|チーム２"),
+                                            Screen(u8"4|プレーヤーＤ|チーム２")}));
+    EXPECT_EQ(CurrentCell(), std::pair(1, 1));
+    EXPECT_TRUE(Grid()->selectionModel()->isSelected(Grid()->currentIndex()));
+    EXPECT_EQ(form->Edit1->text(), Screen(u8"選手名"));
+    EXPECT_EQ(form->Edit2->text(), Screen(u8"チーム名"));
+}
+
+TEST_F(EditorLayout, EveryControlSitsWhereDesignedWithItsTextInFifteenPixelGothic)
+{
+    Open(roster::SampleRosterLines());
+    EXPECT_EQ(form->size(), QSize(560, 360));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+
+    struct Control {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;
+        QString text;
+    };
+    const Control controls[] = {
+        {"StringGrid2", form->StringGrid2, {8, 8, 417, 306}, {}},
+        {"BitBtn1", form->BitBtn1, {432, 248, 121, 33}, QStringLiteral("OK")},
+        {"BitBtn2", form->BitBtn2, {432, 280, 121, 33}, Screen(u8"キャンセル")},
+        {"Button2", form->Button2, {432, 24, 121, 25}, Screen(u8"行を削除する")},
+        {"Panel1", form->Panel1, {8, 320, 545, 2}, {}},
+        {"Edit1", form->Edit1, {38, 328, 181, 23}, {}},
+        {"Edit2", form->Edit2, {225, 328, 181, 23}, {}},
+        {"Image1", form->Image1, {410, 329, 16, 21}, {}},
+        {"Button1", form->Button1, {432, 328, 121, 25}, Screen(u8"選手を追加する")},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.widget->parentWidget(), form.get());
+        EXPECT_EQ(c.widget->geometry(), c.geometry);
+        EXPECT_TRUE(c.widget->isVisible());
+        EXPECT_EQ(QFontInfo(c.widget->font()).family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(c.widget->font().pixelSize(), 15);
+        EXPECT_EQ(c.widget->font().bold(), c.widget == form->BitBtn1);
+        if (auto* button = qobject_cast<QPushButton*>(c.widget)) {
+            EXPECT_EQ(button->text(), c.text);
+        }
+    }
+    form->Edit1->setFocus();  // a focused button would take Enter for itself
+    EXPECT_TRUE(form->BitBtn1->isDefault());
+    EXPECT_FALSE(form->BitBtn1->icon().isNull());
+    EXPECT_FALSE(form->BitBtn2->icon().isNull());
+    ASSERT_FALSE(form->Image1->pixmap().isNull());
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 21));
+}
+
+TEST_F(EditorLayout, TabRunsFromCancelThroughOkGridAndBoxesToAddAndPassesOverDelete)
+{
+    // Entering a box with Tab is not a click: the prompts stay.
+    Open(roster::SampleRosterLines());
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn2);
+    const QWidget* expected[] = {form->BitBtn1, form->StringGrid2, form->Edit1,
+                                 form->Edit2,   form->Button1,     form->BitBtn2};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    EXPECT_EQ(form->Edit1->text(), Screen(u8"選手名"));
+    EXPECT_EQ(form->Edit2->text(), Screen(u8"チーム名"));
+}
+
+TEST_F(EditorLayout, OkAcceptsAndCancelEscapeAndTheCloseBoxReject)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TForm4&)> act;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK clicked", [](TForm4& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); }, QDialog::Accepted},
+        {"Enter in the name box",
+         [](TForm4& f) {
+             f.Edit1->setFocus();
+             QTest::keyClick(f.Edit1, Qt::Key_Return);
+         },
+         QDialog::Accepted},
+        {"Cancel clicked", [](TForm4& f) { QTest::mouseClick(f.BitBtn2, Qt::LeftButton); }, QDialog::Rejected},
+        {"Esc", [](TForm4& f) { QTest::keyClick(f.StringGrid2, Qt::Key_Escape); }, QDialog::Rejected},
+        {"close box", [](TForm4& f) { f.close(); }, QDialog::Rejected},
+    };
+    engine::MatchState state;
+    roster::RetrievePlayers(state, roster::SampleRosterLines());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Open(QStringLiteral("sample.csv"), roster::SampleRosterLines(), state);
+        bool closed = false;
+        dialogs.AnswerDialog([&](QDialog& dialog) {
+            c.act(*form);
+            closed = !dialog.isVisible();
+            return dialog.result();
+        });
+        EXPECT_EQ(dialogs.Exec(*form), c.result);
+        EXPECT_TRUE(closed);
+    }
+}
+
+TEST_F(EditorLayout, RowsAreEighteenPixelsAndColumnsStartAt28And185WithTheTeamColumnFilling)
+{
+    Open(roster::SampleRosterLines());
+    EXPECT_EQ(Grid()->verticalHeader()->sectionSize(0), 18);
+    EXPECT_EQ(Grid()->rowHeight(3), 18);
+    EXPECT_EQ(Grid()->horizontalHeader()->height(), 18);
+    EXPECT_EQ(Grid()->verticalHeader()->width(), 28);
+    EXPECT_EQ(Grid()->columnWidth(0), 185);
+    EXPECT_FALSE(Grid()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Grid()->horizontalScrollBar()->isVisible());
+    ExpectColumnsFillTheWidth();
+}
+
+TEST_F(EditorLayout, ARosterTooLongForTheGridScrollsAndTheTeamColumnLeavesRoomForTheBar)
+{
+    Open(ManyPlayers(40));
+    EXPECT_TRUE(Grid()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Grid()->horizontalScrollBar()->isVisible());
+    ExpectColumnsFillTheWidth();
+}
+
+TEST_F(EditorLayout, WidthsSetByDraggingStayForLaterOpeningsWhileTheTeamColumnIsFittedAgain)
+{
+    Open(roster::SampleRosterLines());
+    // The number column's border, in the heading row, as the user grabs it.
+    const int frame = Grid()->frameWidth();
+    const QPoint border(frame + 28, frame + 9);
+    QWidget* grip = Grid()->childAt(border);
+    ASSERT_NE(grip, nullptr);
+    QTest::mousePress(grip, Qt::LeftButton, {}, grip->mapFrom(Grid(), border));
+    QTest::mouseMove(grip, grip->mapFrom(Grid(), border + QPoint(12, 0)));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFrom(Grid(), border + QPoint(12, 0)));
+    EXPECT_EQ(Grid()->verticalHeader()->width(), 40);
+
+    QHeaderView* titles = Grid()->horizontalHeader();
+    const QPoint nameBorder(titles->sectionViewportPosition(0) + titles->sectionSize(0) - 1, 9);
+    Drag(titles->viewport(), nameBorder, nameBorder - QPoint(35, 0));
+    EXPECT_EQ(Grid()->columnWidth(0), 150);
+
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    ASSERT_FALSE(form->isVisible());
+    Open(ManyPlayers(40));
+    EXPECT_EQ(Grid()->verticalHeader()->width(), 40);
+    EXPECT_EQ(Grid()->columnWidth(0), 150);
+    ExpectColumnsFillTheWidth();
+
+    form->hide();
+    Open(roster::SampleRosterLines());
+    EXPECT_FALSE(Grid()->verticalScrollBar()->isVisible());
+    ExpectColumnsFillTheWidth();
+}
+
+}  // namespace
+}  // namespace form4test

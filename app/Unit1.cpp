@@ -65,6 +65,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(ComboBox5, &toolkit::ComboBox::changed, this, &TForm1::ComboBox5Change);
     connect(ComboBox7, &toolkit::ComboBox::changed, this, &TForm1::ComboBox7Change);
     connect(MenuS1, &QAction::triggered, this, &TForm1::MenuS1Click);
+    connect(MenuE1, &QAction::triggered, this, &TForm1::MenuE1Click);
     connect(MenuSave, &QAction::triggered, this, &TForm1::MenuSaveClick);
     connect(MenuT1, &QAction::triggered, this, &TForm1::MenuT1Click);
     connect(MenuX1, &QAction::triggered, this, &TForm1::MenuX1Click);

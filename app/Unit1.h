@@ -18,6 +18,7 @@
 class Panel;
 class TForm2;
 class TForm3;
+class TForm4;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -60,6 +61,7 @@ public:
     // first fresh match uses them.
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;
@@ -176,6 +178,7 @@ public:
     void ComboBox5Change();
     void ComboBox7Change();
     void MenuS1Click();
+    void MenuE1Click();
 
     // The match flow
     void StartAMatch();

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 
+#include "app/Unit4.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/combo_box.h"
@@ -131,5 +132,23 @@ void TForm1::MenuS1Click()
     openFilter_ = choice->filter;
     openFileName_ = QFileInfo(choice->path).fileName();
     state_.PlayersListPath = fromPath(choice->path);
+    StartAMatch();
+}
+
+// The roster file rewritten from the editor's grid, then a fresh match with it. A file that
+// cannot be written is reported and stays as it was; so does the match being set up.
+void TForm1::MenuE1Click()
+{
+    if (Form4 == nullptr)
+        return;
+    const QString path = toPath(state_.PlayersListPath);
+    Form4->Open(path, state_.RosterLines, state_);
+    if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
+        return;
+    if (!toolkit::WriteWholeFile(path, roster::JoinLines(Form4->ResultLines()))) {
+        environment_.dialogs->CannotCreate(path);
+        return;
+    }
+    state_.RosterLines.clear();
     StartAMatch();
 }

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
+#include "app/Unit4.h"
 #include "app/pictures/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/screen_texts.h"
@@ -29,8 +30,10 @@ int main(int argc, char* argv[])
     dialogs.SetOwner(&form1);
     TForm2 form2(&form1);
     TForm3 form3(&form1);
+    TForm4 form4(dialogs, &form1);
     form1.Form2 = &form2;
     form1.Form3 = &form3;
+    form1.Form4 = &form4;
 
     const QRect screen = form1.screen()->availableGeometry();
     form1.move(screen.center() - form1.rect().center());

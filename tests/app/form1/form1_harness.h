@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
+#include "app/Unit4.h"
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
 #include "app/text/cp932.h"
@@ -93,6 +94,7 @@ protected:
             folder.filePath(QStringLiteral("config"))});
         form->Form2 = new TForm2(form.get());
         form->Form3 = new TForm3(form.get());
+        form->Form4 = new TForm4(dialogs, form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -137,3 +137,71 @@ TEST_F(Roster, ARosterThatCannotBeReadIsReportedAndNotEdited)
 
 }  // namespace
 }  // namespace form1test
+
+namespace form1test {
+namespace {
+
+class RosterEditing : public Form1Test {};
+
+TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
+{
+    WriteFile("players.csv", "Name,Team,x,y\r\nA,T1,1,2\r\nB,T1\r\nC,T2,,\r\n\r\nD\r\n");
+    Start();
+    form->BtnToss->click();  // a toss in progress is discarded by the fresh match
+    AnswerDialog<TForm4>([](TForm4& editor) {
+        EXPECT_EQ(editor.windowTitle(), Screen(u8"選手名簿：players.csv を編集する"));
+        editor.BitBtn1->click();
+    });
+    form->MenuE1->trigger();
+    // One comma gives no team; no comma gives neither name nor team; an empty line a blank row.
+    EXPECT_EQ(ReadFile("players.csv"), "Name,Team,x,y\r\nA,T1,,\r\nB,,,\r\nC,T2,,\r\n,,,\r\n,,,\r\n");
+    EXPECT_TRUE(form->PanelSheet1->isVisible());
+    EXPECT_FALSE(form->PanelSheet1a->isVisible());
+    EXPECT_TRUE(form->ComboBox2->isEnabled());
+    EXPECT_EQ(State().RosterCount, 5);
+}
+
+TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
+{
+    const std::string before = ReadFile("players.csv");
+    form->BtnToss->click();
+    AnswerDialog<TForm4>([](TForm4& editor) {
+        editor.Button2Click();
+        editor.BitBtn2->click();
+    });
+    form->MenuE1->trigger();
+    EXPECT_EQ(ReadFile("players.csv"), before);
+    EXPECT_TRUE(form->PanelSheet1a->isVisible());
+    EXPECT_EQ(State().RosterCount, 4);
+}
+
+TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
+{
+    const std::string odd = "Name,Team\r\n\x85\x40name,\xff\xfe,\r\n";
+    WriteFile("players.csv", odd);
+    Start();
+    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn1->click(); });
+    form->MenuE1->trigger();
+    EXPECT_EQ(ReadFile("players.csv"), "Name,Team\r\n\x85\x40name,\xff\xfe,,\r\n");
+}
+
+TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
+{
+    form->BtnToss->click();
+    // Between opening and OK the roster's place is taken by a folder.
+    AnswerDialog<TForm4>([this](TForm4& editor) {
+        QFile::remove(PathInFolder("players.csv"));
+        QDir(folder.path()).mkdir(QStringLiteral("players.csv"));
+        editor.BitBtn1->click();
+    });
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->MenuE1->trigger();
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+              Screen(u8"ファイル ") + PathInFolder("players.csv") + Screen(u8" を作成できません"));
+    EXPECT_TRUE(form->PanelSheet1a->isVisible());
+    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_TRUE(QFileInfo(PathInFolder("players.csv")).isDir());
+}
+
+}  // namespace
+}  // namespace form1test

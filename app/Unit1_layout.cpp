@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 
+#include "app/controls.h"
 #include "app/panel.h"
 #include "app/pictures/button_glyphs.h"
 #include "app/pictures/court.h"
@@ -31,39 +32,6 @@ const QColor Purple(128, 0, 128);
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
-
-QLabel* makeLabel(QWidget* parent, int left, int top, const QStringView& text = {})
-{
-    auto* label = new QLabel(text.toString(), parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QLabel* makePicture(QWidget* parent, int left, int top, const QPixmap& picture)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(picture);
-    label->setGeometry(left, top, picture.width(), picture.height());
-    return label;
-}
-
-void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-QPushButton* makeButton(QWidget* parent, const QRect& geometry, const QStringView& text,
-                        const QFont& font, const QIcon& glyph = {})
-{
-    auto* button = new QPushButton(text.toString(), parent);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setIcon(glyph);
-    return button;
-}
 
 toolkit::ComboBox* makeComboBox(QWidget* parent, const QRect& geometry)
 {
@@ -118,14 +86,14 @@ void TForm1::createPairPanel(Panel*& panel, int left, const QStringView& pairTex
     label->setGeometry(12, 8, 23, 63);
     for (QLabel* l : {shadow, label})
         l->setFont(UiFixedFont(21, true));
-    setTextColor(shadow, QPalette::WindowText, White);
+    SetTextColor(shadow, White);
 
     team1 = makeComboBox(panel, {44, 16, 117, 20});
     player1 = makeComboBox(panel, {168, 16, 153, 20});
     team2 = makeComboBox(panel, {44, 52, 117, 20});
     player2 = makeComboBox(panel, {168, 52, 153, 20});
-    teamCaption = makeLabel(panel, 52, 76, ui::TeamNameCaption);
-    playerCaption = makeLabel(panel, 182, 76, ui::PlayerNameCaption);
+    teamCaption = MakeLabel(panel, 52, 76, ui::TeamNameCaption);
+    playerCaption = MakeLabel(panel, 182, 76, ui::PlayerNameCaption);
 }
 
 void TForm1::createPlayerEntry()
@@ -133,7 +101,7 @@ void TForm1::createPlayerEntry()
     PanelSheet1 = new Panel(centralWidget());
     PanelSheet1->setGeometry(1, 1, 769, 176);
 
-    Label3 = makeLabel(PanelSheet1, 12, 8);
+    Label3 = MakeLabel(PanelSheet1, 12, 8);
     Label3->setFont(UiFixedFont(16, true));
 
     CbOneGameMatch = new QCheckBox(ui::OneGameMatch.toString(), PanelSheet1);
@@ -146,10 +114,10 @@ void TForm1::createPlayerEntry()
     ComboBox2->setFont(UiFont(12));
     ComboBox6->setFont(UiFont(12));
 
-    LabelLRends = makeLabel(PanelSheet1, 305, 136, ui::Ends);
-    BtnToss = makeButton(PanelSheet1, {576, 140, 169, 25}, ui::Toss, UiFont(16, true),
+    LabelLRends = MakeLabel(PanelSheet1, 305, 136, ui::Ends);
+    BtnToss = MakeButton(PanelSheet1, {576, 140, 169, 25}, ui::Toss, UiFont(16, true),
                          pictures::OkGlyph());
-    setTextColor(BtnToss, QPalette::ButtonText, Teal);
+    SetTextColor(BtnToss, Teal);
 }
 
 void TForm1::createGameSetup()
@@ -157,8 +125,8 @@ void TForm1::createGameSetup()
     PanelSheet1a = new Panel(centralWidget());
     PanelSheet1a->setGeometry(1, 177, 769, 73);
 
-    LabelX0 = makeLabel(PanelSheet1a, 96, 16, ui::Server);
-    LabelX1 = makeLabel(PanelSheet1a, 88, 40, ui::Receiver);
+    LabelX0 = MakeLabel(PanelSheet1a, 96, 16, ui::Server);
+    LabelX1 = MakeLabel(PanelSheet1a, 88, 40, ui::Receiver);
     ComBoServer = makeComboBox(PanelSheet1a, {152, 12, 209, 20});
     ComBoReceiver = makeComboBox(PanelSheet1a, {152, 36, 209, 20});
     for (toolkit::ComboBox* box : {ComBoServer, ComBoReceiver}) {
@@ -166,7 +134,7 @@ void TForm1::createGameSetup()
         // Only a pick from the list names a player: a typed name could name the wrong pair.
         box->SetPickOnly(true);
     }
-    ImageX0 = makePicture(PanelSheet1a, 364, 20, pictures::Brace());
+    ImageX0 = MakePicture(PanelSheet1a, 364, 20, pictures::Brace());
     LabelX3 = new QLabel(ui::ChangeServerHint.toString(), PanelSheet1a);
     LabelX3->setGeometry(376, 24, 151, 24);
     LabelX3->setWordWrap(true);
@@ -177,15 +145,15 @@ void TForm1::createGameSetup()
     BtnRightLeft->setIcon(swap);
     BtnRightLeft->setIconSize(swap.size());
 
-    LabelX2 = makeLabel(PanelSheet1a, 404, 44, ui::ChooseEnds);
+    LabelX2 = MakeLabel(PanelSheet1a, 404, 44, ui::ChooseEnds);
     LabelX2->setFont(UiFont(12));
 
-    BtnStartGames = makeButton(PanelSheet1a, {584, 27, 177, 34}, ui::LoveAllPlay,
+    BtnStartGames = MakeButton(PanelSheet1a, {584, 27, 177, 34}, ui::LoveAllPlay,
                                UiFont(16, true), pictures::OkGlyph());
-    setTextColor(BtnStartGames, QPalette::ButtonText, Teal);
-    BtnGameEnd0 = makeButton(PanelSheet1a, {16, 36, 113, 25}, ui::AbandonMatch, UiFont(15),
+    SetTextColor(BtnStartGames, Teal);
+    BtnGameEnd0 = MakeButton(PanelSheet1a, {16, 36, 113, 25}, ui::AbandonMatch, UiFont(15),
                              pictures::NoGlyph());
-    setTextColor(BtnGameEnd0, QPalette::ButtonText, Purple);
+    SetTextColor(BtnGameEnd0, Purple);
 }
 
 void TForm1::createCourt()
@@ -193,8 +161,8 @@ void TForm1::createCourt()
     PanelSheet2 = new Panel(centralWidget());
     PanelSheet2->setGeometry(1, 1, 769, 204);
 
-    ImageCourt = makePicture(PanelSheet2, 227, 15, pictures::Court());
-    ImageServe = makePicture(PanelSheet2, 0, 0, pictures::ServeBlock());
+    ImageCourt = MakePicture(PanelSheet2, 227, 15, pictures::Court());
+    ImageServe = MakePicture(PanelSheet2, 0, 0, pictures::ServeBlock());
     LabelLF = makeNameLabel(PanelSheet2, Qt::AlignTop);
     LabelLB = makeNameLabel(PanelSheet2, Qt::AlignBottom);
     LabelRF = makeNameLabel(PanelSheet2, Qt::AlignBottom);
@@ -203,17 +171,17 @@ void TForm1::createCourt()
     LabelInfo = new QLabel(PanelSheet2);
     LabelInfo->setFont(UiFont(19, true));
     LabelInfo->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColor(LabelInfo, QPalette::WindowText, Red);
+    SetTextColor(LabelInfo, Red);
 
-    ImageLF = makePicture(PanelSheet2, 304, 61, pictures::ArrowLF());
-    ImageLB = makePicture(PanelSheet2, 304, 61, pictures::ArrowLB());
-    ImageRF = makePicture(PanelSheet2, 304, 61, pictures::ArrowRF());
-    ImageRB = makePicture(PanelSheet2, 304, 61, pictures::ArrowRB());
+    ImageLF = MakePicture(PanelSheet2, 304, 61, pictures::ArrowLF());
+    ImageLB = MakePicture(PanelSheet2, 304, 61, pictures::ArrowLB());
+    ImageRF = MakePicture(PanelSheet2, 304, 61, pictures::ArrowRF());
+    ImageRB = MakePicture(PanelSheet2, 304, 61, pictures::ArrowRB());
 
-    LabelInfo2 = makeLabel(PanelSheet2, 560, 128, ui::ChangeEndsNotice);
+    LabelInfo2 = MakeLabel(PanelSheet2, 560, 128, ui::ChangeEndsNotice);
     LabelInfo2->setFont(UiFont(19, true));
     LabelInfo2->adjustSize();
-    setTextColor(LabelInfo2, QPalette::WindowText, Navy);
+    SetTextColor(LabelInfo2, Navy);
 
     for (Panel** score : {&PanelLP, &PanelRP}) {
         *score = new Panel(PanelSheet2, Panel::Bevel::Lowered, Panel::Bevel::None, 3);
@@ -223,14 +191,14 @@ void TForm1::createCourt()
     PanelLP->setGeometry(160, 56, 57, 57);
     PanelRP->setGeometry(545, 56, 57, 57);
 
-    BtnGameEnd1 = makeButton(PanelSheet2, {16, 16, 113, 25}, ui::AbandonMatch, UiFont(15),
+    BtnGameEnd1 = MakeButton(PanelSheet2, {16, 16, 113, 25}, ui::AbandonMatch, UiFont(15),
                              pictures::NoGlyph());
-    setTextColor(BtnGameEnd1, QPalette::ButtonText, Purple);
-    BtnLet = makeButton(PanelSheet2, {16, 160, 113, 33}, ui::Let, UiFont(19, true),
+    SetTextColor(BtnGameEnd1, Purple);
+    BtnLet = MakeButton(PanelSheet2, {16, 160, 113, 33}, ui::Let, UiFont(19, true),
                         pictures::AbortGlyph());
-    BtnLWin = makeButton(PanelSheet2, {240, 160, 121, 33}, ui::LeftWins, UiFont(21, true));
-    BtnRWin = makeButton(PanelSheet2, {401, 160, 120, 33}, ui::RightWins, UiFont(21, true));
-    BtnNextMatch = makeButton(PanelSheet2, {616, 160, 145, 33}, ui::NextMatch,
+    BtnLWin = MakeButton(PanelSheet2, {240, 160, 121, 33}, ui::LeftWins, UiFont(21, true));
+    BtnRWin = MakeButton(PanelSheet2, {401, 160, 120, 33}, ui::RightWins, UiFont(21, true));
+    BtnNextMatch = MakeButton(PanelSheet2, {616, 160, 145, 33}, ui::NextMatch,
                               UiFont(16, true), pictures::OkGlyph());
 }
 
@@ -238,7 +206,7 @@ void TForm1::createSummary()
 {
     PanelScoreTop = new Panel(centralWidget());
     PanelScoreTop->setGeometry(229, 208, 305, 53);
-    ImageScoreTop = makePicture(PanelScoreTop, 0, 0, pictures::ScoreTable());
+    ImageScoreTop = MakePicture(PanelScoreTop, 0, 0, pictures::ScoreTable());
     for (QLabel** label : {&LabelST1, &LabelST2, &LabelST3, &LabelST4, &LabelST5, &LabelST6,
                            &LabelST7, &LabelST8, &LabelST9}) {
         *label = new QLabel(PanelScoreTop);

@@ -1,5 +1,6 @@
 #include "app/Unit2.h"
 
+#include "app/controls.h"
 #include "app/pictures/button_glyphs.h"
 #include "app/pictures/fonts.h"
 #include "app/screen_texts.h"
@@ -18,9 +19,8 @@ constexpr TForm2::Intervals StandardIntervals{60, 120, 120};
 
 QLabel* makeCaption(QWidget* parent, int left, int top, const QStringView& text)
 {
-    auto* label = new QLabel(text.toString(), parent);
+    QLabel* label = MakeLabel(parent, left, top, text);
     label->setFont(UiFont(16, true));
-    label->move(left, top);
     label->adjustSize();
     return label;
 }
@@ -30,16 +30,6 @@ toolkit::NumberBox* makeBox(QWidget* parent, int top)
     auto* box = new toolkit::NumberBox(parent);
     box->setGeometry(136, top, 57, 26);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const QRect& geometry, const QString& text,
-                        const QFont& font, const QIcon& glyph = {})
-{
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setIcon(glyph);
-    return button;
 }
 
 }  // namespace
@@ -59,11 +49,11 @@ TForm2::TForm2(QWidget* parent)
     Label3 = makeCaption(this, 24, 86, ui::BeforeFinalInterval);
     SpinEdit3 = makeBox(this, 80);
 
-    BitBtnStandard = makeButton(this, {224, 16, 97, 30}, ui::RestoreStandardIntervals.toString(),
+    BitBtnStandard = MakeButton(this, {224, 16, 97, 30}, ui::RestoreStandardIntervals,
                                 UiFont(15));
-    BitBtnOK = makeButton(this, {224, 46, 105, 30}, toolkit::ButtonText(toolkit::Button::Ok),
+    BitBtnOK = MakeButton(this, {224, 46, 105, 30}, toolkit::ButtonText(toolkit::Button::Ok),
                           UiFont(16, true), pictures::OkGlyph());
-    BitBtnCancel = makeButton(this, {224, 76, 105, 30},
+    BitBtnCancel = MakeButton(this, {224, 76, 105, 30},
                               toolkit::ButtonText(toolkit::Button::Cancel), UiFont(15),
                               pictures::AbortGlyph());
     // Enter presses the focused button; anywhere else it presses this one.

@@ -3,6 +3,8 @@
 
 #include "app/Unit4.h"
 
+#include "app/controls.h"
+
 #include "app/panel.h"
 #include "app/pictures/button_glyphs.h"
 #include "app/pictures/fonts.h"
@@ -396,16 +398,6 @@ private:
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const QRect& geometry, const QString& text,
-                        const QFont& font, const QIcon& glyph = {})
-{
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setIcon(glyph);
-    return button;
-}
-
 QLineEdit* makeEdit(QWidget* parent, const QRect& geometry)
 {
     auto* edit = new QLineEdit(parent);
@@ -448,12 +440,12 @@ void TForm4::createControls()
     grid_->setColumnWidth(NameColumn, NameColumnWidth);
     StringGrid2 = grid_;
 
-    BitBtn1 = makeButton(this, {432, 248, 121, 33}, toolkit::ButtonText(toolkit::Button::Ok),
+    BitBtn1 = MakeButton(this, {432, 248, 121, 33}, toolkit::ButtonText(toolkit::Button::Ok),
                          UiFont(15, true), pictures::OkGlyph());
     BitBtn1->setDefault(true);
-    BitBtn2 = makeButton(this, {432, 280, 121, 33}, toolkit::ButtonText(toolkit::Button::Cancel),
+    BitBtn2 = MakeButton(this, {432, 280, 121, 33}, toolkit::ButtonText(toolkit::Button::Cancel),
                          UiFont(15), pictures::AbortGlyph());
-    Button2 = makeButton(this, {432, 24, 121, 25}, ui::DeleteRow.toString(), UiFont(15));
+    Button2 = MakeButton(this, {432, 24, 121, 25}, ui::DeleteRow.toString(), UiFont(15));
     Button2->setFocusPolicy(Qt::ClickFocus);
 
     Panel1 = new Panel(this, Panel::Bevel::Lowered);
@@ -464,7 +456,7 @@ void TForm4::createControls()
     Image1 = new QLabel(this);
     Image1->setPixmap(pictures::LeftTriangle());
     Image1->setGeometry(410, 329, 16, 21);
-    Button1 = makeButton(this, {432, 328, 121, 25}, ui::AddPlayer.toString(), UiFont(15));
+    Button1 = MakeButton(this, {432, 328, 121, 25}, ui::AddPlayer.toString(), UiFont(15));
 }
 
 void TForm4::setTabOrder()

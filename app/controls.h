@@ -1,0 +1,25 @@
+#pragma once
+// Controls placed as designed: position and size in pixels within the parent.
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QRect>
+#include <QStringView>
+
+class QFont;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, QStringView text, const QFont& font,
+                        const QIcon& glyph = {});
+
+// A label sized to its text.
+QLabel* MakeLabel(QWidget* parent, int left, int top, QStringView text = {});
+
+// A label showing a picture at its own size.
+QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture);
+
+// The colour of a label's or a button's text.
+void SetTextColor(QWidget* widget, const QColor& color);

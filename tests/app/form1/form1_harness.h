@@ -14,6 +14,7 @@
 #include "app/views/score_sheet_grid.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/typing.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -35,22 +36,9 @@
 
 namespace form1test {
 
-inline std::string Sjis(const char8_t* text)
-{
-    return *cp932::encode(QString::fromUtf8(reinterpret_cast<const char*>(text)));
-}
-
-inline QString Screen(const char8_t* text)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
-
-// Types text into a box key by key, as the umpire does (keyClicks asserts on Japanese).
-inline void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+using testsupport::Screen;
+using testsupport::Sjis;
+using testsupport::Type;
 
 // Picks a list item with the mouse.
 inline void PickItem(toolkit::ComboBox* box, int row)

@@ -9,6 +9,7 @@
 #include "roster/retrieve_players.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/typing.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -28,22 +29,9 @@ namespace form4test {
 
 using Lines = std::vector<std::string>;
 
-inline std::string Sjis(const char8_t* text)
-{
-    return *cp932::encode(QString::fromUtf8(reinterpret_cast<const char*>(text)));
-}
-
-inline QString Screen(const char8_t* text)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
-
-// Types text key by key, as the umpire does (keyClicks asserts on Japanese).
-inline void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+using testsupport::Screen;
+using testsupport::Sjis;
+using testsupport::Type;
 
 // Types into whatever has the focus, key by key: the first key into a grid cell opens its
 // editor, which takes the rest.

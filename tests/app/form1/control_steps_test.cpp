@@ -112,6 +112,15 @@ const std::vector<Row>& Rows()
 
 class ControlSteps : public Form1Test {
 protected:
+    // Every row of the table as it stands now.
+    std::vector<bool> Snapshot() const
+    {
+        std::vector<bool> states;
+        for (const Row& row : Rows())
+            states.push_back(row.actual(*form));
+        return states;
+    }
+
     void Check(int step, const char* name)
     {
         SCOPED_TRACE(name);
@@ -195,6 +204,8 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     Play("LLRLR");
     const engine::MatchState before = State();
     const sheet::ScoreSheet sheetBefore = form->Sheet();
+    const std::vector<bool> controlsBefore = Snapshot();
+    const QString infoBefore = form->LabelInfo->text();
     dialogs.AnswerBox(toolkit::Button::Cancel);
     form->BtnGameEnd1->click();
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
@@ -204,7 +215,8 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     EXPECT_EQ(asked.defaultButton, toolkit::Button::Cancel);
     EXPECT_TRUE(State() == before);
     EXPECT_TRUE(form->Sheet() == sheetBefore);
-    EXPECT_TRUE(form->PanelSheet2->isVisible());
+    EXPECT_EQ(Snapshot(), controlsBefore);
+    EXPECT_EQ(form->LabelInfo->text(), infoBefore);
     EXPECT_TRUE(form->BtnLWin->isEnabled());
 
     dialogs.AnswerBox(toolkit::Button::Ok);

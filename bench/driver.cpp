@@ -1,0 +1,163 @@
+#include "bench/driver.h"
+
+#include "bench/sample_line.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int SampleTimeoutMs = 120000;
+
+struct Spread {
+    double median = 0;
+    double lowQuartile = 0;
+    double highQuartile = 0;
+    // Half the interquartile range against the median, in per cent: how noisy the samples were.
+    double Noise() const { return median > 0 ? 50.0 * (highQuartile - lowQuartile) / median : 0; }
+};
+
+double Quantile(const std::vector<double>& sorted, double q)
+{
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    const double weight = at - static_cast<double>(below);
+    return sorted[below] * (1 - weight) + sorted[above] * weight;
+}
+
+Spread SpreadOf(std::vector<double> values, double scale)
+{
+    for (double& v : values)
+        v *= scale;
+    std::sort(values.begin(), values.end());
+    return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75)};
+}
+
+std::optional<SampleLine> RunSample(const QStringList& arguments)
+{
+    const QString shown = arguments.join(QLatin1Char(' '));
+    QProcess sample;
+    sample.setProgram(QCoreApplication::applicationFilePath());
+    sample.setArguments(QStringList{QStringLiteral("--sample")} + arguments);
+    sample.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sample.start();
+    if (!sample.waitForFinished(SampleTimeoutMs) || sample.exitStatus() != QProcess::NormalExit
+        || sample.exitCode() != 0) {
+        std::fprintf(stderr, "the sample \"%s\" failed\n", qPrintable(shown));
+        return std::nullopt;
+    }
+    SampleLine line = ParseSampleLine(QString::fromUtf8(sample.readAllStandardOutput()));
+    if (line.isEmpty()) {
+        std::fprintf(stderr, "the sample \"%s\" printed nothing\n", qPrintable(shown));
+        return std::nullopt;
+    }
+    return line;
+}
+
+// Field -> window -> one value per sample.
+using Collected = QMap<QString, QMap<QString, std::vector<double>>>;
+
+// `rounds` samples of each window, each in a fresh process. The windows take turns, and the
+// first of each round rotates, so that a slow spell of the machine falls on all of them alike.
+std::optional<Collected> Collect(int rounds, const QString& kind, const QStringList& windows,
+                                 const QStringList& extra, const QStringList& fields,
+                                 QString& platform)
+{
+    Collected collected;
+    for (int round = 0; round < rounds; ++round) {
+        for (qsizetype turn = 0; turn < windows.size(); ++turn) {
+            const QString& window = windows[(round + turn) % windows.size()];
+            const std::optional<SampleLine> line = RunSample(QStringList{kind, window} + extra);
+            if (!line)
+                return std::nullopt;
+            platform = line->value(QStringLiteral("platform"));
+            for (const QString& field : fields) {
+                if (!line->contains(field)) {
+                    std::fprintf(stderr, "a sample left out %s\n", qPrintable(field));
+                    return std::nullopt;
+                }
+                collected[field][window].push_back(line->value(field).toDouble());
+            }
+        }
+    }
+    return collected;
+}
+
+void PrintRow(const char* what, const char* baseline, const Spread& base, const Spread& main,
+              const char* unit, int decimals, const QString& comparison, const char* goal,
+              std::optional<bool> met)
+{
+    std::printf("%-28s %-11s %8.*f %s ±%2.0f%%  %8.*f %s ±%2.0f%%  %9s", what, baseline, decimals,
+                base.median, unit, base.Noise(), decimals, main.median, unit, main.Noise(),
+                qPrintable(comparison));
+    if (met)
+        std::printf("  %-10s %s", goal, *met ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+QString Ratio(const Spread& base, const Spread& main)
+{
+    return QString::number(main.median / base.median, 'f', 2) + QStringLiteral(" x");
+}
+
+}  // namespace
+
+int RunBenchmark(const BenchPlan& plan)
+{
+    const QString empty = QStringLiteral("empty");
+    const QString button = QStringLiteral("button");
+    const QString main = QStringLiteral("main");
+    const QString startField = QStringLiteral("start_ns");
+    const QString clickField = QStringLiteral("click_ns");
+    const QString peakField = QStringLiteral("peak_kb");
+    QString platform;
+
+    const auto starts = Collect(plan.starts, QStringLiteral("start"), {empty, button, main}, {},
+                                {startField}, platform);
+    if (!starts)
+        return 1;
+    // One match first, to give the button as many clicks as a match has rallies.
+    const std::optional<SampleLine> first = RunSample({QStringLiteral("click"), main});
+    if (!first)
+        return 1;
+    const QString clicks = first->value(QStringLiteral("clicks"));
+    const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main}, {clicks},
+                                 {clickField, peakField}, platform);
+    if (!matches)
+        return 1;
+
+    constexpr double Milli = 1e-6;
+    constexpr double Mega = 1.0 / 1024;
+    const Spread startEmpty = SpreadOf(starts->value(startField).value(empty), Milli);
+    const Spread startButton = SpreadOf(starts->value(startField).value(button), Milli);
+    const Spread startMain = SpreadOf(starts->value(startField).value(main), Milli);
+    const Spread clickButton = SpreadOf(matches->value(clickField).value(button), Milli);
+    const Spread clickMain = SpreadOf(matches->value(clickField).value(main), Milli);
+    const Spread peakButton = SpreadOf(matches->value(peakField).value(button), Mega);
+    const Spread peakMain = SpreadOf(matches->value(peakField).value(main), Mega);
+    const double peakAbove = peakMain.median - peakButton.median;
+
+    std::printf("\nplatform %s; each sample a fresh process: %d start-ups of each window, %d "
+                "matches of %s rallies and as many clicks on the button\n\n",
+                qPrintable(platform), plan.starts, plan.matches, qPrintable(clicks));
+    // "±" is two bytes: the first field is padded by hand.
+    std::printf("median, ± half the IQR       %-11s %16s  %16s  %9s  %s\n", "baseline", "",
+                "main window", "", "goal");
+    PrintRow("start-up to first paint", "empty", startEmpty, startMain, "ms", 1,
+             Ratio(startEmpty, startMain), "<= 1.25 x", startMain.median <= 1.25 * startEmpty.median);
+    PrintRow("start-up to first paint", "one button", startButton, startMain, "ms", 1,
+             Ratio(startButton, startMain), "", std::nullopt);
+    PrintRow("one rally, click to painted", "one button", clickButton, clickMain, "ms", 3,
+             Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
+    PrintRow("peak resident after a match", "one button", peakButton, peakMain, "MB", 1,
+             QString::asprintf("%+.1f MB", peakAbove), "<= +10 MB", peakAbove <= 10.0);
+    return 0;
+}

@@ -1,0 +1,102 @@
+// sukoran_bench: run without arguments it measures the main window against an empty window
+// and prints a table; "--sample KIND WINDOW [CLICKS]" is one sample, in a process of its own.
+//
+//   sukoran_bench [--starts N] [--matches N]
+
+#include "app/pictures/fonts.h"
+#include "app/screen_texts.h"
+#include "bench/driver.h"
+#include "bench/samples.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+bool IsPlatformNoise(const QString& message)
+{
+    return message.contains(QLatin1String("propagateSizeHints"))
+        || message.contains(QLatin1String("XDG_RUNTIME_DIR"))
+        || message.contains(QLatin1String("This plugin does not support"));
+}
+
+void PrintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || IsPlatformNoise(message))
+        return;
+    std::fprintf(stderr, "Qt: %s\n", qPrintable(message));
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: sukoran_bench [--starts N] [--matches N]\n");
+    return 2;
+}
+
+// The application as the program's entry sets it up, then one sample.
+int Sample(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ui::ApplicationTitle.toString());
+    QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
+    InstallFontSubstitutions();
+    QApplication::setFont(UiFont(12));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString kind = arguments.value(2);
+    const QString window = arguments.value(3);
+    BenchWindow which = BenchWindow::Empty;
+    if (window == QLatin1String("main"))
+        which = BenchWindow::Main;
+    else if (window == QLatin1String("button"))
+        which = BenchWindow::Button;
+    else if (window != QLatin1String("empty"))
+        return Usage();
+    if (kind == QLatin1String("start"))
+        return RunStartSample(which);
+    if (kind == QLatin1String("click"))
+        return RunClickSample(which, arguments.value(4).toInt());
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(PrintWarnings);
+    if (argc >= 4 && std::string_view(argv[1]) == "--sample")
+        return Sample(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    BenchPlan plan;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); i += 2) {
+        bool ok = false;
+        const int value = arguments.value(i + 1).toInt(&ok);
+        if (!ok || value < 1)
+            return Usage();
+        if (arguments[i] == QLatin1String("--starts"))
+            plan.starts = value;
+        else if (arguments[i] == QLatin1String("--matches"))
+            plan.matches = value;
+        else
+            return Usage();
+    }
+
+    // The samples share a private runtime folder, as the desktop would give them.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    return RunBenchmark(plan);
+}

@@ -1,0 +1,29 @@
+#include "bench/quiet_dialogs.h"
+
+#include <QDialog>
+
+std::optional<toolkit::FileChoice> QuietDialogs::OpenFile(const toolkit::FileDialogOptions& options)
+{
+    asked_.append(QStringLiteral("open file in ") + options.folder);
+    return std::nullopt;
+}
+
+std::optional<toolkit::FileChoice> QuietDialogs::SaveFile(const toolkit::FileDialogOptions& options)
+{
+    asked_.append(QStringLiteral("save file in ") + options.folder);
+    return std::nullopt;
+}
+
+int QuietDialogs::Exec(QDialog& dialog)
+{
+    asked_.append(QStringLiteral("dialog ") + dialog.windowTitle());
+    return QDialog::Rejected;
+}
+
+void QuietDialogs::ShowHelp(const QString& path) { asked_.append(QStringLiteral("help ") + path); }
+
+toolkit::Button QuietDialogs::Show(const toolkit::Message& message)
+{
+    asked_.append(QStringLiteral("message ") + message.text);
+    return toolkit::Button::Cancel;
+}

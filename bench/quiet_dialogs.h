@@ -1,0 +1,24 @@
+#pragma once
+// The Dialogs of the benchmark: a match played as measured asks nothing, so every question
+// is answered "Cancel" and remembered, and the sample that caused it is thrown away.
+
+#include "app/toolkit/dialogs.h"
+
+#include <QStringList>
+
+class QuietDialogs final : public toolkit::Dialogs {
+public:
+    // What was asked, one line each; empty when the run asked nothing.
+    const QStringList& Asked() const { return asked_; }
+
+    std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;
+    std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
+    int Exec(QDialog& dialog) override;
+    void ShowHelp(const QString& path) override;
+
+protected:
+    toolkit::Button Show(const toolkit::Message& message) override;
+
+private:
+    QStringList asked_;
+};

@@ -1,0 +1,273 @@
+#include "bench/samples.h"
+
+#include "app/Unit1.h"
+#include "app/toolkit/combo_box.h"
+#include "bench/quiet_dialogs.h"
+#include "bench/sample_line.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr qint64 PaintTimeoutMs = 10000;
+
+// Counts the paint events of the widgets of one window: a window's repaint is one pass over
+// its dirty widgets, so once a count has risen the pass is over and on its way to the screen.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(const QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int Count() const { return count_; }
+
+    // Processes events until a paint of the window has come after `before`.
+    bool WaitPast(int before, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (count_ == before) {
+            if (waited.elapsed() > PaintTimeoutMs)
+                return false;
+            QCoreApplication::processEvents(flags);
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_)
+            ++count_;
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    int count_ = 0;
+};
+
+qint64 PeakResidentKb()
+{
+    // Read whole: /proc files have no size, so QFile::atEnd() is true from the start.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void PlaceAsTheProgramDoes(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+}
+
+int Fail(const char* what)
+{
+    std::fprintf(stderr, "sample failed: %s\n", what);
+    return 1;
+}
+
+int Print(const SampleLine& fields)
+{
+    SampleLine line = fields;
+    line.insert(QStringLiteral("platform"), QGuiApplication::platformName());
+    std::printf("%s\n", qPrintable(FormatSampleLine(line)));
+    return 0;
+}
+
+int Ended(const QuietDialogs& dialogs, const SampleLine& fields)
+{
+    if (!dialogs.Asked().isEmpty()) {
+        std::fprintf(stderr, "the window asked: %s\n", qPrintable(dialogs.Asked().join(QStringLiteral("; "))));
+        return Fail("a question came up");
+    }
+    return Print(fields);
+}
+
+// The baseline windows: the main window's client area, empty or with one button that shows
+// how often it was clicked.
+class EmptyWindow : public QMainWindow {
+public:
+    EmptyWindow()
+    {
+        setCentralWidget(new QWidget(this));
+        centralWidget()->setFixedSize(TForm1::ClientWidth, TForm1::ClientHeight);
+    }
+
+    QPushButton* AddButton()
+    {
+        auto* button = new QPushButton(QStringLiteral("0"), centralWidget());
+        button->setGeometry(304, 184, 89, 41);
+        connect(button, &QPushButton::clicked, button,
+                [button, n = 0]() mutable { button->setText(QString::number(++n)); });
+        return button;
+    }
+};
+
+QString Screen(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// Typed key by key, as the umpire types.
+void Type(QWidget* field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool PickItem(toolkit::ComboBox* box, int row)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        return false;
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    return box->ItemIndex() == row;
+}
+
+// Left wins three rallies in five: each side wins one of the first two games at the left,
+// and the deciding game, with its change of ends at 11, goes to the twenties.
+bool LeftWinsRally(int rally)
+{
+    constexpr std::string_view pattern = "LLRLRLRRLL";
+    return pattern[static_cast<std::size_t>(rally) % pattern.size()] == 'L';
+}
+
+qint64 Median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& paints)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int before = paints.Count();
+    button->click();
+    if (!paints.WaitPast(before))
+        return std::nullopt;
+    return clock.nsecsElapsed();
+}
+
+}  // namespace
+
+int RunStartSample(BenchWindow window)
+{
+    QTemporaryDir folder;
+    QuietDialogs dialogs;
+    if (!folder.isValid())
+        return Fail("no temporary folder");
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<TForm1> form;
+    std::optional<EmptyWindow> empty;
+    QWidget* shown = nullptr;
+    if (window == BenchWindow::Main) {
+        shown = &form.emplace(TForm1::Environment{folder.filePath(QStringLiteral("sukoran")), &dialogs});
+    } else {
+        shown = &empty.emplace();
+        if (window == BenchWindow::Button)
+            empty->AddButton();
+    }
+    PlaceAsTheProgramDoes(*shown);
+    const PaintCounter paints(shown);
+    shown->show();
+    if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+        return Fail("the window was never painted");
+    const qint64 elapsed = clock.nsecsElapsed();
+    return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)}});
+}
+
+int RunClickSample(BenchWindow window, int clicks)
+{
+    QTemporaryDir folder;
+    QuietDialogs dialogs;
+    if (!folder.isValid())
+        return Fail("no temporary folder");
+    std::vector<qint64> times;
+
+    if (window != BenchWindow::Main) {
+        EmptyWindow empty;
+        QPushButton* button = empty.AddButton();
+        PlaceAsTheProgramDoes(empty);
+        const PaintCounter paints(&empty);
+        empty.show();
+        if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+            return Fail("the window was never painted");
+        for (int i = 0; i < clicks; ++i) {
+            const std::optional<qint64> t = ClickAndPaint(button, paints);
+            if (!t)
+                return Fail("a click was never painted");
+            times.push_back(*t);
+        }
+    } else {
+        TForm1 form({folder.filePath(QStringLiteral("sukoran")), &dialogs});
+        PlaceAsTheProgramDoes(form);
+        const PaintCounter paints(&form);
+        form.show();
+        form.activateWindow();
+        if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+            return Fail("the window was never painted");
+
+        const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
+                                 Screen(u8"高橋四郎")};
+        toolkit::ComboBox* const boxes[] = {form.ComboBox2, form.ComboBox4, form.ComboBox6,
+                                            form.ComboBox8};
+        for (std::size_t p = 0; p < 4; ++p) {
+            boxes[p]->setFocus();
+            boxes[p]->lineEdit()->selectAll();
+            Type(boxes[p]->lineEdit(), names[p]);
+        }
+        form.BtnToss->click();
+        if (!PickItem(form.ComBoServer, 0) || !PickItem(form.ComBoReceiver, 0))
+            return Fail("the toss could not be made");
+
+        int rally = 0;
+        int games = 0;
+        while (!form.BtnNextMatch->isVisible()) {
+            if (!form.BtnStartGames->isVisible() || !form.BtnStartGames->isEnabled())
+                return Fail("a game could not be started");
+            form.BtnStartGames->click();
+            ++games;
+            while (form.BtnLWin->isEnabled()) {
+                QPushButton* button = LeftWinsRally(rally++) ? form.BtnLWin : form.BtnRWin;
+                const std::optional<qint64> t = ClickAndPaint(button, paints);
+                if (!t)
+                    return Fail("a rally was never painted");
+                times.push_back(*t);
+            }
+        }
+        if (games != 3)
+            return Fail("the match did not go to three games");
+    }
+    if (times.empty())
+        return Fail("nothing was clicked");
+    QCoreApplication::processEvents();
+    return Ended(dialogs, {{QStringLiteral("click_ns"), QString::number(Median(times))},
+                           {QStringLiteral("clicks"), QString::number(times.size())},
+                           {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What one sample process measures, on a QApplication set up as the program sets it up. Each
+// prints one sample line (see sample_line.h) and returns the process's exit code.
+//
+// The main window is measured against baselines measured the same way: an empty QMainWindow
+// of the same client size, and that window with one button (whose text needs the fonts).
+
+#include <QString>
+
+enum class BenchWindow { Empty, Button, Main };
+
+// From the application ready to the window's first complete paint. Prints start_ns.
+int RunStartSample(BenchWindow window);
+
+// A click and the paint it causes, every click timed. The main window plays a whole
+// three-game match by its rally buttons; the button window's button is clicked `clicks`
+// times and shows the count. Prints click_ns (the median), clicks and peak_kb (VmHWM at the end).
+int RunClickSample(BenchWindow window, int clicks);

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the benchmark in Release and runs it headless, then under Xvfb when xvfb-run is
+# there. Every figure is also given as a ratio to a baseline window measured in the same run,
+# so that it means the same on a slower or busier machine. Arguments go to the benchmark,
+# e.g. scripts/bench.sh --starts 21 --matches 7
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUKORAN_BENCH=ON
+cmake --build build-bench --target sukoran_bench
+
+echo "== offscreen"
+QT_QPA_PLATFORM=offscreen build-bench/bench/sukoran_bench "$@"
+if command -v xvfb-run >/dev/null; then
+    echo
+    echo "== Xvfb"
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build-bench/bench/sukoran_bench "$@"
+fi

@@ -279,6 +279,7 @@ void TForm1::StartAGame()
                             choice(ComBoReceiver, receiverPlayers_)))
         return;
     sheet_.MarkLaterGame(state_);
+    StringGrid1->update();
     ScrollBar1->setValue(0);
     ShowStatus(0);
 }

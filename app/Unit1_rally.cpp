@@ -89,8 +89,8 @@ void TForm1::ShowStatus(int rally)
     PanelLP->setCaption(number(record.LeftScore));
     PanelRP->setCaption(number(record.RightScore));
 
-    sheet_.WriteRallyCell(state_, rally);
-    StringGrid1->update();
+    if (const auto cell = sheet_.WriteRallyCell(state_, rally))
+        StringGrid1->updateCell(*cell);
     ScrollBar1->setValue(sheet::ScrollAfterRally(ScrollBar1->value(), ScrollBar1->maximum(), record));
 }
 

@@ -73,20 +73,22 @@ void ScoreSheet::MarkLaterGame(const engine::MatchState& state)
     }
 }
 
-void ScoreSheet::WriteRallyCell(const engine::MatchState& state, int rally)
+std::optional<CellAt> ScoreSheet::WriteRallyCell(const engine::MatchState& state, int rally)
 {
     if (!isGame(state.GameNo) || !isRecord(rally))
-        return;
+        return std::nullopt;
     const auto& log = state.RallyLog;
     const engine::RallyRecord& record = log[static_cast<std::size_t>(rally)];
     if (!isPlayer(record.ServerPlayer))
-        return;
+        return std::nullopt;
     // The right end's score rose only if the right end won; an end change swaps both
     // scores of this record, and the test then still picks the 11 just reached.
     int score = record.LeftScore;
     if (rally >= 1 && record.RightScore > log[static_cast<std::size_t>(rally - 1)].RightScore)
         score = record.RightScore;
-    set(RallyColumn(rally), BlockTop(state.GameNo) + record.ServerPlayer, std::to_string(score));
+    const CellAt cell{RallyColumn(rally), BlockTop(state.GameNo) + record.ServerPlayer};
+    set(cell.column, cell.row, std::to_string(score));
+    return cell;
 }
 
 void ScoreSheet::ClearRallyColumn(int game, int rally)

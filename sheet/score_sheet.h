@@ -5,6 +5,7 @@
 #include "engine/match_state.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace sheet {
@@ -19,6 +20,11 @@ constexpr int BlockTop(int game) { return BlockRows * game; }
 constexpr int RallyColumn(int rally) { return rally + 2; }
 // Column of the game totals of a game whose last record is lastRally.
 constexpr int TotalsColumn(int lastRally) { return lastRally + 4; }
+
+struct CellAt {
+    int column = 0;
+    int row = 0;
+};
 
 // Where the two walks of the game totals stopped.
 struct GameTotals {
@@ -47,8 +53,9 @@ public:
 
     // The cell of record `rally` of the current game: the score of the side that won it (the
     // right end's if it rose, else the left end's) in the row of the next server. Writing the
-    // same record again, after an undo or an end change, rewrites the same cell.
-    void WriteRallyCell(const engine::MatchState& state, int rally);
+    // same record again, after an undo or an end change, rewrites the same cell. Returns the
+    // cell, so that only it need be repainted; nothing when the record gives none.
+    std::optional<CellAt> WriteRallyCell(const engine::MatchState& state, int rally);
 
     // Undo of rally n of game `game`: its column emptied in the game's four rows.
     void ClearRallyColumn(int game, int rally);

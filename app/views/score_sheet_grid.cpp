@@ -38,6 +38,12 @@ void ScoreSheetGrid::setSheetGeometry(const sheet::SheetGeometry& geometry)
     update();
 }
 
+void ScoreSheetGrid::updateCell(const sheet::CellAt& cell)
+{
+    update(geometry_.ColumnLeft(cell.column), geometry_.RowTop(cell.row),
+           geometry_.ColumnWidth(cell.column), geometry_.RowHeight(cell.row));
+}
+
 void ScoreSheetGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

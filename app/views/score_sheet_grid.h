@@ -26,6 +26,9 @@ public:
     void setSheetGeometry(const sheet::SheetGeometry& geometry);
     const sheet::SheetGeometry& sheetGeometry() const { return geometry_; }
 
+    // Repaints one cell: a rally writes one, and a whole sheet costs most of a rally's time.
+    void updateCell(const sheet::CellAt& cell);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

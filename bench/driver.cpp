@@ -133,6 +133,9 @@ int RunBenchmark(const BenchPlan& plan)
                                  {clickField, peakField}, platform);
     if (!matches)
         return 1;
+    const std::optional<SampleLine> check = RunSample({QStringLiteral("check")});
+    if (!check)
+        return 1;
 
     constexpr double Milli = 1e-6;
     constexpr double Mega = 1.0 / 1024;
@@ -159,5 +162,14 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
     PrintRow("peak resident after a match", "one button", peakButton, peakMain, "MB", 1,
              QString::asprintf("%+.1f MB", peakAbove), "<= +10 MB", peakAbove <= 10.0);
+
+    const int firstDifference = check->value(QStringLiteral("first_difference")).toInt();
+    if (firstDifference >= 0) {
+        std::printf("\nafter rally %d the window shown differs from a full repaint of it\n",
+                    firstDifference + 1);
+        return 1;
+    }
+    std::printf("\nafter each of %s rallies the window shown equals a full repaint of it\n",
+                qPrintable(check->value(QStringLiteral("rallies"))));
     return 0;
 }

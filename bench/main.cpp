@@ -1,5 +1,6 @@
 // sukoran_bench: run without arguments it measures the main window against an empty window
-// and prints a table; "--sample KIND WINDOW [CLICKS]" is one sample, in a process of its own.
+// and prints a table; "--sample KIND WINDOW [CLICKS]" is one sample, in a process of its own,
+// and "--sample check" the check that the window shown after each rally is all up to date.
 //
 //   sukoran_bench [--starts N] [--matches N]
 
@@ -52,6 +53,8 @@ int Sample(int argc, char* argv[])
 
     const QStringList arguments = QCoreApplication::arguments();
     const QString kind = arguments.value(2);
+    if (kind == QLatin1String("check"))
+        return RunPaintCheck();
     const QString window = arguments.value(3);
     BenchWindow which = BenchWindow::Empty;
     if (window == QLatin1String("main"))
@@ -72,7 +75,7 @@ int Sample(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(PrintWarnings);
-    if (argc >= 4 && std::string_view(argv[1]) == "--sample")
+    if (argc >= 3 && std::string_view(argv[1]) == "--sample")
         return Sample(argc, argv);
 
     QCoreApplication app(argc, argv);

@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -172,6 +175,50 @@ std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& pai
     return clock.nsecsElapsed();
 }
 
+// Plays a whole three-game match by the rally buttons, shown as the program shows it.
+// `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
+// Returns what went wrong, or nullptr.
+const char* PlayMatch(TForm1& form, const std::function<bool(qint64)>& rallyPainted)
+{
+    PlaceAsTheProgramDoes(form);
+    const PaintCounter paints(&form);
+    form.show();
+    form.activateWindow();
+    if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+        return "the window was never painted";
+
+    const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
+                             Screen(u8"高橋四郎")};
+    toolkit::ComboBox* const boxes[] = {form.ComboBox2, form.ComboBox4, form.ComboBox6,
+                                        form.ComboBox8};
+    for (std::size_t p = 0; p < 4; ++p) {
+        boxes[p]->setFocus();
+        boxes[p]->lineEdit()->selectAll();
+        Type(boxes[p]->lineEdit(), names[p]);
+    }
+    form.BtnToss->click();
+    if (!PickItem(form.ComBoServer, 0) || !PickItem(form.ComBoReceiver, 0))
+        return "the toss could not be made";
+
+    int rally = 0;
+    int games = 0;
+    while (!form.BtnNextMatch->isVisible()) {
+        if (!form.BtnStartGames->isVisible() || !form.BtnStartGames->isEnabled())
+            return "a game could not be started";
+        form.BtnStartGames->click();
+        ++games;
+        while (form.BtnLWin->isEnabled()) {
+            QPushButton* button = LeftWinsRally(rally++) ? form.BtnLWin : form.BtnRWin;
+            const std::optional<qint64> t = ClickAndPaint(button, paints);
+            if (!t)
+                return "a rally was never painted";
+            if (!rallyPainted(*t))
+                return nullptr;
+        }
+    }
+    return games == 3 ? nullptr : "the match did not go to three games";
+}
+
 }  // namespace
 
 int RunStartSample(BenchWindow window)
@@ -226,43 +273,11 @@ int RunClickSample(BenchWindow window, int clicks)
         }
     } else {
         TForm1 form({folder.filePath(QStringLiteral("sukoran")), &dialogs});
-        PlaceAsTheProgramDoes(form);
-        const PaintCounter paints(&form);
-        form.show();
-        form.activateWindow();
-        if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
-            return Fail("the window was never painted");
-
-        const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
-                                 Screen(u8"高橋四郎")};
-        toolkit::ComboBox* const boxes[] = {form.ComboBox2, form.ComboBox4, form.ComboBox6,
-                                            form.ComboBox8};
-        for (std::size_t p = 0; p < 4; ++p) {
-            boxes[p]->setFocus();
-            boxes[p]->lineEdit()->selectAll();
-            Type(boxes[p]->lineEdit(), names[p]);
-        }
-        form.BtnToss->click();
-        if (!PickItem(form.ComBoServer, 0) || !PickItem(form.ComBoReceiver, 0))
-            return Fail("the toss could not be made");
-
-        int rally = 0;
-        int games = 0;
-        while (!form.BtnNextMatch->isVisible()) {
-            if (!form.BtnStartGames->isVisible() || !form.BtnStartGames->isEnabled())
-                return Fail("a game could not be started");
-            form.BtnStartGames->click();
-            ++games;
-            while (form.BtnLWin->isEnabled()) {
-                QPushButton* button = LeftWinsRally(rally++) ? form.BtnLWin : form.BtnRWin;
-                const std::optional<qint64> t = ClickAndPaint(button, paints);
-                if (!t)
-                    return Fail("a rally was never painted");
-                times.push_back(*t);
-            }
-        }
-        if (games != 3)
-            return Fail("the match did not go to three games");
+        if (const char* error = PlayMatch(form, [&](qint64 t) {
+                times.push_back(t);
+                return true;
+            }))
+            return Fail(error);
     }
     if (times.empty())
         return Fail("nothing was clicked");
@@ -270,4 +285,28 @@ int RunClickSample(BenchWindow window, int clicks)
     return Ended(dialogs, {{QStringLiteral("click_ns"), QString::number(Median(times))},
                            {QStringLiteral("clicks"), QString::number(times.size())},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
+}
+
+int RunPaintCheck()
+{
+    QTemporaryDir folder;
+    QuietDialogs dialogs;
+    if (!folder.isValid())
+        return Fail("no temporary folder");
+    TForm1 form({folder.filePath(QStringLiteral("sukoran")), &dialogs});
+    const auto image = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    int rallies = 0;
+    int firstDifference = -1;
+    if (const char* error = PlayMatch(form, [&](qint64) {
+            const QImage shown = image(form.screen()->grabWindow(form.winId()));
+            if (shown != image(form.grab()))
+                firstDifference = rallies;
+            ++rallies;
+            return firstDifference < 0;
+        }))
+        return Fail(error);
+    return Ended(dialogs, {{QStringLiteral("rallies"), QString::number(rallies)},
+                           {QStringLiteral("first_difference"), QString::number(firstDifference)}});
 }

@@ -16,3 +16,8 @@ int RunStartSample(BenchWindow window);
 // three-game match by its rally buttons; the button window's button is clicked `clicks`
 // times and shows the count. Prints click_ns (the median), clicks and peak_kb (VmHWM at the end).
 int RunClickSample(BenchWindow window, int clicks);
+
+// Plays the match as RunClickSample does, and after every rally compares the window as shown
+// with a fresh paint of the whole window: a repaint that misses a changed area shows up as a
+// difference. Prints rallies and first_difference (the rally, or -1).
+int RunPaintCheck();

@@ -11,13 +11,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +31,23 @@
 
 namespace {
 
-constexpr qint64 PaintTimeoutMs = 10000;
+constexpr qint64 TimeoutMs = 10000;
+
+// Processes events, waiting for them, until `done` holds or the time is up. A timer wakes the
+// loop, so the limit holds even when nothing else happens.
+bool ProcessUntil(const std::function<bool()>& done)
+{
+    QTimer wake;
+    wake.start(10);
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > TimeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 // Counts the paint events of the widgets of one window: a window's repaint is one pass over
 // its dirty widgets, so once a count has risen the pass is over and on its way to the screen.
@@ -41,15 +60,22 @@ public:
 
     int Count() const { return count_; }
 
-    // Processes events until a paint of the window has come after `before`.
-    bool WaitPast(int before, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) const
+    // Waits for the window's first paint (it comes from the platform, perhaps the X server).
+    bool WaitFirst() const
+    {
+        return ProcessUntil([this] { return count_ > 0; });
+    }
+
+    // Processes the events already there, without waiting for more (a click's repaint is
+    // posted by the click itself), until a paint of the window has come after `before`.
+    bool ProcessPast(int before) const
     {
         QElapsedTimer waited;
         waited.start();
         while (count_ == before) {
-            if (waited.elapsed() > PaintTimeoutMs)
+            if (waited.elapsed() > TimeoutMs)
                 return false;
-            QCoreApplication::processEvents(flags);
+            QCoreApplication::processEvents();
         }
         return true;
     }
@@ -135,18 +161,31 @@ QString Screen(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<
 // Typed key by key, as the umpire types.
 void Type(QWidget* field, const QString& text)
 {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &release);
+    }
 }
 
+// Picks an item from the box's list with the mouse.
 bool PickItem(toolkit::ComboBox* box, int row)
 {
     box->showPopup();
     QAbstractItemView* list = box->view();
-    if (!QTest::qWaitForWindowExposed(list->window()))
+    if (!ProcessUntil([list] {
+            const QWindow* popup = list->window()->windowHandle();
+            return popup && popup->isExposed();
+        }))
         return false;
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    const QPointF at = list->visualRect(list->model()->index(row, 0)).center();
+    QWidget* viewport = list->viewport();
+    const QPointF global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
     return box->ItemIndex() == row;
 }
 
@@ -170,7 +209,7 @@ std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& pai
     clock.start();
     const int before = paints.Count();
     button->click();
-    if (!paints.WaitPast(before))
+    if (!paints.ProcessPast(before))
         return std::nullopt;
     return clock.nsecsElapsed();
 }
@@ -184,7 +223,7 @@ const char* PlayMatch(TForm1& form, const std::function<bool(qint64)>& rallyPain
     const PaintCounter paints(&form);
     form.show();
     form.activateWindow();
-    if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+    if (!paints.WaitFirst())
         return "the window was never painted";
 
     const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
@@ -243,7 +282,7 @@ int RunStartSample(BenchWindow window)
     PlaceAsTheProgramDoes(*shown);
     const PaintCounter paints(shown);
     shown->show();
-    if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+    if (!paints.WaitFirst())
         return Fail("the window was never painted");
     const qint64 elapsed = clock.nsecsElapsed();
     return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)}});
@@ -263,7 +302,7 @@ int RunClickSample(BenchWindow window, int clicks)
         PlaceAsTheProgramDoes(empty);
         const PaintCounter paints(&empty);
         empty.show();
-        if (!paints.WaitPast(0, QEventLoop::WaitForMoreEvents))
+        if (!paints.WaitFirst())
             return Fail("the window was never painted");
         for (int i = 0; i < clicks; ++i) {
             const std::optional<qint64> t = ClickAndPaint(button, paints);

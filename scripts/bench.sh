@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUKORAN_BENCH=ON
+# Release at -O2, as Debian builds its packages: at CMake's -O3, GCC 12 gives a false
+# -Wrestrict warning inside std::string.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DBUILD_TESTING=OFF -DSUKORAN_BENCH=ON
 cmake --build build-bench --target sukoran_bench
 
 echo "== offscreen"

@@ -95,7 +95,7 @@ void PrintRow(const char* what, const char* baseline, const Spread& base, const 
               const char* unit, int decimals, const QString& comparison, const char* goal,
               std::optional<bool> met)
 {
-    std::printf("%-28s %-11s %8.*f %s ±%2.0f%%  %8.*f %s ±%2.0f%%  %9s", what, baseline, decimals,
+    std::printf("%-28s %-11s %8.*f %s ±%3.0f%%  %8.*f %s ±%3.0f%%  %9s", what, baseline, decimals,
                 base.median, unit, base.Noise(), decimals, main.median, unit, main.Noise(),
                 qPrintable(comparison));
     if (met)
@@ -121,7 +121,7 @@ int RunBenchmark(const BenchPlan& plan)
     QString platform;
 
     const auto starts = Collect(plan.starts, QStringLiteral("start"), {empty, button, main}, {},
-                                {startField}, platform);
+                                {startField, peakField}, platform);
     if (!starts)
         return 1;
     // One match first, to give the button as many clicks as a match has rallies.
@@ -144,6 +144,7 @@ int RunBenchmark(const BenchPlan& plan)
     const Spread startMain = SpreadOf(starts->value(startField).value(main), Milli);
     const Spread clickButton = SpreadOf(matches->value(clickField).value(button), Milli);
     const Spread clickMain = SpreadOf(matches->value(clickField).value(main), Milli);
+    const Spread peakEmpty = SpreadOf(starts->value(peakField).value(empty), Mega);
     const Spread peakButton = SpreadOf(matches->value(peakField).value(button), Mega);
     const Spread peakMain = SpreadOf(matches->value(peakField).value(main), Mega);
     const double peakAbove = peakMain.median - peakButton.median;
@@ -152,7 +153,7 @@ int RunBenchmark(const BenchPlan& plan)
                 "matches of %s rallies and as many clicks on the button\n\n",
                 qPrintable(platform), plan.starts, plan.matches, qPrintable(clicks));
     // "±" is two bytes: the first field is padded by hand.
-    std::printf("median, ± half the IQR       %-11s %16s  %16s  %9s  %s\n", "baseline", "",
+    std::printf("median, ± half the IQR       %-11s %17s  %17s  %9s  %s\n", "baseline", "",
                 "main window", "", "goal");
     PrintRow("start-up to first paint", "empty", startEmpty, startMain, "ms", 1,
              Ratio(startEmpty, startMain), "<= 1.25 x", startMain.median <= 1.25 * startEmpty.median);
@@ -162,6 +163,11 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
     PrintRow("peak resident after a match", "one button", peakButton, peakMain, "MB", 1,
              QString::asprintf("%+.1f MB", peakAbove), "<= +10 MB", peakAbove <= 10.0);
+    // The empty window has loaded no font when it is first painted, and does nothing more: its
+    // peak then is its peak, and the two rows differ by what the fonts take.
+    const double aboveEmpty = peakMain.median - peakEmpty.median;
+    PrintRow("peak resident after a match", "empty", peakEmpty, peakMain, "MB", 1,
+             QString::asprintf("%+.1f MB", aboveEmpty), "<= +10 MB", aboveEmpty <= 10.0);
 
     const int firstDifference = check->value(QStringLiteral("first_difference")).toInt();
     if (firstDifference >= 0) {

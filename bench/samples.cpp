@@ -285,7 +285,8 @@ int RunStartSample(BenchWindow window)
     if (!paints.WaitFirst())
         return Fail("the window was never painted");
     const qint64 elapsed = clock.nsecsElapsed();
-    return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)}});
+    return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)},
+                           {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
 }
 
 int RunClickSample(BenchWindow window, int clicks)

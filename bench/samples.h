@@ -9,7 +9,8 @@
 
 enum class BenchWindow { Empty, Button, Main };
 
-// From the application ready to the window's first complete paint. Prints start_ns.
+// From the application ready to the window's first complete paint. Prints start_ns and
+// peak_kb (VmHWM then).
 int RunStartSample(BenchWindow window);
 
 // A click and the paint it causes, every click timed. The main window plays a whole

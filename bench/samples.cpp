@@ -31,6 +31,13 @@
 
 namespace {
 
+// The program in a temporary folder of its own, its settings and sample roster written there.
+TForm1::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
+{
+    return {folder.filePath(QStringLiteral("sukoran")), &dialogs,
+            [] { return QDateTime::currentDateTime(); }, folder.path()};
+}
+
 constexpr qint64 TimeoutMs = 10000;
 
 // Processes events, waiting for them, until `done` holds or the time is up. A timer wakes the
@@ -273,7 +280,7 @@ int RunStartSample(BenchWindow window)
     std::optional<EmptyWindow> empty;
     QWidget* shown = nullptr;
     if (window == BenchWindow::Main) {
-        shown = &form.emplace(TForm1::Environment{folder.filePath(QStringLiteral("sukoran")), &dialogs});
+        shown = &form.emplace(BenchEnvironment(folder, dialogs));
     } else {
         shown = &empty.emplace();
         if (window == BenchWindow::Button)
@@ -312,7 +319,7 @@ int RunClickSample(BenchWindow window, int clicks)
             times.push_back(*t);
         }
     } else {
-        TForm1 form({folder.filePath(QStringLiteral("sukoran")), &dialogs});
+        TForm1 form(BenchEnvironment(folder, dialogs));
         if (const char* error = PlayMatch(form, [&](qint64 t) {
                 times.push_back(t);
                 return true;
@@ -333,7 +340,7 @@ int RunPaintCheck()
     QuietDialogs dialogs;
     if (!folder.isValid())
         return Fail("no temporary folder");
-    TForm1 form({folder.filePath(QStringLiteral("sukoran")), &dialogs});
+    TForm1 form(BenchEnvironment(folder, dialogs));
     const auto image = [](const QPixmap& pixmap) {
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     };

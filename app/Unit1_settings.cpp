@@ -53,8 +53,10 @@ void TForm1::FormCreate()
     state_.IntervalElevenPoint = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;
+    // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (state_.ScoreSaveDirectory.empty())
-        state_.ScoreSaveDirectory = fromPath(filesDir_);
+        state_.ScoreSaveDirectory = fromPath(
+            filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
     if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
         MakeSampleCsv();
 

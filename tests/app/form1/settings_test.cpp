@@ -105,7 +105,7 @@ TEST_F(Settings, AProgramFolderThatCannotBeWrittenKeepsItsFilesInTheConfiguratio
     programName = QStringLiteral("installed/bin/sukoran");  // a folder that does not exist
     Start();
     EXPECT_EQ(ReadFile("config/sukoran/sample.csv").substr(0, 6), Sjis(u8"選手名"));
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("config/sukoran/")).toStdString());
+    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(QDir::homePath() + QLatin1Char('/')).toStdString());
     EXPECT_EQ(State().ExeDir, QFile::encodeName(PathInFolder("installed/bin/")).toStdString());
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     EXPECT_NE(ReadFile("config/sukoran/sukoran.ini").find("[Interval]"), std::string::npos);

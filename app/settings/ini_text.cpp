@@ -156,7 +156,9 @@ void IniText::InsertLineAfter(std::size_t lineEnd, bool lineHasBreak, std::strin
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    value = value.substr(0, value.find_first_of("\r\n"));
+    // Reading drops blanks around a value; written, a leading one would pile up after the "="
+    // with every later write of the same value.
+    value = TrimBlanks(value.substr(0, value.find_first_of("\r\n")));
     const Lookup found = Find(section, key);
     if (found.keyFound) {
         bytes_.replace(found.valueBegin, found.keyLine.textEnd - found.valueBegin, value);

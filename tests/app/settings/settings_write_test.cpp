@@ -176,6 +176,21 @@ TEST(SettingsWrite, WrittenValuesReadBackTheSameWhateverTheFileHeld)
     }
 }
 
+TEST(SettingsWrite, BlanksAroundAValueAreNotWrittenSoASecondWriteChangesNothing)
+{
+    // Reading ignores them; a leading blank written after "=" was skipped by the next write,
+    // which put the value's own blank in front again, one more with every save.
+    settings::Settings values;
+    values.playersList = " a.csv\t";
+    values.scoreSaveDirectory = "\t ";
+    const std::string written = settings::SaveSettings(values, "[Option]\r\nPlayersList= old\r\n");
+    EXPECT_EQ(written,
+              "[Option]\r\nPlayersList= a.csv\r\nScoreSaveDirectory=\r\n"
+              "[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
+    EXPECT_EQ(settings::SaveSettings(values, written), written);
+    EXPECT_EQ(settings::LoadSettings(written).playersList, "a.csv");
+}
+
 TEST(SettingsWrite, AValueIsWrittenOnlyUpToALineBreakSoItCannotAddLines)
 {
     settings::Settings values;

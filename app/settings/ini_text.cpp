@@ -149,9 +149,14 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
 void IniText::InsertLineAfter(std::size_t lineEnd, bool lineHasBreak, std::string_view text)
 {
     // A last line without a break keeps that look: the new line becomes the unbroken one.
-    const std::string inserted = lineHasBreak ? std::string(text) + lineBreak_
-                                              : lineBreak_ + std::string(text);
-    bytes_.insert(lineEnd, inserted);
+    if (!lineHasBreak) {
+        bytes_.insert(lineEnd, lineBreak_ + std::string(text));
+        return;
+    }
+    // A lone CR right before an LF would read as one CR LF break and swallow the line that the
+    // LF ends.
+    const bool joinsNext = lineBreak_ == "\r" && lineEnd < bytes_.size() && bytes_[lineEnd] == '\n';
+    bytes_.insert(lineEnd, std::string(text) + (joinsNext ? std::string("\r\n") : lineBreak_));
 }
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)

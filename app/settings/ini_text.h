@@ -30,7 +30,8 @@ public:
     // Replaces the value that Value() would return, keeping the rest of its line up to the
     // value. A missing key is added after the last key of the first matching section; a missing
     // section is added at the end. New lines take the file's first line-break style (CR LF in a
-    // file without one), and a file that ended without a break still does. A value is written
+    // file without one; CR LF, too, where a lone CR would join the LF after it), and a file that
+    // ended without a break still does. A value is written
     // up to its first CR or LF, which would otherwise break the line apart, and without blanks
     // at either end, which reading ignores.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);

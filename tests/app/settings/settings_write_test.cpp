@@ -191,6 +191,19 @@ TEST(SettingsWrite, BlanksAroundAValueAreNotWrittenSoASecondWriteChangesNothing)
     EXPECT_EQ(settings::LoadSettings(written).playersList, "a.csv");
 }
 
+TEST(SettingsWrite, AnAddedLineNeverSwallowsTheEmptyLineAfterIt)
+{
+    // The file's first break is a lone CR; the new line ended by one, right before an LF, read
+    // as a single CR LF break, and the empty line after it was gone.
+    const std::string existing =
+        "[Option]\rPlayersList=a\n\n[Interval]\rElevenPoint=60\rInterGame=120\rBeforeFinal=120\r";
+    settings::Settings values;
+    values.playersList = "a";
+    EXPECT_EQ(settings::SaveSettings(values, existing),
+              "[Option]\rPlayersList=a\nScoreSaveDirectory=\r\n\n"
+              "[Interval]\rElevenPoint=60\rInterGame=120\rBeforeFinal=120\r");
+}
+
 TEST(SettingsWrite, AValueIsWrittenOnlyUpToALineBreakSoItCannotAddLines)
 {
     settings::Settings values;

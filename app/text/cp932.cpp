@@ -17,6 +17,39 @@ QByteArrayView view(std::string_view bytes)
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 
+// ICU's table behind "CP932" is IBM's, which swaps three control codes: bytes 1A, 1C and 7F
+// decode to U+001C, U+007F and U+001A. Windows, glibc and the files mean U+001A, U+001C and
+// U+007F. Checked once, in case the codec ever stops doing it.
+bool controlsSwapped()
+{
+    static const bool swapped = [] {
+        QStringDecoder decoder(CodecName, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(QByteArrayView("\x7f", 1));
+        return text == QString(QChar(0x1a));
+    }();
+    return swapped;
+}
+
+char16_t fromCodec(char16_t c)
+{
+    switch (c) {
+    case 0x1c: return 0x1a;
+    case 0x7f: return 0x1c;
+    case 0x1a: return 0x7f;
+    default: return c;
+    }
+}
+
+char16_t toCodec(char16_t c)
+{
+    switch (c) {
+    case 0x1a: return 0x1c;
+    case 0x1c: return 0x7f;
+    case 0x7f: return 0x1a;
+    default: return c;
+    }
+}
+
 }  // namespace
 
 std::optional<QString> decode(std::string_view bytes)
@@ -26,13 +59,22 @@ std::optional<QString> decode(std::string_view bytes)
     QString text = decoder(view(bytes));
     if (decoder.hasError())
         return std::nullopt;
+    if (controlsSwapped()) {
+        for (QChar& c : text)
+            c = QChar(fromCodec(c.unicode()));
+    }
     return text;
 }
 
 std::optional<std::string> encode(QStringView text)
 {
     QStringEncoder encoder(CodecName, QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder(text);
+    QString codecText = text.toString();
+    if (controlsSwapped()) {
+        for (QChar& c : codecText)
+            c = QChar(toCodec(c.unicode()));
+    }
+    const QByteArray bytes = encoder(codecText);
     if (encoder.hasError())
         return std::nullopt;
     return bytes.toStdString();

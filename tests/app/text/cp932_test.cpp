@@ -61,6 +61,21 @@ TEST(Cp932, InvalidBytesAreReportedAndShownAsReplacements)
     }
 }
 
+TEST(Cp932, AsciiBytesAreTheirOwnCharactersBothWays)
+{
+    // The codec's IBM table swaps the controls 1A, 1C and 7F; a roster with an old end-of-file
+    // mark (1A) or a DEL must show and save what the file holds, as on Windows.
+    for (int b = 0; b < 0x80; ++b) {
+        SCOPED_TRACE(b);
+        const std::string bytes(1, static_cast<char>(b));
+        const QString text(QChar(static_cast<char16_t>(b)));
+        EXPECT_EQ(cp932::decode(bytes), text);
+        EXPECT_EQ(cp932::encode(text), bytes);
+    }
+    EXPECT_EQ(cp932::toScreen(std::string("\x7f\x1a\x81", 3)),
+              QString(QChar(0x7f)) + QChar(0x1a) + QChar::ReplacementCharacter);
+}
+
 TEST(Cp932, LabelsShowCarriageReturnsAsLineBreaks)
 {
     EXPECT_EQ(cp932::toLabel(texts::ElevenPointCaption.cp932), u(u8"11点インターバル\nあと"));

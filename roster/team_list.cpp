@@ -3,17 +3,21 @@
 #include "engine/texts.h"
 #include "roster/entry_count.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace roster {
 
 std::vector<std::string> TeamList(const engine::MatchState& state)
 {
     std::vector<std::string> teams{std::string(texts::AllTeams.cp932)};
+    // A set of the teams listed so far: a roster of many teams (any large file chosen by
+    // mistake) would otherwise take the square of its length to list.
+    std::unordered_set<std::string_view> listed{texts::AllTeams.cp932};
     const std::size_t count = EntryCount(state);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& team = state.RosterTeams[i];
-        if (team.empty() || std::find(teams.begin(), teams.end(), team) != teams.end())
+        if (team.empty() || !listed.insert(team).second)
             continue;
         teams.push_back(team);
     }

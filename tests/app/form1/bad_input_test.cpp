@@ -1,0 +1,502 @@
+// Roster and settings files that are odd, broken or huge, met where the umpire meets them: the
+// roster at a fresh match, the settings at start-up and at a confirmed close.
+
+#include "form1_harness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace form1test {
+namespace {
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+struct RosterCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names;  // every entry's name, in file order
+    std::vector<std::string> teams;  // the team boxes' list after "すべて"
+};
+
+void PrintTo(const RosterCase& c, std::ostream* os) { *os << c.what; }
+
+// 10 MB of players, each in a team of his own: listing the teams must not take the square of
+// the roster's length.
+RosterCase TenMegabytes()
+{
+    RosterCase c{"TenMegabytes", Sjis(u8"選手名,チーム名,予備,予備\r\n"), {}, {}};
+    char line[64];
+    for (int i = 0; c.bytes.size() < 10u * 1024 * 1024; ++i) {
+        const int n = std::snprintf(line, sizeof line, "Player %07d,Team %07d,spare,spare\r\n", i, i);
+        c.bytes.append(line, static_cast<std::size_t>(n));
+        c.names.emplace_back(line, 14);
+        c.teams.emplace_back(line + 15, 12);
+    }
+    return c;
+}
+
+std::vector<RosterCase> RosterCases()
+{
+    return {
+        {"ZeroBytes", "", {}, {}},
+        {"HeadingOnly", Sjis(u8"選手名,チーム名,予備,予備\r\n"), {}, {}},
+        {"HeadingWithoutBreak", "Name,Team", {}, {}},
+        {"FirstLineIsAPlayer", "A,T1,,\r\nB,T2,,\r\n", {"B"}, {"T2"}},
+        {"CrOnly", "Name,Team\rA,T1,,\rB,T2,,\rC,T1,,\r", {"A", "B", "C"}, {"T1", "T2"}},
+        {"LfOnly", "Name,Team\nA,T1,,\nB,T2,,\nC,T1,,\n", {"A", "B", "C"}, {"T1", "T2"}},
+        {"MixedBreaks", "Name,Team\r\nA,T1,,\rB,T2,,\nC,T1,,\r\n", {"A", "B", "C"}, {"T1", "T2"}},
+        {"NoFinalBreak", "Name,Team\r\nA,T1,,\r\nB,T2,,", {"A", "B"}, {"T1", "T2"}},
+        // Empty lines are skipped wherever they are; an empty first line is still the heading.
+        {"BlankLines", "Name,Team\r\n\r\nA,T1,,\r\n\r\n\r\nB,T1,,\r\n\r\n\r\n", {"A", "B"}, {"T1"}},
+        {"EmptyFirstLine", "\r\nA,T1,,\r\n", {"A"}, {"T1"}},
+        // A line of blanks is no empty line: an entry with neither name nor team. Nothing is
+        // trimmed, so blanks around commas are a name and a team.
+        {"LinesOfBlanks", "Name,Team\r\n \r\n\t\t\r\n"s + Sjis(u8"　") + "\r\n , ,,\r\nA,T1,,\r\n",
+         {"", "", "", " ", "A"}, {" ", "T1"}},
+        {"NoCommas", "Name\r\nAlpha\r\nBeta\r\n", {"", ""}, {}},
+        {"ManyCommas", "Name,Team,a,b,c,d\r\nA,T1,x,y,z,,,,\r\n,,,,,,\r\nB,,T9,\r\nC,T2\r\n",
+         {"A", "", "B", "C"}, {"T1"}},
+        // No quoting: quotes are characters and every comma separates.
+        {"Quotes", "\"Name\",\"Team\"\r\n\"A\",\"T1\",,\r\n\"B,C\",T2,,\r\n'D',\"\",,\r\n",
+         {"\"A\"", "\"B", "'D'"}, {"\"T1\"", "C\"", "\"\""}},
+        {"InvalidCp932", "Name,Team\r\n\x82,\x80\xa0,,\r\n\xff\xfe,\xfd,,\r\nA\x81,T\x82\r\n",
+         {"\x82", "\xff\xfe", "A\x81"}, {"\x80\xa0", "\xfd"}},
+        {"NulBytes", "Na\0me,Team\r\nNa\0me,T\0,,\r\n\0,\0\0,,\r\n\0\r\n"s,
+         {"Na\0me"s, "\0"s, ""}, {"T\0"s, "\0\0"s}},
+        TenMegabytes(),
+    };
+}
+
+class BadRoster : public Form1Test, public ::testing::WithParamInterface<RosterCase> {
+protected:
+    void UseRoster(const std::string& bytes)
+    {
+        WriteFile("roster.csv", bytes);
+        WriteFile("sukoran.ini", "[Option]\r\nPlayersList="
+                                     + QFile::encodeName(PathInFolder("roster.csv")).toStdString() + "\r\n");
+        Start();
+    }
+
+    // What a fresh match shows from the roster: every team box lists the teams, every player box
+    // every name, and the first four entries are pre-set.
+    void ExpectPickersFrom(const RosterCase& c)
+    {
+        EXPECT_EQ(State().RosterCount, static_cast<int>(c.names.size()));
+        std::vector<std::string> teams{Sjis(u8"すべて")};
+        teams.insert(teams.end(), c.teams.begin(), c.teams.end());
+        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7}) {
+            EXPECT_TRUE(box->Items() == teams) << "team list of " << box->objectName().toStdString();
+            EXPECT_EQ(box->ItemIndex(), 0);
+        }
+        toolkit::ComboBox* const players[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8};
+        for (std::size_t p = 0; p < 4; ++p) {
+            EXPECT_TRUE(players[p]->Items() == c.names) << "player list " << p;
+            const bool preset = p < c.names.size();
+            EXPECT_EQ(players[p]->ItemIndex(), preset ? static_cast<int>(p) : -1) << p;
+            EXPECT_EQ(players[p]->Text(), preset ? c.names[p] : std::string()) << p;
+        }
+        EXPECT_TRUE(form->MenuE1->isEnabled());
+        EXPECT_TRUE(form->BtnToss->isEnabled());
+    }
+};
+
+TEST_P(BadRoster, LoadsByTheLineAndFieldRulesAndNeverChangesTheFile)
+{
+    const RosterCase& c = GetParam();
+    // Far above what any of these files takes, far below a hang.
+    constexpr qint64 FreshMatchLimitMs = 30000;
+    QElapsedTimer timer;
+    timer.start();
+    UseRoster(c.bytes);
+    EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
+    ExpectPickersFrom(c);
+    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
+
+    // Abandoning during the toss starts a fresh match, which reads the file again.
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
+        AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+    timer.restart();
+    form->BtnGameEnd0->click();
+    EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
+    EXPECT_TRUE(form->PanelSheet1->isVisible());
+    ExpectPickersFrom(c);
+    EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rosters, BadRoster, ::testing::ValuesIn(RosterCases()),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+class UnusableRoster : public Form1Test {
+protected:
+    void PointSettingsAt(const char* name)
+    {
+        WriteFile("sukoran.ini", "[Option]\r\nPlayersList="
+                                     + QFile::encodeName(PathInFolder(name)).toStdString() + "\r\n");
+    }
+
+    void ExpectNoRoster()
+    {
+        EXPECT_EQ(State().PlayersListPath, "");
+        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_FALSE(form->MenuE1->isEnabled());
+        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
+            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
+        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+            EXPECT_TRUE(box->Items().empty());
+            EXPECT_EQ(box->ItemIndex(), -1);
+        }
+    }
+};
+
+// At start-up a folder is no roster file: the sample is written beside the program instead.
+TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.csv")));
+    PointSettingsAt("folder.csv");
+    Start();
+    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"プレーヤーＡ"));
+    EXPECT_TRUE(QFileInfo(PathInFolder("folder.csv")).isDir());
+    EXPECT_TRUE(QDir(PathInFolder("folder.csv")).isEmpty());
+}
+
+TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARoster)
+{
+    ASSERT_EQ(State().RosterCount, 4);
+    ASSERT_TRUE(QFile::remove(PathInFolder("players.csv")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("players.csv")));
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->BtnGameEnd0->click();
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);  // the question to abandon, nothing more
+    ExpectNoRoster();
+    EXPECT_TRUE(QDir(PathInFolder("players.csv")).isEmpty());
+
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play("L");
+    EXPECT_EQ(State().CurrentRally, 1);
+    EXPECT_EQ(State().PlayerNames[0], "A");
+}
+
+TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverEdited)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads any file whatever its permissions";
+    const std::string bytes = ReadFile("players.csv");
+    const QString path = PathInFolder("players.csv");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Start();
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    const toolkit::Message error = dialogs.AskedSoFar().back().message;
+    EXPECT_EQ(error.icon, toolkit::Icon::Error);
+    EXPECT_EQ(error.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));
+    // The path is kept: the file is there, only not readable now.
+    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(path).toStdString());
+    EXPECT_FALSE(form->MenuE1->isEnabled());
+    EXPECT_EQ(State().RosterCount, 0);
+    for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+        EXPECT_EQ(box->Text(), "");
+        EXPECT_EQ(box->ItemIndex(), -1);
+    }
+
+    // The names can still be typed and the match set up; abandoning reads the file again.
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    AnswerDialog<TForm3>([](TForm3& question) {
+        EXPECT_TRUE(question.BitBtn1->isEnabled());  // the file exists
+        question.BitBtn3->click();
+    });
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->BtnGameEnd0->click();
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text, error.text);
+
+    // Readable again: the next fresh match takes it as it is.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+    form->BtnGameEnd0->click();
+    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->ComboBox2->Text(), "A");
+    EXPECT_TRUE(form->MenuE1->isEnabled());
+    EXPECT_EQ(ReadFile("players.csv"), bytes);
+}
+
+// Settings files ------------------------------------------------------------------------------
+
+// Lines as the reading rules see them: CR LF, CR and LF each end one.
+std::vector<std::string> IniLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(bytes.substr(start, i - start));
+        i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2U : 1U;
+        start = i;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
+// A "key=value" line of one of the five values the program owns.
+bool IsOwnedKeyLine(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    for (const char* owned : {"PlayersList", "ScoreSaveDirectory", "ElevenPoint", "InterGame", "BeforeFinal"}) {
+        if (SameIgnoringCase(key, owned))
+            return true;
+    }
+    return false;
+}
+
+// The kinds of line break in `bytes`: "CRLF", "CR", "LF".
+std::set<std::string> BreakKinds(std::string_view bytes)
+{
+    std::set<std::string> kinds;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            kinds.insert("CRLF");
+            ++i;
+        } else if (bytes[i] == '\r') {
+            kinds.insert("CR");
+        } else if (bytes[i] == '\n') {
+            kinds.insert("LF");
+        }
+    }
+    return kinds;
+}
+
+// Every original line is still there, in order; a line differs only where one of the five
+// values was written in place (the text up to '=' kept), and the only lines added are those
+// values and their two sections.
+void ExpectOnlyTheFiveValuesChanged(const std::string& original, const std::string& saved)
+{
+    const std::vector<std::string> before = IniLines(original);
+    const std::vector<std::string> after = IniLines(saved);
+    std::size_t next = 0;
+    int written = 0;
+    for (std::size_t j = 0; j < after.size(); ++j) {
+        const std::string& line = after[j];
+        if (next < before.size() && line == before[next]) {
+            ++next;
+            continue;
+        }
+        ++written;
+        if (next < before.size() && IsOwnedKeyLine(before[next])) {
+            const std::size_t equals = before[next].find('=');
+            if (line.compare(0, equals + 1, before[next], 0, equals + 1) == 0) {
+                ++next;  // the value replaced in place
+                continue;
+            }
+        }
+        const bool added = IsOwnedKeyLine(line) || line == "[Option]" || line == "[Interval]";
+        ASSERT_TRUE(added) << "line " << j << " is neither kept nor one of the values: "
+                           << line.substr(0, 80);
+    }
+    EXPECT_EQ(next, before.size()) << "lost from original line " << next << ": "
+                                   << (next < before.size() ? before[next].substr(0, 80) : "");
+    EXPECT_LE(written, 7);  // five values and at most two section lines
+    const std::set<std::string> kinds = BreakKinds(original);
+    if (!kinds.empty()) {
+        for (const std::string& kind : BreakKinds(saved))
+            EXPECT_TRUE(kinds.count(kind) == 1) << "a new kind of line break: " << kind;
+    }
+}
+
+struct SettingsCase {
+    const char* what;
+    std::string bytes;
+    std::int32_t elevenPoint;
+    std::int32_t interGame;
+    std::int32_t beforeFinal;
+    std::string scoreSaveDirectory;  // empty: the program's folder
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.what; }
+
+std::string EveryByte()
+{
+    std::string bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>(b);
+        bytes += std::string(16, '\0');
+    }
+    return bytes;
+}
+
+std::string ManyLines(std::size_t size)
+{
+    std::string bytes;
+    char line[64];
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "; note %d\r\n", i)));
+    return bytes;
+}
+
+std::vector<SettingsCase> SettingsCases()
+{
+    const std::string longValue = "/long" + std::string(300000, 'd') + "/";
+    return {
+        {"Empty", "", 60, 120, 120, ""},
+        {"EveryByteValue", EveryByte(), 60, 120, 120, ""},
+        {"SeveralMegabytes", ManyLines(4u * 1024 * 1024) + "[Interval]\r\nElevenPoint=33\r\n", 33, 120, 120, ""},
+        {"NoSections", "ElevenPoint=5\r\nInterGame=6\r\nBeforeFinal=7\r\nnot a key\r\n", 60, 120, 120, ""},
+        {"KeysOutsideSections", "BeforeFinal=5\r\n[Interval]\r\nInterGame=7\r\n", 60, 7, 120, ""},
+        // The first section and the first key of a name win; writing goes to them too.
+        {"DuplicateSectionsAndKeys",
+         "[Interval]\r\nElevenPoint=10\r\nelevenpoint=20\r\n[Option]\r\n[INTERVAL]\r\nInterGame=30\r\n"
+         "ELEVENPOINT=40\r\n[interval]\r\nInterGame=50\r\nBeforeFinal=70\r\n",
+         10, 30, 70, ""},
+        {"VeryLongLines",
+         "; " + std::string(1000000, '#') + "\r\n[Option]\r\nPlayersList=" + std::string(300000, 'p')
+             + "\r\nScoreSaveDirectory=" + longValue + "\r\n[Interval]\r\nInterGame=" + std::string(500000, ' ')
+             + "45" + std::string(500000, '\t') + "\r\n",
+         60, 45, 120, longValue},
+        {"CrOnlyBreaks", "[Interval]\rElevenPoint=15\r[Other]\rKey=1\r", 15, 120, 120, ""},
+        {"NoFinalBreak", "[Interval]\r\nBeforeFinal=0x1f", 60, 120, 31, ""},
+    };
+}
+
+struct ValueCase {
+    const char* what;
+    const char* value;
+    std::optional<std::int32_t> read;  // nothing: the default
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.what << " \"" << c.value << '"'; }
+
+const ValueCase ValueCases[] = {
+    {"Empty", "", std::nullopt},
+    {"HexPrefixOnly", "0x", std::nullopt},
+    {"HexWithoutDigits", "0xZZ", std::nullopt},
+    {"PastThirtyTwoBits", "99999999999", std::nullopt},
+    {"JustPastTheLargest", "2147483648", std::nullopt},
+    {"TheLargest", "2147483647", 2147483647},
+    {"TheSmallest", "-2147483648", -2147483647 - 1},
+    {"Negative", "-5", -5},
+    {"BlanksAround", " 42 ", 42},
+    {"Hexadecimal", "0X1f", 31},
+    {"Letters", "abc", std::nullopt},
+    {"NumberThenLetters", "12abc", std::nullopt},
+    {"BlankInside", "4 2", std::nullopt},
+    {"Fraction", "1.5", std::nullopt},
+};
+
+class BadSettings : public Form1Test {
+protected:
+    // Starts from `bytes`, closes with OK and starts again from what was written.
+    void StartCloseAndRestart(const std::string& bytes)
+    {
+        WriteFile("sukoran.ini", bytes);
+        Start();
+        EXPECT_TRUE(form->ComboBox2->isEnabled());
+        atClose = State();
+        dialogs.AnswerBox(toolkit::Button::Ok);
+        ASSERT_TRUE(form->close());
+        ASSERT_EQ(dialogs.AskedSoFar().size(), 1u) << toolkit::testing::Describe(dialogs.AskedSoFar().back());
+        saved = ReadFile("sukoran.ini");
+        ExpectOnlyTheFiveValuesChanged(bytes, saved);
+        Start();
+    }
+
+    void ExpectValues(std::int32_t elevenPoint, std::int32_t interGame, std::int32_t beforeFinal,
+                      const std::string& scoreSaveDirectory)
+    {
+        EXPECT_EQ(atClose.IntervalElevenPoint, elevenPoint);
+        EXPECT_EQ(atClose.IntervalInterGame, interGame);
+        EXPECT_EQ(atClose.IntervalBeforeFinal, beforeFinal);
+        EXPECT_TRUE(atClose.ScoreSaveDirectory
+                    == (scoreSaveDirectory.empty() ? State().ExeDir : scoreSaveDirectory));
+        // What was written reads back as what the program held.
+        EXPECT_EQ(State().IntervalElevenPoint, elevenPoint);
+        EXPECT_EQ(State().IntervalInterGame, interGame);
+        EXPECT_EQ(State().IntervalBeforeFinal, beforeFinal);
+        EXPECT_TRUE(State().ScoreSaveDirectory == atClose.ScoreSaveDirectory);
+        EXPECT_EQ(State().PlayersListPath, atClose.PlayersListPath);
+    }
+
+    engine::MatchState atClose;
+    std::string saved;
+};
+
+class BadSettingsFile : public BadSettings, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(BadSettingsFile, StartsWithTheValuesReadAndWritesBackKeepingEveryOtherLine)
+{
+    const SettingsCase& c = GetParam();
+    StartCloseAndRestart(c.bytes);
+    ExpectValues(c.elevenPoint, c.interGame, c.beforeFinal, c.scoreSaveDirectory);
+    // None of these names an existing roster: the sample became current and was stored.
+    EXPECT_EQ(atClose.PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsFile, ::testing::ValuesIn(SettingsCases()),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+class BadIntegerValue : public BadSettings, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(BadIntegerValue, IsReadAsAWhole32BitNumberOrGivesTheDefault)
+{
+    const ValueCase& c = GetParam();
+    const std::string value = c.value;
+    const std::string bytes = "; kept\r\n[Interval]\r\nElevenPoint=" + value + "\r\nInterGame=" + value
+        + "\r\nBeforeFinal=" + value + "\r\n[Other]\r\nElevenPoint=1\r\n";
+    StartCloseAndRestart(bytes);
+    ExpectValues(c.read.value_or(60), c.read.value_or(120), c.read.value_or(120), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BadIntegerValue, ::testing::ValuesIn(ValueCases),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+}  // namespace
+}  // namespace form1test

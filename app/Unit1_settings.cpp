@@ -25,6 +25,15 @@ QString withExtension(const QString& exePath, const QString& extension)
     return info.dir().filePath(info.completeBaseName() + extension);
 }
 
+// A path from the settings file; one with a NUL byte, which no file system can hold, counts as
+// missing rather than being handed on.
+std::string settingsPath(const std::string& bytes)
+{
+    if (bytes.find('\0') != std::string::npos)
+        return {};
+    return fromPath(cp932::toScreen(bytes));
+}
+
 }  // namespace
 
 void TForm1::FormCreate()
@@ -48,8 +57,8 @@ void TForm1::FormCreate()
     const toolkit::FileContents file = toolkit::ReadWholeFile(toPath(state_.IniFilePath));
     const settings::Settings values =
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
-    state_.PlayersListPath = fromPath(cp932::toScreen(values.playersList));
-    state_.ScoreSaveDirectory = fromPath(cp932::toScreen(values.scoreSaveDirectory));
+    state_.PlayersListPath = settingsPath(values.playersList);
+    state_.ScoreSaveDirectory = settingsPath(values.scoreSaveDirectory);
     state_.IntervalElevenPoint = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;

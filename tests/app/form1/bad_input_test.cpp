@@ -498,5 +498,19 @@ TEST_P(BadIntegerValue, IsReadAsAWhole32BitNumberOrGivesTheDefault)
 INSTANTIATE_TEST_SUITE_P(Settings, BadIntegerValue, ::testing::ValuesIn(ValueCases),
                          [](const auto& test) { return std::string(test.param.what); });
 
+// No file system holds a path with a NUL byte; read up to the NUL, these would name a real
+// roster and a real folder.
+TEST_F(BadSettings, PathsWithANulByteCountAsMissing)
+{
+    const std::string players = QFile::encodeName(PathInFolder("players.csv")).toStdString();
+    const std::string scores = QFile::encodeName(PathInFolder("config")).toStdString();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("config")));
+    StartCloseAndRestart("[Option]\r\nPlayersList=" + players + "\0.old\r\nScoreSaveDirectory="s + scores
+                         + "\0/\r\n"s);
+    EXPECT_EQ(atClose.PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(atClose.ScoreSaveDirectory, atClose.ExeDir);
+    EXPECT_EQ(saved.find('\0'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace form1test

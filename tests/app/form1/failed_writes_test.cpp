@@ -1,0 +1,342 @@
+// Every file the program writes, made to fail in three ways: the path is taken by a folder, the
+// write stops half way (a full disk), the folder is read-only. Each time the old file must stay
+// as it was, the umpire sees one message naming the path, and the program goes on.
+
+#include "form1_harness.h"
+
+#include "app/toolkit/file_io.h"
+
+#include <QAction>
+#include <QDir>
+#include <QIODevice>
+
+#include <unistd.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace form1test {
+namespace {
+
+enum class Fault { PathIsAFolder, FailsHalfWay, ReadOnlyFolder };
+
+void PrintTo(Fault fault, std::ostream* os)
+{
+    *os << (fault == Fault::PathIsAFolder ? "PathIsAFolder"
+            : fault == Fault::FailsHalfWay ? "FailsHalfWay"
+                                           : "ReadOnlyFolder");
+}
+
+const std::string Players = "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,";  // no final break
+
+class FailedWrite : public Form1Test, public ::testing::WithParamInterface<Fault> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Fault::ReadOnlyFolder && ::geteuid() == 0)
+            GTEST_SKIP() << "root writes into any folder whatever its permissions";
+        Form1Test::SetUp();
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("files")));
+    }
+
+    void TearDown() override
+    {
+        Repair();
+        Form1Test::TearDown();
+    }
+
+    // Makes the next write of `name` fail the way under test. Its folder's entries are noted, so
+    // that a temporary file left behind would show.
+    void Break(const char* name)
+    {
+        broken = PathInFolder(name);
+        const QString dir = QFileInfo(broken).absolutePath();
+        switch (GetParam()) {
+        case Fault::PathIsAFolder:
+            QFile::remove(broken);
+            EXPECT_TRUE(QDir().mkdir(broken));
+            break;
+        case Fault::FailsHalfWay:
+            previousStep = toolkit::ReplaceWriteStep([this](QIODevice& file, std::string_view bytes) {
+                ++halfWrites;
+                file.write(bytes.data(), static_cast<qint64>(bytes.size() / 2));
+                return false;
+            });
+            stepReplaced = true;
+            break;
+        case Fault::ReadOnlyFolder:
+            Lock(dir);
+            break;
+        }
+        entriesAtBreak = Entries(dir);
+    }
+
+    void Lock(const QString& dir)
+    {
+        EXPECT_TRUE(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        locked.push_back(dir);
+    }
+
+    // Takes the cause of the failure away.
+    void Repair()
+    {
+        if (stepReplaced)
+            toolkit::ReplaceWriteStep(std::move(previousStep));
+        stepReplaced = false;
+        for (const QString& dir : locked)
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        locked.clear();
+        if (GetParam() == Fault::PathIsAFolder && !broken.isEmpty())
+            QDir(broken).removeRecursively();
+    }
+
+    static QStringList Entries(const QString& dir)
+    {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    // The broken file is as it was before the write ("(missing)" when there was none), and
+    // nothing new lies beside it.
+    void ExpectUnchanged(const char* name, const std::string& before) const
+    {
+        if (GetParam() == Fault::PathIsAFolder) {
+            EXPECT_TRUE(QFileInfo(PathInFolder(name)).isDir());
+            EXPECT_TRUE(QDir(PathInFolder(name)).isEmpty());
+        } else {
+            EXPECT_TRUE(ReadFile(name) == before) << ReadFile(name).substr(0, 80);
+        }
+        if (GetParam() == Fault::FailsHalfWay) {
+            EXPECT_EQ(halfWrites, 1);  // it was this write that failed, and it was tried once
+        }
+        EXPECT_EQ(Entries(QFileInfo(PathInFolder(name)).absolutePath()), entriesAtBreak);
+    }
+
+    // Of everything asked since `from`, exactly one box is an error, and it names `path`.
+    void ExpectOneCannotCreate(std::size_t from, const QString& path) const
+    {
+        std::vector<toolkit::Message> errors;
+        const auto& asked = dialogs.AskedSoFar();
+        for (std::size_t i = from; i < asked.size(); ++i) {
+            if (asked[i].kind == toolkit::testing::Asked::Kind::Message
+                && asked[i].message.icon == toolkit::Icon::Error)
+                errors.push_back(asked[i].message);
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, Screen(u8"ファイル ") + path + Screen(u8" を作成できません"));
+        EXPECT_EQ(errors[0].buttons, std::vector<toolkit::Button>{toolkit::Button::Ok});
+    }
+
+    void UseRoster(const char* name, const std::string& bytes)
+    {
+        WriteFile(name, bytes);
+        WriteFile("sukoran.ini",
+                  "[Option]\r\nPlayersList=" + QFile::encodeName(PathInFolder(name)).toStdString() + "\r\n");
+        Start();
+    }
+
+    void TypeName(toolkit::ComboBox* box, const QString& name)
+    {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        Type(box->lineEdit(), name);
+    }
+
+    void ExpectRosterOfFourPlayers()
+    {
+        EXPECT_EQ(State().RosterCount, 4);
+        EXPECT_EQ(form->ComboBox2->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
+        EXPECT_EQ(form->ComboBox2->Text(), "A");
+        EXPECT_TRUE(form->MenuE1->isEnabled());
+    }
+
+    void ExpectNoRoster()
+    {
+        EXPECT_EQ(State().PlayersListPath, "");
+        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_FALSE(form->MenuE1->isEnabled());
+        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
+            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
+        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+            EXPECT_TRUE(box->Items().empty());
+            EXPECT_EQ(box->Text(), "");
+            EXPECT_EQ(box->ItemIndex(), -1);
+        }
+    }
+
+    QString broken;
+    QStringList entriesAtBreak;
+    std::vector<QString> locked;
+    toolkit::WriteStep previousStep;
+    bool stepReplaced = false;
+    int halfWrites = 0;
+};
+
+TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
+{
+    UseRoster("files/players.csv", Players);
+    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play(std::string(21, 'L'));
+    form->BtnStartGames->click();
+    Play(std::string(20, 'R'));
+    // Broken after the question was set up: the file was there when it was asked.
+    AnswerDialog<TForm3>([this](TForm3& question) {
+        EXPECT_TRUE(question.BitBtn1->isEnabled());
+        Break("files/players.csv");
+        question.BitBtn1->click();
+    });
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    const std::size_t from = dialogs.AskedSoFar().size();
+    Play("R");
+
+    ExpectOneCannotCreate(from, PathInFolder("files/players.csv"));
+    ExpectUnchanged("files/players.csv", Players);
+    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    EXPECT_TRUE(form->BtnNextMatch->isVisible());
+    EXPECT_TRUE(form->MenuSave->isEnabled());
+
+    form->BtnNextMatch->click();
+    if (GetParam() == Fault::PathIsAFolder)
+        ExpectNoRoster();
+    else
+        ExpectRosterOfFourPlayers();  // without Ann
+}
+
+TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster)
+{
+    const std::string club = Sjis(u8"氏名,チーム,予備,予備\r\n古い,,,\r\n");
+    WriteFile("files/club.csv", club);
+    const std::string current = State().PlayersListPath;
+    TypeName(form->ComboBox8, QStringLiteral("Dee"));
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
+    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn2->click(); });
+    dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/club.csv"), 0});
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Break("files/club.csv");
+    const std::size_t from = dialogs.AskedSoFar().size();
+    form->BtnGameEnd0->click();
+
+    ExpectOneCannotCreate(from, PathInFolder("files/club.csv"));
+    ExpectUnchanged("files/club.csv", club);
+    EXPECT_EQ(State().PlayersListPath, current);
+    // The fresh match followed, with the roster that was current.
+    EXPECT_TRUE(form->PanelSheet1->isVisible());
+    EXPECT_FALSE(form->PanelSheet1a->isVisible());
+    ExpectRosterOfFourPlayers();
+    EXPECT_EQ(form->ComboBox8->Text(), "D");
+}
+
+TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCauseIsGone)
+{
+    UseRoster("files/players.csv", Players);
+    form->BtnToss->click();
+    AnswerDialog<TForm4>([this](TForm4& editor) {
+        Break("files/players.csv");
+        editor.Button2Click();  // player A
+        editor.BitBtn1->click();
+    });
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->MenuE1->trigger();
+
+    ExpectOneCannotCreate(0, PathInFolder("files/players.csv"));
+    ExpectUnchanged("files/players.csv", Players);
+    EXPECT_TRUE(form->PanelSheet1a->isVisible());  // no fresh match: the toss stays
+    ExpectRosterOfFourPlayers();
+
+    Repair();
+    AnswerDialog<TForm4>([](TForm4& editor) {
+        editor.Button2Click();
+        editor.BitBtn1->click();
+    });
+    form->MenuE1->trigger();
+    EXPECT_EQ(ReadFile("files/players.csv"), "Name,Team,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
+    EXPECT_FALSE(form->PanelSheet1a->isVisible());
+    EXPECT_EQ(form->ComboBox2->Text(), "B");
+}
+
+TEST_P(FailedWrite, TheSettingsAtAConfirmedCloseAreLeftAsTheyWereAndTheProgramStillCloses)
+{
+    programName = QStringLiteral("files/sukoran");
+    const std::string settings = "; the umpire's own\r\n[Option]\r\nPlayersList="
+        + QFile::encodeName(PathInFolder("players.csv")).toStdString() + "\r\n[Interval]\r\nElevenPoint=45\r\n";
+    WriteFile("files/sukoran.ini", settings);
+    Start();
+    ASSERT_EQ(State().IntervalElevenPoint, 45);
+    State().IntervalElevenPoint = 30;
+    Break("files/sukoran.ini");
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the question
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error
+    EXPECT_TRUE(form->close());
+
+    EXPECT_FALSE(form->isVisible());
+    ExpectOneCannotCreate(0, PathInFolder("files/sukoran.ini"));
+    ExpectUnchanged("files/sukoran.ini", settings);
+}
+
+TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCauseIsGone)
+{
+    const std::string older = "an older sheet\r\n";
+    WriteFile("files/sheet.txt", older);
+    StartMatch();
+    Play(std::string(21, 'L'));
+    form->BtnStartGames->click();
+    Play(std::string(21, 'R'));  // pair 1 again, from the other end
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    const std::string scoreFolder = State().ScoreSaveDirectory;
+    Break("files/sheet.txt");
+    dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    const std::size_t from = dialogs.AskedSoFar().size();
+    form->MenuSave->trigger();
+
+    ExpectOneCannotCreate(from, PathInFolder("files/sheet.txt"));
+    ExpectUnchanged("files/sheet.txt", older);
+    EXPECT_EQ(State().ScoreSaveDirectory, scoreFolder);
+    EXPECT_TRUE(form->MenuSave->isEnabled());
+
+    Repair();
+    dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
+    form->MenuSave->trigger();
+    EXPECT_EQ(ReadFile("files/sheet.txt").substr(0, 5), Sjis(u8"期日") + "\t");
+    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("files/")).toStdString());
+}
+
+TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWithoutARoster)
+{
+    programName = QStringLiteral("files/sukoran");
+    if (GetParam() == Fault::ReadOnlyFolder) {
+        // Nor can the configuration folder be made, which would otherwise take the files.
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("config")));
+        Lock(PathInFolder("config"));
+    }
+    Break("files/sample.csv");
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Start();
+
+    ExpectOneCannotCreate(0, PathInFolder("files/sample.csv"));
+    ExpectUnchanged("files/sample.csv", "(missing)");
+    ExpectNoRoster();
+
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play("L");
+    EXPECT_EQ(State().CurrentRally, 1);
+    EXPECT_EQ(State().PlayerNames[3], "D");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
+                         ::testing::Values(Fault::PathIsAFolder, Fault::FailsHalfWay, Fault::ReadOnlyFolder),
+                         [](const auto& test) {
+                             std::ostringstream name;
+                             PrintTo(test.param, &name);
+                             return name.str();
+                         });
+
+}  // namespace
+}  // namespace form1test

@@ -78,11 +78,10 @@ std::vector<RosterCase> RosterCases()
          {"\x82", "\xff\xfe", "A\x81"}, {"\x80\xa0", "\xfd"}},
         {"NulBytes", "Na\0me,Team\r\nNa\0me,T\0,,\r\n\0,\0\0,,\r\n\0\r\n"s,
          {"Na\0me"s, "\0"s, ""}, {"T\0"s, "\0\0"s}},
-        TenMegabytes(),
     };
 }
 
-class BadRoster : public Form1Test, public ::testing::WithParamInterface<RosterCase> {
+class RosterAtFreshMatch : public Form1Test {
 protected:
     void UseRoster(const std::string& bytes)
     {
@@ -99,12 +98,11 @@ protected:
         EXPECT_EQ(State().RosterCount, static_cast<int>(c.names.size()));
         std::vector<std::string> teams{Sjis(u8"すべて")};
         teams.insert(teams.end(), c.teams.begin(), c.teams.end());
-        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7}) {
-            EXPECT_TRUE(box->Items() == teams) << "team list of " << box->objectName().toStdString();
-            EXPECT_EQ(box->ItemIndex(), 0);
-        }
+        toolkit::ComboBox* const teamBoxes[] = {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7};
         toolkit::ComboBox* const players[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8};
         for (std::size_t p = 0; p < 4; ++p) {
+            EXPECT_TRUE(teamBoxes[p]->Items() == teams) << "team list " << p;
+            EXPECT_EQ(teamBoxes[p]->ItemIndex(), 0) << p;
             EXPECT_TRUE(players[p]->Items() == c.names) << "player list " << p;
             const bool preset = p < c.names.size();
             EXPECT_EQ(players[p]->ItemIndex(), preset ? static_cast<int>(p) : -1) << p;
@@ -113,36 +111,46 @@ protected:
         EXPECT_TRUE(form->MenuE1->isEnabled());
         EXPECT_TRUE(form->BtnToss->isEnabled());
     }
+
+    // The roster loaded at start-up and again after an abandoned toss, each time within a
+    // bound far above what any of these files takes and far below a hang.
+    void LoadTwiceUnchanged(const RosterCase& c)
+    {
+        constexpr qint64 FreshMatchLimitMs = 30000;
+        QElapsedTimer timer;
+        timer.start();
+        UseRoster(c.bytes);
+        EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
+        ExpectPickersFrom(c);
+        EXPECT_TRUE(dialogs.AskedSoFar().empty());
+        EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
+
+        // Abandoning during the toss starts a fresh match, which reads the file again.
+        form->BtnToss->click();
+        dialogs.AnswerBox(toolkit::Button::Ok);
+        if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
+            AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+        timer.restart();
+        form->BtnGameEnd0->click();
+        EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
+        EXPECT_TRUE(form->PanelSheet1->isVisible());
+        ExpectPickersFrom(c);
+        EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
+    }
 };
 
-TEST_P(BadRoster, LoadsByTheLineAndFieldRulesAndNeverChangesTheFile)
-{
-    const RosterCase& c = GetParam();
-    // Far above what any of these files takes, far below a hang.
-    constexpr qint64 FreshMatchLimitMs = 30000;
-    QElapsedTimer timer;
-    timer.start();
-    UseRoster(c.bytes);
-    EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
-    ExpectPickersFrom(c);
-    EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
+class BadRoster : public RosterAtFreshMatch, public ::testing::WithParamInterface<RosterCase> {};
 
-    // Abandoning during the toss starts a fresh match, which reads the file again.
-    form->BtnToss->click();
-    dialogs.AnswerBox(toolkit::Button::Ok);
-    if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
-        AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
-    timer.restart();
-    form->BtnGameEnd0->click();
-    EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
-    ExpectPickersFrom(c);
-    EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
-}
+TEST_P(BadRoster, LoadsByTheLineAndFieldRulesAndNeverChangesTheFile) { LoadTwiceUnchanged(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rosters, BadRoster, ::testing::ValuesIn(RosterCases()),
                          [](const auto& test) { return std::string(test.param.what); });
+
+// Built when it runs, not when the program starts: every test of this program is a process.
+TEST_F(RosterAtFreshMatch, TenMegabytesOfPlayersEachInATeamOfHisOwnLoadWithoutHanging)
+{
+    LoadTwiceUnchanged(TenMegabytes());
+}
 
 class UnusableRoster : public Form1Test {
 protected:
@@ -385,11 +393,9 @@ std::string ManyLines(std::size_t size)
 
 std::vector<SettingsCase> SettingsCases()
 {
-    const std::string longValue = "/long" + std::string(300000, 'd') + "/";
     return {
         {"Empty", "", 60, 120, 120, ""},
         {"EveryByteValue", EveryByte(), 60, 120, 120, ""},
-        {"SeveralMegabytes", ManyLines(4u * 1024 * 1024) + "[Interval]\r\nElevenPoint=33\r\n", 33, 120, 120, ""},
         {"NoSections", "ElevenPoint=5\r\nInterGame=6\r\nBeforeFinal=7\r\nnot a key\r\n", 60, 120, 120, ""},
         {"KeysOutsideSections", "BeforeFinal=5\r\n[Interval]\r\nInterGame=7\r\n", 60, 7, 120, ""},
         // The first section and the first key of a name win; writing goes to them too.
@@ -397,11 +403,6 @@ std::vector<SettingsCase> SettingsCases()
          "[Interval]\r\nElevenPoint=10\r\nelevenpoint=20\r\n[Option]\r\n[INTERVAL]\r\nInterGame=30\r\n"
          "ELEVENPOINT=40\r\n[interval]\r\nInterGame=50\r\nBeforeFinal=70\r\n",
          10, 30, 70, ""},
-        {"VeryLongLines",
-         "; " + std::string(1000000, '#') + "\r\n[Option]\r\nPlayersList=" + std::string(300000, 'p')
-             + "\r\nScoreSaveDirectory=" + longValue + "\r\n[Interval]\r\nInterGame=" + std::string(500000, ' ')
-             + "45" + std::string(500000, '\t') + "\r\n",
-         60, 45, 120, longValue},
         {"CrOnlyBreaks", "[Interval]\rElevenPoint=15\r[Other]\rKey=1\r", 15, 120, 120, ""},
         {"NoFinalBreak", "[Interval]\r\nBeforeFinal=0x1f", 60, 120, 31, ""},
     };
@@ -465,23 +466,40 @@ protected:
         EXPECT_EQ(State().PlayersListPath, atClose.PlayersListPath);
     }
 
+    // None of these files names an existing roster: the sample becomes current and is stored.
+    void Check(const SettingsCase& c)
+    {
+        StartCloseAndRestart(c.bytes);
+        ExpectValues(c.elevenPoint, c.interGame, c.beforeFinal, c.scoreSaveDirectory);
+        EXPECT_EQ(atClose.PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    }
+
     engine::MatchState atClose;
     std::string saved;
 };
 
 class BadSettingsFile : public BadSettings, public ::testing::WithParamInterface<SettingsCase> {};
 
-TEST_P(BadSettingsFile, StartsWithTheValuesReadAndWritesBackKeepingEveryOtherLine)
-{
-    const SettingsCase& c = GetParam();
-    StartCloseAndRestart(c.bytes);
-    ExpectValues(c.elevenPoint, c.interGame, c.beforeFinal, c.scoreSaveDirectory);
-    // None of these names an existing roster: the sample became current and was stored.
-    EXPECT_EQ(atClose.PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
-}
+TEST_P(BadSettingsFile, StartsWithTheValuesReadAndWritesBackKeepingEveryOtherLine) { Check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsFile, ::testing::ValuesIn(SettingsCases()),
                          [](const auto& test) { return std::string(test.param.what); });
+
+// The large files are built when their test runs, not when the program starts: every test of
+// this program is a process of its own.
+TEST_F(BadSettings, SeveralMegabytesAreReadAndWrittenBackWhole)
+{
+    Check({"", ManyLines(4u * 1024 * 1024) + "[Interval]\r\nElevenPoint=33\r\n", 33, 120, 120, ""});
+}
+
+TEST_F(BadSettings, VeryLongLinesAreReadAndWrittenBackWhole)
+{
+    const std::string scores = "/long" + std::string(300000, 'd') + "/";
+    Check({"", "; " + std::string(1000000, '#') + "\r\n[Option]\r\nPlayersList=" + std::string(300000, 'p')
+                   + "\r\nScoreSaveDirectory=" + scores + "\r\n[Interval]\r\nInterGame="
+                   + std::string(500000, ' ') + "45" + std::string(500000, '\t') + "\r\n",
+           60, 45, 120, scores});
+}
 
 class BadIntegerValue : public BadSettings, public ::testing::WithParamInterface<ValueCase> {};
 

@@ -242,6 +242,9 @@ private:
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;
+    // Whether the last fresh match read the roster file into RosterLines. Only then can typed
+    // names be added to it: written from an unread roster, the file would lose every player.
+    bool rosterRead_ = false;
     // The open dialog of rosters keeps its last filter and file name.
     int openFilter_ = 0;
     QString openFileName_;

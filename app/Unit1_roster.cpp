@@ -53,6 +53,7 @@ void TForm1::MakeSampleCsv()
 void TForm1::loadRoster()
 {
     state_.RosterLines.clear();
+    rosterRead_ = false;
     if (!isRosterFile(state_.PlayersListPath)) {
         state_.PlayersListPath.clear();
         MenuE1->setEnabled(false);
@@ -66,6 +67,7 @@ void TForm1::loadRoster()
             return;
         }
         state_.RosterLines = roster::SplitLines(file.bytes);
+        rosterRead_ = true;
         MenuE1->setEnabled(true);
     }
     roster::RetrievePlayers(state_, state_.RosterLines);

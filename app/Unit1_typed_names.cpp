@@ -32,7 +32,7 @@ void TForm1::AddNameOrNot()
     if (!roster::HasTypedName(setup) || Form3 == nullptr)
         return;
     const QString current = toPath(state_.PlayersListPath);
-    Form3->BitBtn1->setEnabled(!state_.PlayersListPath.empty() && QFileInfo(current).isFile());
+    Form3->BitBtn1->setEnabled(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
 
     switch (environment_.dialogs->Exec(*Form3)) {
     case TForm3::Add: {

@@ -208,7 +208,7 @@ TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARo
     EXPECT_EQ(State().PlayerNames[0], "A");
 }
 
-TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverEdited)
+TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrittenOver)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root reads any file whatever its permissions";
@@ -230,28 +230,45 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverEdit
         EXPECT_EQ(box->ItemIndex(), -1);
     }
 
-    // The names can still be typed and the match set up; abandoning reads the file again.
+    // The names can still be typed and the match set up. Adding them to a roster that was
+    // never read would write the typed names alone over all its players: it is not offered.
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
     AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_TRUE(question.BitBtn1->isEnabled());  // the file exists
+        EXPECT_FALSE(question.BitBtn1->isEnabled());
         question.BitBtn3->click();
     });
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->BtnGameEnd0->click();
+    form->BtnGameEnd0->click();  // the fresh match reads the file again
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text, error.text);
 
-    // Readable again: the next fresh match takes it as it is.
+    // Readable again: the next fresh match takes it as it is, and adding is offered.
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+    AnswerDialog<TForm3>([](TForm3& question) {
+        EXPECT_FALSE(question.BitBtn1->isEnabled());  // the match was set up from the unread file
+        question.BitBtn3->click();
+    });
     form->BtnGameEnd0->click();
     EXPECT_EQ(State().RosterCount, 4);
     EXPECT_EQ(form->ComboBox2->Text(), "A");
     EXPECT_TRUE(form->MenuE1->isEnabled());
     EXPECT_EQ(ReadFile("players.csv"), bytes);
+
+    form->ComboBox2->setFocus();
+    form->ComboBox2->lineEdit()->selectAll();
+    Type(form->ComboBox2->lineEdit(), QStringLiteral("Ann"));
+    form->BtnToss->click();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    AnswerDialog<TForm3>([](TForm3& question) {
+        EXPECT_TRUE(question.BitBtn1->isEnabled());
+        question.BitBtn1->click();
+    });
+    form->BtnGameEnd0->click();
+    EXPECT_EQ(ReadFile("players.csv"), bytes + "Ann,,,\r\n");
 }
 
 // Settings files ------------------------------------------------------------------------------

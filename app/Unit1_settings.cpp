@@ -86,8 +86,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-// Whether the window may close. A settings file that cannot be written is reported and the
-// program still closes: the umpire asked to end it.
+// Whether the window may close. A settings file that cannot be read or written is reported,
+// left as it is, and the program still closes: the umpire asked to end it.
 bool TForm1::FormCloseQuery()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
@@ -95,6 +95,11 @@ bool TForm1::FormCloseQuery()
 
     const QString iniPath = toPath(state_.IniFilePath);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
+    if (file.status == toolkit::ReadStatus::Unreadable) {
+        // Written from nothing, it would lose every line that is not one of the five values.
+        environment_.dialogs->CannotOpen(iniPath);
+        return true;
+    }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
     settings::Settings values = settings::LoadSettings(existing);
     // A path CP932 cannot spell is not stored; the file keeps what it had.

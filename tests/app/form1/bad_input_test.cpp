@@ -547,5 +547,28 @@ TEST_F(BadSettings, PathsWithANulByteCountAsMissing)
     EXPECT_EQ(saved.find('\0'), std::string::npos);
 }
 
+TEST_F(BadSettings, AnUnreadableSettingsFileGivesTheDefaultsAndIsNotWrittenOverAtClose)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads any file whatever its permissions";
+    const std::string bytes = ReadFile("sukoran.ini") + "[Interval]\r\nElevenPoint=45\r\n[Other]\r\nKey=kept\r\n";
+    WriteFile("sukoran.ini", bytes);
+    const QString path = PathInFolder("sukoran.ini");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    Start();
+    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(State().IntervalElevenPoint, 60);
+
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the question
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error
+    EXPECT_TRUE(form->close());
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);
+    const toolkit::Message& error = dialogs.AskedSoFar().back().message;
+    EXPECT_EQ(error.icon, toolkit::Icon::Error);
+    EXPECT_EQ(error.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadFile("sukoran.ini"), bytes);
+}
+
 }  // namespace
 }  // namespace form1test

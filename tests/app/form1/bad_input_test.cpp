@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <unistd.h>
 
@@ -112,15 +111,11 @@ protected:
         EXPECT_TRUE(form->BtnToss->isEnabled());
     }
 
-    // The roster loaded at start-up and again after an abandoned toss, each time within a
-    // bound far above what any of these files takes and far below a hang.
+    // The roster loaded at start-up and again after an abandoned toss. A hang shows as the
+    // test program's timeout in ctest; speed is the benchmark's business.
     void LoadTwiceUnchanged(const RosterCase& c)
     {
-        constexpr qint64 FreshMatchLimitMs = 30000;
-        QElapsedTimer timer;
-        timer.start();
         UseRoster(c.bytes);
-        EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
         ExpectPickersFrom(c);
         EXPECT_TRUE(dialogs.AskedSoFar().empty());
         EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
@@ -130,9 +125,7 @@ protected:
         dialogs.AnswerBox(toolkit::Button::Ok);
         if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
             AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
-        timer.restart();
         form->BtnGameEnd0->click();
-        EXPECT_LT(timer.elapsed(), FreshMatchLimitMs);
         EXPECT_TRUE(form->PanelSheet1->isVisible());
         ExpectPickersFrom(c);
         EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);

@@ -1,0 +1,251 @@
+#include "dialog_work.h"
+
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "app/Unit4.h"
+#include "app/toolkit/number_box.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+
+namespace randomuse {
+
+void Settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void Key(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+
+QWidget* KeyTarget(QWidget* window)
+{
+    QWidget* focus = window->focusWidget();
+    return focus != nullptr && focus->isVisible() && focus->isEnabled() ? focus : window;
+}
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The last step of a dialog: one of its buttons, a key, or the close box (left to Exec).
+void Finish(QDialog& dialog, QPushButton* ok, QPushButton* cancel, Dice& dice, Journal& journal)
+{
+    switch (dice.Below(5)) {
+    case 0:
+        journal.Add("  OK");
+        Click(ok);
+        break;
+    case 1:
+        journal.Add("  cancel");
+        Click(cancel);
+        break;
+    case 2:
+        journal.Add("  Esc");
+        Key(KeyTarget(&dialog), Qt::Key_Escape);
+        break;
+    case 3:
+        journal.Add("  Enter");
+        Key(KeyTarget(&dialog), Qt::Key_Return);
+        break;
+    default:
+        break;
+    }
+    Settle();
+}
+
+QString NumberText(Dice& dice)
+{
+    static const QString keys = QStringLiteral("0123456789+-.x");
+    QString text;
+    for (int n = 1 + dice.Below(4); n > 0; --n)
+        text += keys[dice.Below(static_cast<int>(keys.size()))];
+    return text;
+}
+
+}  // namespace
+
+void WorkIntervals(TForm2& dialog, Dice& dice, Journal& journal)
+{
+    toolkit::NumberBox* const boxes[] = {dialog.SpinEdit1, dialog.SpinEdit2, dialog.SpinEdit3};
+    for (int step = dice.Below(6); step > 0; --step) {
+        toolkit::NumberBox* box = boxes[dice.Below(3)];
+        switch (dice.Below(5)) {
+        case 0: {
+            const QString text = NumberText(dice);
+            journal.Add("  interval types \"" + Utf8(text) + "\"");
+            box->setFocus();
+            if (dice.Percent(70))
+                box->selectAll();
+            Type(box, text);
+            break;
+        }
+        case 1:
+            journal.Add("  interval arrow key");
+            Key(box, dice.Percent(50) ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        case 2:
+            journal.Add("  interval arrow button");
+            Click(dice.Percent(50) ? box->UpButton() : box->DownButton());
+            break;
+        case 3:
+            journal.Add("  interval backspace");
+            Key(box, Qt::Key_Backspace);
+            break;
+        default:
+            journal.Add("  standard intervals");
+            Click(dialog.BitBtnStandard);
+            break;
+        }
+    }
+    Finish(dialog, dialog.BitBtnOK, dialog.BitBtnCancel, dice, journal);
+}
+
+void WorkSaveNames(TForm3& dialog, Dice& dice, Journal& journal)
+{
+    switch (dice.Below(6)) {
+    case 0:
+        journal.Add("  add to the roster");
+        Click(dialog.BitBtn1);  // does nothing when disabled
+        break;
+    case 1:
+        journal.Add("  new roster");
+        Click(dialog.BitBtn2);
+        break;
+    case 2:
+        journal.Add("  do not save");
+        Click(dialog.BitBtn3);
+        break;
+    case 3:
+        journal.Add("  Esc");
+        Key(KeyTarget(&dialog), Qt::Key_Escape);
+        break;
+    case 4:
+        journal.Add("  Enter");
+        Key(KeyTarget(&dialog), Qt::Key_Return);
+        break;
+    default:
+        break;
+    }
+    Settle();
+}
+
+namespace {
+
+// Grid rows count from 1, as the editor's numbers do.
+QPoint CellCentre(QTableView* grid, int row, int column)
+{
+    const QModelIndex index = grid->model()->index(row - 1, column - 1);
+    grid->scrollTo(index);
+    return grid->visualRect(index).center();
+}
+
+QPoint NumberCentre(QTableView* grid, int row)
+{
+    grid->scrollTo(grid->model()->index(row - 1, 0));
+    const QHeaderView* numbers = grid->verticalHeader();
+    return {numbers->width() / 2,
+            numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2};
+}
+
+void EditCell(TForm4& dialog, int row, int column, Dice& dice, Journal& journal)
+{
+    QTableView* grid = dialog.StringGrid2;
+    const QPoint cell = CellCentre(grid, row, column);
+    const QString text = dice.Text();
+    journal.Add("  editor cell " + std::to_string(row) + "," + std::to_string(column) + " \""
+                + Utf8(text) + "\"");
+    if (dice.Percent(50)) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        Settle();
+        Type(KeyTarget(&dialog), text);
+    } else {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        // The first key opens the cell's editor, which takes the rest.
+        for (const QChar c : text)
+            Type(KeyTarget(&dialog), QString(c));
+    }
+    const Qt::Key end = dice.Percent(70) ? Qt::Key_Return : dice.Percent(50) ? Qt::Key_Escape : Qt::Key_Tab;
+    Key(KeyTarget(&dialog), end);
+    Settle();
+}
+
+}  // namespace
+
+void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
+{
+    QTableView* grid = dialog.StringGrid2;
+    for (int step = dice.Below(8); step > 0; --step) {
+        const int rows = grid->model()->rowCount();
+        switch (dice.Below(6)) {
+        case 0:
+            if (rows > 0) {
+                const int row = 1 + dice.Below(rows);
+                const int column = 1 + dice.Below(2);
+                journal.Add("  editor click " + std::to_string(row) + "," + std::to_string(column));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, row, column));
+            }
+            break;
+        case 1:
+            if (rows > 0)
+                EditCell(dialog, 1 + dice.Below(rows), 1 + dice.Below(2), dice, journal);
+            break;
+        case 2:
+            journal.Add("  editor delete");
+            Click(dialog.Button2);
+            break;
+        case 3: {
+            const QString name = dice.Percent(80) ? dice.Text() : QString();
+            const QString team = dice.Text();
+            journal.Add("  editor add \"" + Utf8(name) + "\" \"" + Utf8(team) + "\"");
+            Click(dialog.Edit1);
+            Type(dialog.Edit1, name);
+            Click(dialog.Edit2);
+            Type(dialog.Edit2, team);
+            Click(dialog.Button1);
+            break;
+        }
+        case 4:
+            if (rows > 1) {
+                const int from = 1 + dice.Below(rows);
+                const int to = 1 + dice.Below(rows);
+                journal.Add("  editor drag " + std::to_string(from) + " to " + std::to_string(to));
+                QWidget* numbers = grid->verticalHeader()->viewport();
+                const QPoint start = NumberCentre(grid, from);
+                QTest::mousePress(numbers, Qt::LeftButton, {}, start);
+                const QPoint end = NumberCentre(grid, to);
+                QTest::mouseMove(numbers, (start + end) / 2);
+                QTest::mouseMove(numbers, end);
+                QTest::mouseRelease(numbers, Qt::LeftButton, {}, end);
+            }
+            break;
+        default:
+            journal.Add("  editor scroll");
+            Key(grid, dice.Percent(50) ? Qt::Key_PageDown : Qt::Key_PageUp);
+            break;
+        }
+        Settle();
+    }
+    Finish(dialog, dialog.BitBtn1, dialog.BitBtn2, dice, journal);
+}
+
+}  // namespace randomuse

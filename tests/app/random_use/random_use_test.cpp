@@ -1,0 +1,433 @@
+// The real main window under tens of thousands of random user actions: clicks, menu items,
+// picks, typing, keys and timer ticks, with every question and dialog answered at random.
+// After each action the rally log, the score sheet and the controls of the step shown must
+// still obey their rules, and no Qt warning may appear.
+//
+// SUKORAN_RANDOM_SEED replays a run from its seed (one seed unless SUKORAN_RANDOM_SEEDS says
+// how many); SUKORAN_RANDOM_ACTIONS sets the actions of each seed.
+
+#include "dialog_work.h"
+#include "dice.h"
+#include "random_dialogs.h"
+#include "window_rules.h"
+
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "app/Unit4.h"
+#include "app/pictures/fonts.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/beep.h"
+#include "app/toolkit/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace randomuse {
+namespace {
+
+long long EnvNumber(const char* name, long long fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0')
+        return fallback;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return end != nullptr && *end == '\0' ? value : fallback;
+}
+
+// Ticks come from the run alone, so that a seed replays the same on a fast or a slow machine.
+class TimerEventSwallower final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+struct Action {
+    int weight;
+    std::string name;
+    std::function<void()> run;
+};
+
+struct Named {
+    const QWidget* widget;
+    const char* name;
+    int weight;
+};
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+int FailuresSoFar()
+{
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// A user can click only what is shown and not covered by another control.
+bool Reachable(QWidget* window, QWidget* widget)
+{
+    const QWidget* at = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return at == widget || (at != nullptr && widget->isAncestorOf(at));
+}
+
+class RandomUse {
+public:
+    explicit RandomUse(std::uint64_t seed)
+        : seed_(seed), dice_(seed), folder_(dir_.path()), dialogs_(dice_, journal_, folder_)
+    {
+    }
+
+    ~RandomUse() { form_.reset(); }
+
+    // Runs `actions` actions, or fewer when a rule breaks or Qt warns: the run ends there.
+    void Run(long long actions)
+    {
+        ASSERT_TRUE(dir_.isValid());
+        folder_.WriteRosters();
+        // Every other run starts as the very first start, without settings.
+        if (dice_.Percent(50)) {
+            QFile ini(folder_.Path(QStringLiteral("sukoran.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[Option]\r\nPlayersList=" + QFile::encodeName(folder_.Path(QStringLiteral("players.csv")))
+                      + "\r\n");
+        }
+        Open();
+        Step shown = StepOf(*form_);
+        for (long long i = 0; i < actions; ++i) {
+            const std::vector<Action> possible = PossibleActions();
+            const Action& action = Choose(possible);
+            journal_.StartAction(i, action.name + " (" + StepName(shown) + ")");
+            const int failures = FailuresSoFar();
+            const Before before{form_->State(), form_->Sheet(), shown};
+            dialogs_.ForgetAnswers();
+            reopened_ = false;
+            action.run();
+            ++done_;
+            Settle();
+            clock_ = clock_.addSecs(7);
+
+            std::vector<std::string> broken = BrokenRules(*form_);
+            CheckAnswers(before, broken);
+            const Step now = StepOf(*form_);
+            if (now != shown || reopened_)
+                ++counts_[std::string("reached ") + StepName(now)];
+            shown = now;
+            if (!broken.empty() || FailuresSoFar() != failures) {
+                std::string rules;
+                for (const std::string& rule : broken)
+                    rules += "  " + rule + "\n";
+                ADD_FAILURE() << "Seed " << seed_ << ", action " << i << " (" << action.name
+                              << "), now in " << StepName(now) << ":\n"
+                              << rules << "The last actions:\n"
+                              << journal_.Tail() << "Replay with SUKORAN_RANDOM_SEED=" << seed_
+                              << " SUKORAN_RANDOM_ACTIONS=" << i + 1;
+                return;
+            }
+        }
+    }
+
+    long long Done() const { return done_; }
+    // How often each step was entered, how often the program ended, matches abandoned.
+    const std::map<std::string, long long>& Counts() const { return counts_; }
+    int DialogsRun() const { return dialogs_.DialogsRun(); }
+
+private:
+    struct Before {
+        engine::MatchState state;
+        sheet::ScoreSheet sheet;
+        Step step;
+    };
+
+    // What the program keeps in its settings file across a close and a new start.
+    struct Kept {
+        std::string roster;
+        std::string scoreFolder;
+        int elevenPoint, interGame, beforeFinal;
+    };
+
+    void Open()
+    {
+        InstallFontSubstitutions();
+        form_ = std::make_unique<TForm1>(TForm1::Environment{
+            folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
+            folder_.Path(QStringLiteral("config"))});
+        form_->Form2 = new TForm2(form_.get());
+        form_->Form3 = new TForm3(form_.get());
+        form_->Form4 = new TForm4(dialogs_, form_.get());
+        form_->Timer1->installEventFilter(&swallower_);
+        form_->show();
+        form_->activateWindow();
+        Settle();
+        TForm1& f = *form_;
+        named_ = {
+            {f.BtnLWin, "BtnLWin", 60},       {f.BtnRWin, "BtnRWin", 60},
+            {f.BtnLet, "BtnLet", 12},         {f.BtnStartGames, "BtnStartGames", 20},
+            {f.BtnToss, "BtnToss", 6},       {f.BtnRightLeft, "BtnRightLeft", 4},
+            {f.BtnNextMatch, "BtnNextMatch", 10}, {f.BtnGameEnd0, "BtnGameEnd0", 1},
+            {f.BtnGameEnd1, "BtnGameEnd1", 1},
+            {f.ComboBox1, "ComboBox1", 2},    {f.ComboBox2, "ComboBox2", 2},
+            {f.ComboBox3, "ComboBox3", 2},    {f.ComboBox4, "ComboBox4", 2},
+            {f.ComboBox5, "ComboBox5", 2},    {f.ComboBox6, "ComboBox6", 2},
+            {f.ComboBox7, "ComboBox7", 2},    {f.ComboBox8, "ComboBox8", 2},
+            {f.ComBoServer, "ComBoServer", 12}, {f.ComBoReceiver, "ComBoReceiver", 12},
+        };
+    }
+
+    const Named* Find(const QWidget* widget) const
+    {
+        for (const Named& n : named_) {
+            if (n.widget == widget)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    const Action& Choose(const std::vector<Action>& possible)
+    {
+        int total = 0;
+        for (const Action& a : possible)
+            total += a.weight;
+        int roll = dice_.Below(total);
+        for (const Action& a : possible) {
+            if (roll < a.weight)
+                return a;
+            roll -= a.weight;
+        }
+        return possible.back();
+    }
+
+    std::vector<Action> PossibleActions()
+    {
+        std::vector<Action> actions;
+        const auto add = [&](int weight, std::string name, std::function<void()> run) {
+            actions.push_back({weight, std::move(name), std::move(run)});
+        };
+        TForm1* f = form_.get();
+
+        for (QPushButton* button : f->findChildren<QPushButton*>()) {
+            if (button->window() != f || !button->isVisible() || !button->isEnabled() || !Reachable(f, button))
+                continue;
+            const Named* n = Find(button);
+            add(n != nullptr ? n->weight : 2, std::string("click ") + (n != nullptr ? n->name : Utf8(button->text())),
+                [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        }
+
+        const std::pair<QAction*, const char*> menus[] = {
+            {f->MenuSave, "MenuSave"}, {f->MenuS1, "MenuS1"}, {f->MenuE1, "MenuE1"},
+            {f->MenuT1, "MenuT1"}, {f->MemuContents1, "MemuContents1"}};
+        for (const auto& [menu, name] : menus) {
+            if (menu->isEnabled())
+                add(menu == f->MenuSave ? 6 : 1, std::string("menu ") + name, [menu] { menu->trigger(); });
+        }
+        add(1, "exit", [this] { Exit(); });
+
+        for (toolkit::ComboBox* box : f->findChildren<toolkit::ComboBox*>()) {
+            if (box->window() != f || !box->isVisible() || !box->isEnabled())
+                continue;
+            const Named* n = Find(box);
+            const std::string name = n != nullptr ? n->name : "a box";
+            const int weight = n != nullptr ? n->weight : 2;
+            add(weight, "arrow key on " + name, [this, box] {
+                box->setFocus();
+                Key(box, dice_.Percent(50) ? Qt::Key_Down : Qt::Key_Up);
+            });
+            const int items = static_cast<int>(box->Items().size());
+            if (items > 0) {
+                add(weight, "list pick on " + name, [this, box, items] { PickFromList(box, dice_.Below(items)); });
+                add(1, "list dismissed on " + name, [this, box] { PickFromList(box, -1); });
+            }
+            if (!box->IsPickOnly())
+                add(2, "typing into " + name, [this, box] { TypeInto(box); });
+        }
+
+        if (f->CbOneGameMatch->isVisible() && f->CbOneGameMatch->isEnabled())
+            add(3, "click CbOneGameMatch", [f] {
+                QTest::mouseClick(f->CbOneGameMatch, Qt::LeftButton, {}, QPoint(6, f->CbOneGameMatch->height() / 2));
+            });
+        if (f->Timer1->isActive())
+            add(20, "timer ticks", [this] { Ticks(); });
+        if (f->ScrollBar1->isVisible())
+            add(2, "click ScrollBar1", [this, f] {
+                QTest::mouseClick(f->ScrollBar1, Qt::LeftButton, {},
+                                  QPoint(dice_.Below(f->ScrollBar1->width()), f->ScrollBar1->height() / 2));
+            });
+        add(4, "Enter", [f] { Key(KeyTarget(f), Qt::Key_Return); });
+        add(1, "Esc", [f] { Key(KeyTarget(f), Qt::Key_Escape); });
+        add(1, "Tab", [f] { Key(KeyTarget(f), Qt::Key_Tab); });
+        return actions;
+    }
+
+    // A pick from the open list, or the list closed again with Esc (row -1).
+    void PickFromList(toolkit::ComboBox* box, int row)
+    {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        if (!QTest::qWaitForWindowExposed(list->window())) {
+            ADD_FAILURE() << "The list of a box did not open";
+            box->hidePopup();
+            return;
+        }
+        if (row < 0) {
+            Key(list, Qt::Key_Escape);
+        } else {
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            journal_.Add("  row " + std::to_string(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        }
+        if (list->window()->isVisible())
+            box->hidePopup();
+    }
+
+    void TypeInto(toolkit::ComboBox* box)
+    {
+        box->setFocus();
+        QLineEdit* field = box->lineEdit();
+        if (dice_.Percent(50))
+            field->selectAll();
+        for (int n = dice_.Percent(20) ? 1 + dice_.Below(3) : 0; n > 0; --n)
+            Key(field, Qt::Key_Backspace);
+        const QString text = dice_.Text();
+        journal_.Add("  \"" + Utf8(text) + "\"");
+        Type(field, text);
+    }
+
+    // A few ticks, or the rest of the countdown.
+    void Ticks()
+    {
+        const int ticks = dice_.Percent(70) ? 1 + dice_.Below(5) : 1000;
+        int n = 0;
+        for (; n < ticks && form_->Timer1->isActive(); ++n)
+            form_->Timer1Timer();
+        journal_.Add("  " + std::to_string(n) + " ticks");
+    }
+
+    // The menu item or the close box; a confirmed close ends the program, which starts again
+    // from the same folder.
+    void Exit()
+    {
+        const engine::MatchState& s = form_->State();
+        const bool rosterKept = !s.PlayersListPath.empty()
+            && QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.PlayersListPath))).isFile();
+        const Kept expected{
+            rosterKept ? s.PlayersListPath
+                       : QFile::encodeName(folder_.Path(QStringLiteral("sample.csv"))).toStdString(),
+            s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame, s.IntervalBeforeFinal};
+        if (dice_.Percent(50))
+            form_->MenuX1->trigger();
+        else
+            form_->close();
+        if (form_->isVisible())
+            return;
+        ++counts_["program ended"];
+        form_.reset();
+        Open();
+        reopened_ = true;
+        const engine::MatchState& again = form_->State();
+        const Kept read{again.PlayersListPath, again.ScoreSaveDirectory, again.IntervalElevenPoint,
+                        again.IntervalInterGame, again.IntervalBeforeFinal};
+        EXPECT_EQ(read.roster, expected.roster) << "the roster after a new start";
+        EXPECT_EQ(read.scoreFolder, expected.scoreFolder) << "the score folder after a new start";
+        EXPECT_EQ(read.elevenPoint, expected.elevenPoint);
+        EXPECT_EQ(read.interGame, expected.interGame);
+        EXPECT_EQ(read.beforeFinal, expected.beforeFinal);
+    }
+
+    // Closing and abandoning ask first: Cancel changes nothing, OK does what was asked.
+    void CheckAnswers(const Before& before, std::vector<std::string>& broken)
+    {
+        const auto& answers = dialogs_.Answers();
+        if (answers.empty())
+            return;
+        const RandomDialogs::Answered& first = answers.front();
+        const bool abandon = first.text == ui::ReallyAbandon.toString();
+        const bool exit = first.text == ui::ReallyExit.toString();
+        if (!abandon && !exit)
+            return;
+        if (first.button == toolkit::Button::Cancel) {
+            if (!(form_->State() == before.state) || !(form_->Sheet() == before.sheet)
+                || StepOf(*form_) != before.step)
+                broken.push_back("a question answered with Cancel changed the match");
+            return;
+        }
+        if (abandon) {
+            ++counts_["matches abandoned"];
+            if (StepOf(*form_) != Step::PlayerEntry)
+                broken.push_back("an abandoned match did not return to the player entry");
+        }
+        if (exit && !reopened_)
+            broken.push_back("the program did not end after closing was confirmed");
+    }
+
+    std::uint64_t seed_;
+    QTemporaryDir dir_;
+    Dice dice_;
+    Journal journal_;
+    Folder folder_;
+    RandomDialogs dialogs_;
+    QDateTime clock_{QDate(2026, 12, 14), QTime(9, 0)};
+    TimerEventSwallower swallower_;
+    std::unique_ptr<TForm1> form_;
+    std::vector<Named> named_;
+    bool reopened_ = false;
+    long long done_ = 0;
+    std::map<std::string, long long> counts_;
+};
+
+class BeepCounter {
+public:
+    BeepCounter() : previous_(toolkit::ReplaceBeep([this] { ++count; })) {}
+    ~BeepCounter() { toolkit::ReplaceBeep(previous_); }
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    long long count = 0;
+
+private:
+    toolkit::BeepSound previous_;
+};
+
+TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
+{
+    const long long firstSeed = EnvNumber("SUKORAN_RANDOM_SEED", 1);
+    const long long seeds = EnvNumber("SUKORAN_RANDOM_SEEDS", std::getenv("SUKORAN_RANDOM_SEED") ? 1 : 4);
+    const long long actions = EnvNumber("SUKORAN_RANDOM_ACTIONS", 5000);
+    BeepCounter beeps;  // the refused characters; the platform's beep would only make noise
+    for (long long seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomUse run(static_cast<std::uint64_t>(seed));
+        run.Run(actions);
+        std::cout << "seed " << seed << ": " << run.Done() << " actions, " << run.DialogsRun() << " dialogs";
+        for (const auto& [what, count] : run.Counts())
+            std::cout << ", " << what << " " << count;
+        std::cout << std::endl;
+        // A run this long that never gets to every step would be testing too little.
+        if (run.Done() >= 5000) {
+            for (const Step step : {Step::PlayerEntry, Step::Toss, Step::RallyPlay, Step::BetweenGames, Step::MatchOver})
+                EXPECT_TRUE(run.Counts().contains(std::string("reached ") + StepName(step)))
+                    << "never reached " << StepName(step);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace randomuse

@@ -1,0 +1,336 @@
+#include "window_rules.h"
+
+#include "app/Unit1.h"
+#include "app/panel.h"
+#include "app/text/cp932.h"
+#include "app/toolkit/combo_box.h"
+#include "app/views/score_sheet_grid.h"
+#include "engine/match_state.h"
+#include "engine/texts.h"
+#include "sheet/score_sheet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace randomuse {
+
+namespace {
+
+class Rules {
+public:
+    void Expect(bool holds, const std::string& rule)
+    {
+        if (!holds)
+            broken.push_back(rule);
+    }
+
+    std::vector<std::string> broken;
+};
+
+bool Shown(const QWidget* w) { return !w->isHidden(); }
+
+// What a user can press: shown on screen and enabled.
+bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+bool AllShown(std::initializer_list<const QWidget*> widgets)
+{
+    return std::all_of(widgets.begin(), widgets.end(), Shown);
+}
+
+bool NoneShown(std::initializer_list<const QWidget*> widgets)
+{
+    return std::none_of(widgets.begin(), widgets.end(), Shown);
+}
+
+std::vector<std::string> NamesOf(const engine::MatchState& s, std::initializer_list<int> players)
+{
+    std::vector<std::string> names;
+    for (const int p : players)
+        names.push_back(s.PlayerNames[static_cast<std::size_t>(p)]);
+    return names;
+}
+
+bool RosterFileExists(const engine::MatchState& s)
+{
+    return !s.PlayersListPath.empty()
+        && QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.PlayersListPath))).isFile();
+}
+
+// Records 0..CurrentRally of the current game.
+void CheckRallyLog(const engine::MatchState& s, Rules& rules)
+{
+    for (int k = 0; k <= std::min(s.CurrentRally, engine::LogLength - 1); ++k) {
+        const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(k)];
+        const std::string at = "record " + std::to_string(k) + ": ";
+        std::array<bool, 4> taken{};
+        bool permutation = true;
+        for (const std::uint8_t court : r.Position) {
+            if (court > 3 || taken[court])
+                permutation = false;
+            else
+                taken[court] = true;
+        }
+        rules.Expect(permutation, at + "the courts are not a permutation of 0..3");
+        if (!permutation)
+            return;
+        rules.Expect(r.Position[0] / 2 == r.Position[1] / 2 && r.Position[2] / 2 == r.Position[3] / 2,
+                     at + "partners stand at different ends");
+        rules.Expect(r.ServerPlayer < 4 && r.Position[r.ServerPlayer] == r.ServerPosition,
+                     at + "the server does not stand in the serving court");
+        const bool serverLeft = r.ServerPosition == engine::LF || r.ServerPosition == engine::LB;
+        const int serverScore = serverLeft ? r.LeftScore : r.RightScore;
+        const bool evenCourt = r.ServerPosition == engine::LF || r.ServerPosition == engine::RF;
+        rules.Expect(evenCourt == (serverScore % 2 == 0),
+                     at + "the server's court does not match his side's score "
+                         + std::to_string(serverScore));
+        rules.Expect(r.LeftScore >= 0 && r.RightScore >= 0 && r.LeftScore + r.RightScore == k,
+                     at + "the scores " + std::to_string(r.LeftScore) + "-"
+                         + std::to_string(r.RightScore) + " do not add up to the record's index");
+    }
+}
+
+bool GameDecided(const engine::RallyRecord& r)
+{
+    const int high = std::max(r.LeftScore, r.RightScore);
+    const int low = std::min(r.LeftScore, r.RightScore);
+    return (high >= 21 && high - low >= 2) || high >= 30;
+}
+
+void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
+{
+    for (int row = 0; row < sheet::RowCount; ++row) {
+        const bool playerRow = row < sheet::ShownRowCount && row % sheet::BlockRows != 4;
+        for (int column = 0; column < sheet::ColumnCount; ++column) {
+            if ((!playerRow || empty) && !grid.Cell(column, row).empty()) {
+                rules.Expect(false, "sheet cell (" + std::to_string(column) + ", " + std::to_string(row)
+                                        + ") holds \"" + grid.Cell(column, row) + "\"");
+                return;
+            }
+        }
+    }
+    for (int game = 0; game < 3; ++game) {
+        for (int pair = 0; pair < 2; ++pair) {
+            const int row = sheet::BlockTop(game) + 2 * pair;
+            for (int column = 2; column < sheet::ColumnCount; ++column) {
+                rules.Expect(grid.Cell(column, row).empty() || grid.Cell(column, row + 1).empty(),
+                             "sheet: game " + std::to_string(game + 1) + ", pair "
+                                 + std::to_string(pair + 1) + " has two cells in column "
+                                 + std::to_string(column));
+            }
+        }
+    }
+}
+
+// The player-entry panel, shown in the first two steps.
+void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
+{
+    const auto& s = f.State();
+    const bool entry = step == Step::PlayerEntry;
+    for (const toolkit::ComboBox* box : {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4,
+                                         f.ComboBox5, f.ComboBox6, f.ComboBox7, f.ComboBox8})
+        rules.Expect(box->isEnabled() == entry, entry ? "a name box is disabled" : "a name box is enabled");
+    rules.Expect(f.BtnToss->isEnabled() == entry, entry ? "BtnToss is disabled" : "BtnToss is enabled");
+    rules.Expect(f.CbOneGameMatch->isEnabled(), "CbOneGameMatch is disabled");
+    rules.Expect(s.OneGameMatch == f.CbOneGameMatch->isChecked(), "OneGameMatch differs from its box");
+    rules.Expect(Shown(f.LabelLRends) == !entry, "LabelLRends is wrongly shown or hidden");
+    const bool pair1Left = entry || s.Pair1OnLeft;
+    rules.Expect(f.Panel1->x() == (pair1Left ? 32 : 392) && f.Panel2->x() == (pair1Left ? 392 : 32),
+                 "the pair panels stand at " + std::to_string(f.Panel1->x()) + " / "
+                     + std::to_string(f.Panel2->x()));
+    rules.Expect(!Shown(f.PanelScoreTop), "PanelScoreTop is shown");
+    rules.Expect(!Shown(f.PanelSheet3) && !Shown(f.ScrollBar1), "the score sheet is shown");
+    rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
+    rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
+    rules.Expect(f.MenuE1->isEnabled() == RosterFileExists(s),
+                 "MenuE1 does not follow whether the roster file exists");
+    rules.Expect(!f.Timer1->isActive(), "Timer1 runs");
+    rules.Expect(!Usable(f.BtnLWin) && !Usable(f.BtnRWin) && !Usable(f.BtnLet),
+                 "a rally button can be pressed");
+}
+
+void CheckToss(const TForm1& f, Rules& rules)
+{
+    const auto& s = f.State();
+    rules.Expect(s.GameNo == 0, "GameNo is " + std::to_string(s.GameNo) + " at the toss");
+    rules.Expect(f.PanelSheet1a->y() == 177, "PanelSheet1a at top " + std::to_string(f.PanelSheet1a->y()));
+    rules.Expect(AllShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
+                 "BtnRightLeft, LabelX2 or BtnGameEnd0 is hidden");
+    rules.Expect(NoneShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
+                 "LabelX0, LabelX1, ImageX0 or LabelX3 is shown");
+    rules.Expect(f.ComBoServer->isEnabled(), "ComBoServer is disabled");
+    rules.Expect(f.ComBoServer->Items() == NamesOf(s, {0, 1, 2, 3}),
+                 "ComBoServer does not list the four players");
+    const int server = f.ComBoServer->ItemIndex();
+    const int receiver = f.ComBoReceiver->ItemIndex();
+    rules.Expect(f.ComBoReceiver->isEnabled() == (server >= 0),
+                 "ComBoReceiver is usable before a server is picked, or not after");
+    rules.Expect(f.BtnStartGames->isEnabled() == (server >= 0 && receiver >= 0),
+                 "BtnStartGames does not follow the picks");
+    if (server < 0)
+        return;
+    rules.Expect(s.MatchFirstServer == server, "MatchFirstServer is not the picked server");
+    const std::vector<std::string> opponents =
+        server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
+    rules.Expect(f.ComBoReceiver->Items() == opponents, "ComBoReceiver does not list the opponents");
+    if (receiver >= 0) {
+        const int player = (server < 2 ? 2 : 0) + receiver;
+        rules.Expect(s.MatchFirstReceiver == player, "MatchFirstReceiver is not the picked receiver");
+    }
+}
+
+// The court drawn from the current record: during a game with the serve marks, after it
+// without them.
+void CheckCourtView(const TForm1& f, const engine::RallyRecord& now, bool playing, Rules& rules)
+{
+    const QLabel* const names[] = {f.LabelLF, f.LabelLB, f.LabelRF, f.LabelRB};
+    for (std::size_t p = 0; p < 4; ++p) {
+        rules.Expect(names[now.Position[p] % 4]->text() == cp932::toScreen(f.State().PlayerNames[p]),
+                     "player " + std::to_string(p) + "'s name is not in his court");
+    }
+    rules.Expect(f.PanelLP->caption() == QString::number(now.LeftScore)
+                     && f.PanelRP->caption() == QString::number(now.RightScore),
+                 "the score boxes show " + f.PanelLP->caption().toStdString() + "-"
+                     + f.PanelRP->caption().toStdString());
+    const QLabel* const arrows[] = {f.ImageLF, f.ImageLB, f.ImageRF, f.ImageRB};
+    if (!playing) {
+        rules.Expect(!Shown(f.ImageServe) && NoneShown({arrows[0], arrows[1], arrows[2], arrows[3]}),
+                     "a serve mark is shown after the game");
+        return;
+    }
+    const QPoint blocks[] = {{19, 71}, {19, 2}, {200, 2}, {200, 71}};
+    const std::size_t court = now.ServerPosition % 4;
+    rules.Expect(Shown(f.ImageServe) && f.ImageServe->pos() == f.ImageCourt->pos() + blocks[court],
+                 "the serve block is not on the server's court");
+    for (std::size_t c = 0; c < 4; ++c)
+        rules.Expect(Shown(arrows[c]) == (c == court), "the serve arrows do not start at the server");
+}
+
+// The court panel, shown from the first game on.
+void CheckCourt(const TForm1& f, Step step, Rules& rules)
+{
+    const auto& s = f.State();
+    rules.Expect(f.PanelSheet2->y() == 1, "PanelSheet2 at top " + std::to_string(f.PanelSheet2->y()));
+    rules.Expect(Shown(f.PanelScoreTop), "PanelScoreTop is hidden");
+    rules.Expect(Shown(f.PanelSheet3) && Shown(f.ScrollBar1), "the score sheet is hidden");
+    rules.Expect(f.MenuSave->isEnabled() == (step == Step::MatchOver), "MenuSave does not follow the match's end");
+    rules.Expect(!f.MenuS1->isEnabled(), "MenuS1 is enabled");
+    rules.Expect(!f.MenuE1->isEnabled(), "MenuE1 is enabled");
+    rules.Expect(Shown(f.BtnGameEnd1) == (step != Step::MatchOver), "BtnGameEnd1 is wrongly shown or hidden");
+    CheckRallyLog(s, rules);
+    const engine::RallyRecord& now = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
+
+    CheckCourtView(f, now, step == Step::RallyPlay, rules);
+
+    if (step == Step::RallyPlay) {
+        rules.Expect(f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(), "a rally button is disabled");
+        rules.Expect(s.CurrentRally == 0 || f.BtnLet->isEnabled(), "BtnLet is disabled after a rally");
+        rules.Expect(!GameDecided(now), "rallies go on after the game is decided");
+        return;
+    }
+    rules.Expect(!f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled() && !f.BtnLet->isEnabled(),
+                 "a rally button is enabled after the game");
+    rules.Expect(GameDecided(now), "the game ended undecided");
+    const int won = s.GamesWonPair1 + s.GamesWonPair2;
+    if (step == Step::BetweenGames) {
+        rules.Expect(f.PanelSheet1a->y() == 132, "PanelSheet1a at top " + std::to_string(f.PanelSheet1a->y()));
+        rules.Expect(NoneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
+                     "BtnRightLeft, LabelX2 or BtnGameEnd0 is shown");
+        rules.Expect(AllShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
+                     "LabelX0, LabelX1, ImageX0 or LabelX3 is hidden");
+        rules.Expect(f.ComBoServer->isEnabled() && f.ComBoReceiver->isEnabled() && f.BtnStartGames->isEnabled(),
+                     "the set-up of the next game is not usable");
+        const auto pair1 = NamesOf(s, {0, 1});
+        const auto pair2 = NamesOf(s, {2, 3});
+        const bool split = (f.ComBoServer->Items() == pair1 && f.ComBoReceiver->Items() == pair2)
+            || (f.ComBoServer->Items() == pair2 && f.ComBoReceiver->Items() == pair1);
+        rules.Expect(split, "the server and receiver boxes do not list one pair each");
+        rules.Expect(f.ComBoServer->ItemIndex() >= 0 && f.ComBoReceiver->ItemIndex() >= 0,
+                     "no server or receiver is selected");
+        rules.Expect((s.GameNo == 1 || s.GameNo == 2) && won == s.GameNo && !s.OneGameMatch,
+                     "between games with game " + std::to_string(s.GameNo + 1) + " and "
+                         + std::to_string(won) + " games won");
+        return;
+    }
+    rules.Expect(Shown(f.LabelInfo) && f.LabelInfo->text() == cp932::toScreen(texts::MatchOver),
+                 "LabelInfo reads \"" + f.LabelInfo->text().toStdString() + "\" at the match's end");
+    rules.Expect(!f.Timer1->isActive(), "Timer1 runs after the match");
+    const int most = std::max(s.GamesWonPair1, s.GamesWonPair2);
+    rules.Expect(s.OneGameMatch ? won == 1 : most == 2, "the match ended " + std::to_string(s.GamesWonPair1)
+                                                             + "-" + std::to_string(s.GamesWonPair2));
+}
+
+}  // namespace
+
+Step StepOf(const TForm1& f)
+{
+    const bool entry = Shown(f.PanelSheet1);
+    const bool setup = Shown(f.PanelSheet1a);
+    const bool court = Shown(f.PanelSheet2);
+    if (entry && !court)
+        return setup ? Step::Toss : Step::PlayerEntry;
+    if (court && !entry) {
+        if (setup)
+            return Step::BetweenGames;
+        return Shown(f.BtnNextMatch) ? Step::MatchOver : Step::RallyPlay;
+    }
+    return Step::Unknown;
+}
+
+const char* StepName(Step step)
+{
+    switch (step) {
+    case Step::PlayerEntry: return "player entry";
+    case Step::Toss: return "toss";
+    case Step::RallyPlay: return "rally play";
+    case Step::BetweenGames: return "between games";
+    case Step::MatchOver: return "match over";
+    case Step::Unknown: break;
+    }
+    return "no step";
+}
+
+std::vector<std::string> BrokenRules(const TForm1& f)
+{
+    Rules rules;
+    const engine::MatchState& s = f.State();
+    const Step step = StepOf(f);
+    rules.Expect(step != Step::Unknown, "the panels shown make no step of a match");
+    rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59,
+                 "CurrentRally is " + std::to_string(s.CurrentRally));
+    rules.Expect(f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled(),
+                 "MenuT1, MenuX1 or MemuContents1 is disabled");
+    rules.Expect(f.StringGrid1->x() == -f.ScrollBar1->value(), "the sheet is not where its scroll bar says");
+    CheckSheet(f.Sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
+    rules.Expect(Shown(f.BtnNextMatch) == (step == Step::MatchOver), "BtnNextMatch is wrongly shown or hidden");
+
+    switch (step) {
+    case Step::PlayerEntry:
+        rules.Expect(!Shown(f.LabelInfo) && !Shown(f.LabelInfo2), "LabelInfo or LabelInfo2 is shown");
+        CheckEntryPanel(f, step, rules);
+        break;
+    case Step::Toss:
+        CheckEntryPanel(f, step, rules);
+        CheckToss(f, rules);
+        break;
+    case Step::RallyPlay:
+    case Step::BetweenGames:
+    case Step::MatchOver:
+        CheckCourt(f, step, rules);
+        break;
+    case Step::Unknown:
+        break;
+    }
+    return rules.broken;
+}
+
+}  // namespace randomuse

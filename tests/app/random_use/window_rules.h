@@ -1,0 +1,21 @@
+#pragma once
+// What must hold in the main window after any user action, whatever came before: the rally
+// log, the score sheet, and the controls of the step of the match the window shows.
+
+#include <string>
+#include <vector>
+
+class TForm1;
+
+namespace randomuse {
+
+enum class Step { PlayerEntry, Toss, RallyPlay, BetweenGames, MatchOver, Unknown };
+
+// The step as the window shows it, read from which panels are shown.
+Step StepOf(const TForm1& form);
+const char* StepName(Step step);
+
+// Every rule the window breaks now, one line each; empty when all hold.
+std::vector<std::string> BrokenRules(const TForm1& form);
+
+}  // namespace randomuse

@@ -39,6 +39,9 @@ public:
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
+// A sheet cell as the screen shows it, for the report.
+std::string Readable(const std::string& cell) { return cp932::toScreen(cell).toStdString(); }
+
 // What a user can press: shown on screen and enabled.
 bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
@@ -113,7 +116,7 @@ void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
         for (int column = 0; column < sheet::ColumnCount; ++column) {
             if ((!playerRow || empty) && !grid.Cell(column, row).empty()) {
                 rules.Expect(false, "sheet cell (" + std::to_string(column) + ", " + std::to_string(row)
-                                        + ") holds \"" + grid.Cell(column, row) + "\"");
+                                        + ") holds \"" + Readable(grid.Cell(column, row)) + "\"");
                 return;
             }
         }
@@ -129,6 +132,64 @@ void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
             }
         }
     }
+}
+
+// The score of the side that won rally k of record k: the next server is always on that side.
+int WinnersScore(const engine::RallyRecord& r)
+{
+    return r.ServerPosition == engine::LF || r.ServerPosition == engine::LB ? r.LeftScore : r.RightScore;
+}
+
+// The block of the game in the rally log, checked against that log: marks, one cell per rally
+// in the next server's row, and, once the game is over, the totals two columns after it.
+void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, int game, bool over,
+                    Rules& rules)
+{
+    const int top = sheet::BlockTop(game);
+    const int last = std::clamp(s.CurrentRally, 0, 59);
+    const std::string where = "sheet, game " + std::to_string(game + 1) + ": ";
+    const auto expectColumn = [&](int column, std::array<std::string, 4> cells, const std::string& what) {
+        for (std::size_t p = 0; p < 4; ++p) {
+            const std::string& cell = grid.Cell(column, top + static_cast<int>(p));
+            if (cell != cells[p]) {
+                rules.Expect(false, where + what + ": column " + std::to_string(column) + ", player "
+                                        + std::to_string(p) + " holds \"" + Readable(cell) + "\", not \"" + Readable(cells[p]) + "\"");
+                return;
+            }
+        }
+    };
+    for (std::size_t p = 0; p < 4; ++p) {
+        rules.Expect(grid.Cell(0, top + static_cast<int>(p)) == s.PlayerNames[p],
+                     where + "player " + std::to_string(p) + "'s name is wrong");
+    }
+    std::array<std::string, 4> marks{}, zeros{};
+    marks[s.GameFirstServer % 4] = "S";
+    marks[s.GameFirstReceiver % 4] = "R";
+    zeros[s.GameFirstServer % 4] = zeros[s.GameFirstReceiver % 4] = "0";
+    expectColumn(1, marks, "the marks");
+    expectColumn(2, zeros, "love all");
+    for (int k = 1; k <= last; ++k) {
+        const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(k)];
+        std::array<std::string, 4> cells{};
+        cells[r.ServerPlayer % 4] = std::to_string(WinnersScore(r));
+        expectColumn(k + 2, cells, "rally " + std::to_string(k));
+    }
+    int column = last + 3;
+    if (over) {
+        expectColumn(column++, {}, "the gap before the totals");
+        const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(last)];
+        for (int pair = 0; pair < 2; ++pair) {
+            const bool left = r.Position[static_cast<std::size_t>(2 * pair)] <= engine::LB;
+            const std::string score = std::to_string(left ? r.LeftScore : r.RightScore);
+            const std::string& first = grid.Cell(column, top + 2 * pair);
+            const std::string& second = grid.Cell(column, top + 2 * pair + 1);
+            rules.Expect((first == score && second.empty()) || (first.empty() && second == score),
+                         where + "pair " + std::to_string(pair + 1) + "'s total is not " + score);
+        }
+        ++column;
+    }
+    for (; column < sheet::ColumnCount; ++column)
+        expectColumn(column, {}, "after the game");
 }
 
 // The player-entry panel, shown in the first two steps.
@@ -227,6 +288,12 @@ void CheckCourt(const TForm1& f, Step step, Rules& rules)
     rules.Expect(!f.MenuE1->isEnabled(), "MenuE1 is enabled");
     rules.Expect(Shown(f.BtnGameEnd1) == (step != Step::MatchOver), "BtnGameEnd1 is wrongly shown or hidden");
     CheckRallyLog(s, rules);
+    if (!rules.broken.empty())
+        return;
+    // Between games GameNo already names the next game; the log still holds the last one.
+    const int loggedGame = step == Step::BetweenGames ? s.GameNo - 1 : s.GameNo;
+    if (loggedGame >= 0 && loggedGame <= 2)
+        CheckGameBlock(s, f.Sheet(), loggedGame, step != Step::RallyPlay, rules);
     const engine::RallyRecord& now = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
 
     CheckCourtView(f, now, step == Step::RallyPlay, rules);

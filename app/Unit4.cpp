@@ -376,6 +376,15 @@ public:
         grip_->raise();
     }
 
+    // A click on the current cell opens its editor only once the double-click time has passed.
+    // A delete or the dialog's closing before then must cancel that edit, or it opens on
+    // whatever cell is current by then, or on none, or behind the closed dialog.
+    void CancelPendingEdit()
+    {
+        if (currentIndex().isValid())
+            edit(currentIndex(), QAbstractItemView::CurrentChanged, nullptr);
+    }
+
     // The team column takes the rest of the visible width, less the scroll bar that the rows
     // will need. Worked out from the sizes set here, as the view lays itself out only later.
     void FitTeamColumn()
@@ -504,6 +513,7 @@ void TForm4::Button2Click()
     if (!current.isValid())
         return;
     const int column = current.column() + 1;
+    grid_->CancelPendingEdit();
     setCurrentCell(table_->DeleteRow(current.row() + 1), column);
 }
 
@@ -521,6 +531,12 @@ void TForm4::Button1Click()
     Edit1->clear();
     Edit2->clear();
     setCurrentCell(row, 1);
+}
+
+void TForm4::hideEvent(QHideEvent* event)
+{
+    grid_->CancelPendingEdit();
+    QDialog::hideEvent(event);
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event)

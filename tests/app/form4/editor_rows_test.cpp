@@ -131,6 +131,29 @@ TEST_F(EditorRows, DeletingEveryRowLeavesTheHeadingAloneAndTheLinesWithoutPlayer
     EXPECT_EQ(form->ResultLines(), Lines{Heading});
 }
 
+// A click on the current cell opens its editor only after the double-click time; a delete
+// before then left that edit pending, to fire on no cell at all (a Qt warning fails the test).
+TEST_F(EditorRows, DeletingTheLastRowRightAfterAClickOnItLeavesNoEditPending)
+{
+    Open({Heading, "Aoki,Kita,,"});
+    ClickCell(1, 1);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Grid()->viewport()->findChildren<QLineEdit*>().isEmpty());
+}
+
+// The same pending edit must not open an editor in the closed dialog.
+TEST_F(EditorRows, OkRightAfterAClickOnTheCurrentCellOpensNoEditorBehindTheClosedDialog)
+{
+    Open(roster::SampleRosterLines());
+    ClickCell(1, 1);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    ASSERT_FALSE(form->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(Grid()->viewport()->findChildren<QLineEdit*>().isEmpty());
+}
+
 TEST_F(EditorRows, AHeadingOnlyRosterShowsTheTitlesWithoutACurrentCellAndAnAddCreatesRowOne)
 {
     Open({Sjis(u8"氏名,チーム,予備,予備")});

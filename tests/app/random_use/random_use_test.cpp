@@ -25,15 +25,18 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -110,6 +113,8 @@ public:
             ini.write("[Option]\r\nPlayersList=" + QFile::encodeName(folder_.Path(QStringLiteral("players.csv")))
                       + "\r\n");
         }
+        mood_ = {dice_.Percent(50), dice_.Pick(std::vector<int>{1, 4}), dice_.Pick(std::vector<int>{1, 4}),
+                 dice_.Pick(std::vector<int>{1, 4})};
         Open();
         Step shown = StepOf(*form_);
         for (long long i = 0; i < actions; ++i) {
@@ -131,6 +136,8 @@ public:
             if (now != shown || reopened_)
                 ++counts_[std::string("reached ") + StepName(now)];
             shown = now;
+            long long& longest = counts_["longest game"];
+            longest = std::max<long long>(longest, form_->State().CurrentRally);
             if (!broken.empty() || FailuresSoFar() != failures) {
                 std::string rules;
                 for (const std::string& rule : broken)
@@ -146,11 +153,21 @@ public:
     }
 
     long long Done() const { return done_; }
-    // How often each step was entered, how often the program ended, matches abandoned.
+    // How often each step was entered, the program ended, matches were abandoned; the most
+    // rallies of a game.
     const std::map<std::string, long long>& Counts() const { return counts_; }
     int DialogsRun() const { return dialogs_.DialogsRun(); }
 
 private:
+    // How the umpire of a run leans, so that the seeds between them reach the rare corners:
+    // deuces up to 29-29, long chains of undo, many dialogs, much typing.
+    struct Mood {
+        bool closeGames = false;  // the side behind tends to win the rally
+        int undo = 1;
+        int menus = 1;
+        int typing = 1;
+    };
+
     struct Before {
         engine::MatchState state;
         sheet::ScoreSheet sheet;
@@ -227,7 +244,8 @@ private:
             if (button->window() != f || !button->isVisible() || !button->isEnabled() || !Reachable(f, button))
                 continue;
             const Named* n = Find(button);
-            add(n != nullptr ? n->weight : 2, std::string("click ") + (n != nullptr ? n->name : Utf8(button->text())),
+            add(ButtonWeight(button, n != nullptr ? n->weight : 2),
+                std::string("click ") + (n != nullptr ? n->name : Utf8(button->text())),
                 [button] { QTest::mouseClick(button, Qt::LeftButton); });
         }
 
@@ -236,7 +254,7 @@ private:
             {f->MenuT1, "MenuT1"}, {f->MemuContents1, "MemuContents1"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
-                add(menu == f->MenuSave ? 6 : 1, std::string("menu ") + name, [menu] { menu->trigger(); });
+                add((menu == f->MenuSave ? 6 : 1) * mood_.menus, std::string("menu ") + name, [menu] { menu->trigger(); });
         }
         add(1, "exit", [this] { Exit(); });
 
@@ -256,7 +274,7 @@ private:
                 add(1, "list dismissed on " + name, [this, box] { PickFromList(box, -1); });
             }
             if (!box->IsPickOnly())
-                add(2, "typing into " + name, [this, box] { TypeInto(box); });
+                add(2 * mood_.typing, "typing into " + name, [this, box] { TypeInto(box); });
         }
 
         if (f->CbOneGameMatch->isVisible() && f->CbOneGameMatch->isEnabled())
@@ -274,6 +292,19 @@ private:
         add(1, "Esc", [f] { Key(KeyTarget(f), Qt::Key_Escape); });
         add(1, "Tab", [f] { Key(KeyTarget(f), Qt::Key_Tab); });
         return actions;
+    }
+
+    int ButtonWeight(const QPushButton* button, int weight) const
+    {
+        const TForm1& f = *form_;
+        if (button == f.BtnLet)
+            return weight * mood_.undo;
+        if (!mood_.closeGames || (button != f.BtnLWin && button != f.BtnRWin))
+            return weight;
+        const engine::MatchState& s = f.State();
+        const engine::RallyRecord& now = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
+        const int behind = button == f.BtnLWin ? now.RightScore - now.LeftScore : now.LeftScore - now.RightScore;
+        return behind > 0 ? 4 * weight : weight;
     }
 
     // A pick from the open list, or the list closed again with Esc (row -1).
@@ -388,9 +419,27 @@ private:
     TimerEventSwallower swallower_;
     std::unique_ptr<TForm1> form_;
     std::vector<Named> named_;
+    Mood mood_;
     bool reopened_ = false;
     long long done_ = 0;
     std::map<std::string, long long> counts_;
+};
+
+// The roster editor opens the editor of a clicked current cell once the double-click time has
+// passed. With no such time it opens at the next turn of the event loop, the same in every
+// run, and not at whatever later action the wall clock happens to reach it.
+class NoDoubleClickTime {
+public:
+    NoDoubleClickTime() : previous_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    }
+    ~NoDoubleClickTime() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(previous_); }
+    NoDoubleClickTime(const NoDoubleClickTime&) = delete;
+    NoDoubleClickTime& operator=(const NoDoubleClickTime&) = delete;
+
+private:
+    int previous_;
 };
 
 class BeepCounter {
@@ -412,6 +461,7 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
     const long long seeds = EnvNumber("SUKORAN_RANDOM_SEEDS", std::getenv("SUKORAN_RANDOM_SEED") ? 1 : 4);
     const long long actions = EnvNumber("SUKORAN_RANDOM_ACTIONS", 5000);
     BeepCounter beeps;  // the refused characters; the platform's beep would only make noise
+    const NoDoubleClickTime noDoubleClickTime;
     for (long long seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomUse run(static_cast<std::uint64_t>(seed));

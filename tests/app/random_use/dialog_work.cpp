@@ -49,6 +49,8 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 // The last step of a dialog: one of its buttons, a key, or the close box (left to Exec).
 void Finish(QDialog& dialog, QPushButton* ok, QPushButton* cancel, Dice& dice, Journal& journal)
 {
+    if (!dialog.isVisible())
+        return;
     switch (dice.Below(5)) {
     case 0:
         journal.Add("  OK");
@@ -86,7 +88,7 @@ QString NumberText(Dice& dice)
 void WorkIntervals(TForm2& dialog, Dice& dice, Journal& journal)
 {
     toolkit::NumberBox* const boxes[] = {dialog.SpinEdit1, dialog.SpinEdit2, dialog.SpinEdit3};
-    for (int step = dice.Below(6); step > 0; --step) {
+    for (int step = dice.Below(6); step > 0 && dialog.isVisible(); --step) {
         toolkit::NumberBox* box = boxes[dice.Below(3)];
         switch (dice.Below(5)) {
         case 0: {
@@ -184,7 +186,9 @@ void EditCell(TForm4& dialog, int row, int column, Dice& dice, Journal& journal)
         for (const QChar c : text)
             Type(KeyTarget(&dialog), QString(c));
     }
-    const Qt::Key end = dice.Percent(70) ? Qt::Key_Return : dice.Percent(50) ? Qt::Key_Escape : Qt::Key_Tab;
+    const Qt::Key end = dice.Percent(70)   ? Qt::Key_Return
+                        : dice.Percent(50) ? Qt::Key_Escape
+                                           : Qt::Key_Tab;
     Key(KeyTarget(&dialog), end);
     Settle();
 }
@@ -194,7 +198,8 @@ void EditCell(TForm4& dialog, int row, int column, Dice& dice, Journal& journal)
 void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
 {
     QTableView* grid = dialog.StringGrid2;
-    for (int step = dice.Below(8); step > 0; --step) {
+    // An Enter may have closed the dialog already: nothing is done behind a closed dialog.
+    for (int step = dice.Below(8); step > 0 && dialog.isVisible(); --step) {
         const int rows = grid->model()->rowCount();
         switch (dice.Below(6)) {
         case 0:
@@ -202,7 +207,8 @@ void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
                 const int row = 1 + dice.Below(rows);
                 const int column = 1 + dice.Below(2);
                 journal.Add("  editor click " + std::to_string(row) + "," + std::to_string(column));
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, row, column));
+                const QPoint cell = CellCentre(grid, row, column);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
             }
             break;
         case 1:

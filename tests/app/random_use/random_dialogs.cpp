@@ -103,7 +103,8 @@ RandomDialogs::RandomDialogs(Dice& dice, Journal& journal, Folder& folder)
 toolkit::Button RandomDialogs::Show(const toolkit::Message& message)
 {
     const bool asks = message.buttons.size() > 1;
-    const toolkit::Button answer = asks && dice_.Percent(50) ? toolkit::Button::Cancel : toolkit::Button::Ok;
+    const toolkit::Button answer =
+        asks && dice_.Percent(50) ? toolkit::Button::Cancel : toolkit::Button::Ok;
     answers_.push_back({message.text, answer});
     journal_.Add("  box \"" + Utf8(message.text) + "\" -> " + Utf8(toolkit::ButtonText(answer)));
     return answer;
@@ -123,7 +124,8 @@ std::optional<toolkit::FileChoice> RandomDialogs::chosen(const toolkit::FileDial
     return choice;
 }
 
-std::optional<toolkit::FileChoice> RandomDialogs::OpenFile(const toolkit::FileDialogOptions& options)
+std::optional<toolkit::FileChoice> RandomDialogs::OpenFile(
+    const toolkit::FileDialogOptions& options)
 {
     std::optional<QString> path;
     switch (dice_.Below(5)) {
@@ -143,7 +145,8 @@ std::optional<toolkit::FileChoice> RandomDialogs::OpenFile(const toolkit::FileDi
     return chosen(options, path, "open");
 }
 
-std::optional<toolkit::FileChoice> RandomDialogs::SaveFile(const toolkit::FileDialogOptions& options)
+std::optional<toolkit::FileChoice> RandomDialogs::SaveFile(
+    const toolkit::FileDialogOptions& options)
 {
     std::optional<QString> path;
     switch (dice_.Below(5)) {

@@ -15,6 +15,7 @@
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
+#include "app/path_text.h"
 #include "app/pictures/fonts.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/beep.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,11 +112,11 @@ public:
         if (dice_.Percent(50)) {
             QFile ini(folder_.Path(QStringLiteral("sukoran.ini")));
             ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-            ini.write("[Option]\r\nPlayersList=" + QFile::encodeName(folder_.Path(QStringLiteral("players.csv")))
-                      + "\r\n");
+            ini.write("[Option]\r\nPlayersList="
+                      + QFile::encodeName(folder_.Path(QStringLiteral("players.csv"))) + "\r\n");
         }
-        mood_ = {dice_.Percent(50), dice_.Pick(std::vector<int>{1, 4}), dice_.Pick(std::vector<int>{1, 4}),
-                 dice_.Pick(std::vector<int>{1, 4})};
+        const std::vector<int> leans{1, 4};
+        mood_ = {dice_.Percent(50), dice_.Pick(leans), dice_.Pick(leans), dice_.Pick(leans)};
         Open();
         Step shown = StepOf(*form_);
         for (long long i = 0; i < actions; ++i) {
@@ -241,7 +243,8 @@ private:
         TForm1* f = form_.get();
 
         for (QPushButton* button : f->findChildren<QPushButton*>()) {
-            if (button->window() != f || !button->isVisible() || !button->isEnabled() || !Reachable(f, button))
+            if (button->window() != f || !button->isVisible() || !button->isEnabled()
+                || !Reachable(f, button))
                 continue;
             const Named* n = Find(button);
             add(ButtonWeight(button, n != nullptr ? n->weight : 2),
@@ -254,7 +257,8 @@ private:
             {f->MenuT1, "MenuT1"}, {f->MemuContents1, "MemuContents1"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
-                add((menu == f->MenuSave ? 6 : 1) * mood_.menus, std::string("menu ") + name, [menu] { menu->trigger(); });
+                add((menu == f->MenuSave ? 6 : 1) * mood_.menus, std::string("menu ") + name,
+                    [menu] { menu->trigger(); });
         }
         add(1, "exit", [this] { Exit(); });
 
@@ -270,7 +274,8 @@ private:
             });
             const int items = static_cast<int>(box->Items().size());
             if (items > 0) {
-                add(weight, "list pick on " + name, [this, box, items] { PickFromList(box, dice_.Below(items)); });
+                add(weight, "list pick on " + name,
+                    [this, box, items] { PickFromList(box, dice_.Below(items)); });
                 add(1, "list dismissed on " + name, [this, box] { PickFromList(box, -1); });
             }
             if (!box->IsPickOnly())
@@ -279,14 +284,16 @@ private:
 
         if (f->CbOneGameMatch->isVisible() && f->CbOneGameMatch->isEnabled())
             add(3, "click CbOneGameMatch", [f] {
-                QTest::mouseClick(f->CbOneGameMatch, Qt::LeftButton, {}, QPoint(6, f->CbOneGameMatch->height() / 2));
+                // On the tick box itself: the widget is wider than its text.
+                const QPoint box(6, f->CbOneGameMatch->height() / 2);
+                QTest::mouseClick(f->CbOneGameMatch, Qt::LeftButton, {}, box);
             });
         if (f->Timer1->isActive())
             add(20, "timer ticks", [this] { Ticks(); });
         if (f->ScrollBar1->isVisible())
             add(2, "click ScrollBar1", [this, f] {
-                QTest::mouseClick(f->ScrollBar1, Qt::LeftButton, {},
-                                  QPoint(dice_.Below(f->ScrollBar1->width()), f->ScrollBar1->height() / 2));
+                const QPoint at(dice_.Below(f->ScrollBar1->width()), f->ScrollBar1->height() / 2);
+                QTest::mouseClick(f->ScrollBar1, Qt::LeftButton, {}, at);
             });
         add(4, "Enter", [f] { Key(KeyTarget(f), Qt::Key_Return); });
         add(1, "Esc", [f] { Key(KeyTarget(f), Qt::Key_Escape); });
@@ -302,8 +309,10 @@ private:
         if (!mood_.closeGames || (button != f.BtnLWin && button != f.BtnRWin))
             return weight;
         const engine::MatchState& s = f.State();
-        const engine::RallyRecord& now = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
-        const int behind = button == f.BtnLWin ? now.RightScore - now.LeftScore : now.LeftScore - now.RightScore;
+        const engine::RallyRecord& now =
+            s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
+        const int lead = now.LeftScore - now.RightScore;
+        const int behind = button == f.BtnLWin ? -lead : lead;
         return behind > 0 ? 4 * weight : weight;
     }
 
@@ -323,7 +332,8 @@ private:
             const QModelIndex index = list->model()->index(row, 0);
             list->scrollTo(index);
             journal_.Add("  row " + std::to_string(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            const QPoint item = list->visualRect(index).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
         }
         if (list->window()->isVisible())
             box->hidePopup();
@@ -357,12 +367,13 @@ private:
     void Exit()
     {
         const engine::MatchState& s = form_->State();
-        const bool rosterKept = !s.PlayersListPath.empty()
-            && QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.PlayersListPath))).isFile();
+        // A roster that is gone is replaced by the sample roster at the next start.
+        const bool rosterKept =
+            !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
         const Kept expected{
-            rosterKept ? s.PlayersListPath
-                       : QFile::encodeName(folder_.Path(QStringLiteral("sample.csv"))).toStdString(),
-            s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame, s.IntervalBeforeFinal};
+            rosterKept ? s.PlayersListPath : fromPath(folder_.Path(QStringLiteral("sample.csv"))),
+            s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame,
+            s.IntervalBeforeFinal};
         if (dice_.Percent(50))
             form_->MenuX1->trigger();
         else
@@ -458,21 +469,25 @@ private:
 TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
 {
     const long long firstSeed = EnvNumber("SUKORAN_RANDOM_SEED", 1);
-    const long long seeds = EnvNumber("SUKORAN_RANDOM_SEEDS", std::getenv("SUKORAN_RANDOM_SEED") ? 1 : 4);
+    const bool oneSeed = std::getenv("SUKORAN_RANDOM_SEED") != nullptr;
+    const long long seeds = EnvNumber("SUKORAN_RANDOM_SEEDS", oneSeed ? 1 : 4);
     const long long actions = EnvNumber("SUKORAN_RANDOM_ACTIONS", 5000);
     BeepCounter beeps;  // the refused characters; the platform's beep would only make noise
     const NoDoubleClickTime noDoubleClickTime;
     for (long long seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomUse run(static_cast<std::uint64_t>(seed));
+        const long long beepsBefore = beeps.count;
         run.Run(actions);
-        std::cout << "seed " << seed << ": " << run.Done() << " actions, " << run.DialogsRun() << " dialogs";
+        std::cout << "seed " << seed << ": " << run.Done() << " actions, " << run.DialogsRun()
+                  << " dialogs, " << beeps.count - beepsBefore << " refused characters";
         for (const auto& [what, count] : run.Counts())
             std::cout << ", " << what << " " << count;
         std::cout << std::endl;
         // A run this long that never gets to every step would be testing too little.
         if (run.Done() >= 5000) {
-            for (const Step step : {Step::PlayerEntry, Step::Toss, Step::RallyPlay, Step::BetweenGames, Step::MatchOver})
+            for (const Step step : {Step::PlayerEntry, Step::Toss, Step::RallyPlay,
+                                    Step::BetweenGames, Step::MatchOver})
                 EXPECT_TRUE(run.Counts().contains(std::string("reached ") + StepName(step)))
                     << "never reached " << StepName(step);
         }

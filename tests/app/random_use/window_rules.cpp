@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "app/panel.h"
+#include "app/path_text.h"
 #include "app/text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/views/score_sheet_grid.h"
@@ -37,22 +38,27 @@ public:
     std::vector<std::string> broken;
 };
 
+std::string Number(int value) { return std::to_string(value); }
+
+// A cell or a label as the screen shows it, for the report.
+std::string Readable(const std::string& cp932Text)
+{
+    return cp932::toScreen(cp932Text).toStdString();
+}
+
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
-// A sheet cell as the screen shows it, for the report.
-std::string Readable(const std::string& cell) { return cp932::toScreen(cell).toStdString(); }
-
-// What a user can press: shown on screen and enabled.
+// What a user can press: on the screen and enabled.
 bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
 bool AllShown(std::initializer_list<const QWidget*> widgets)
 {
-    return std::all_of(widgets.begin(), widgets.end(), Shown);
+    return std::all_of(widgets.begin(), widgets.end(), [](const QWidget* w) { return Shown(w); });
 }
 
 bool NoneShown(std::initializer_list<const QWidget*> widgets)
 {
-    return std::none_of(widgets.begin(), widgets.end(), Shown);
+    return std::none_of(widgets.begin(), widgets.end(), [](const QWidget* w) { return Shown(w); });
 }
 
 std::vector<std::string> NamesOf(const engine::MatchState& s, std::initializer_list<int> players)
@@ -63,18 +69,20 @@ std::vector<std::string> NamesOf(const engine::MatchState& s, std::initializer_l
     return names;
 }
 
-bool RosterFileExists(const engine::MatchState& s)
+bool LeftEnd(std::uint8_t court) { return court == engine::LF || court == engine::LB; }
+bool EvenCourt(std::uint8_t court) { return court == engine::LF || court == engine::RF; }
+
+const engine::RallyRecord& Latest(const engine::MatchState& s)
 {
-    return !s.PlayersListPath.empty()
-        && QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.PlayersListPath))).isFile();
+    return s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
 }
 
-// Records 0..CurrentRally of the current game.
-void CheckRallyLog(const engine::MatchState& s, Rules& rules)
+// Records 0..CurrentRally of the current game; false when one of them is broken.
+bool CheckRallyLog(const engine::MatchState& s, Rules& rules)
 {
-    for (int k = 0; k <= std::min(s.CurrentRally, engine::LogLength - 1); ++k) {
+    for (int k = 0; k <= std::clamp(s.CurrentRally, 0, engine::LogLength - 1); ++k) {
         const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(k)];
-        const std::string at = "record " + std::to_string(k) + ": ";
+        const std::string at = "record " + Number(k) + ": ";
         std::array<bool, 4> taken{};
         bool permutation = true;
         for (const std::uint8_t court : r.Position) {
@@ -83,23 +91,27 @@ void CheckRallyLog(const engine::MatchState& s, Rules& rules)
             else
                 taken[court] = true;
         }
-        rules.Expect(permutation, at + "the courts are not a permutation of 0..3");
-        if (!permutation)
-            return;
-        rules.Expect(r.Position[0] / 2 == r.Position[1] / 2 && r.Position[2] / 2 == r.Position[3] / 2,
+        if (!permutation || r.ServerPlayer > 3) {
+            rules.Expect(false, at + "the courts are no permutation of 0..3, or no one serves");
+            return false;
+        }
+        const std::size_t before = rules.broken.size();
+        rules.Expect(LeftEnd(r.Position[0]) == LeftEnd(r.Position[1])
+                         && LeftEnd(r.Position[2]) == LeftEnd(r.Position[3]),
                      at + "partners stand at different ends");
-        rules.Expect(r.ServerPlayer < 4 && r.Position[r.ServerPlayer] == r.ServerPosition,
+        rules.Expect(r.Position[r.ServerPlayer] == r.ServerPosition,
                      at + "the server does not stand in the serving court");
-        const bool serverLeft = r.ServerPosition == engine::LF || r.ServerPosition == engine::LB;
-        const int serverScore = serverLeft ? r.LeftScore : r.RightScore;
-        const bool evenCourt = r.ServerPosition == engine::LF || r.ServerPosition == engine::RF;
-        rules.Expect(evenCourt == (serverScore % 2 == 0),
+        const int serverScore = LeftEnd(r.ServerPosition) ? r.LeftScore : r.RightScore;
+        rules.Expect(EvenCourt(r.ServerPosition) == (serverScore % 2 == 0),
                      at + "the server's court does not match his side's score "
-                         + std::to_string(serverScore));
+                         + Number(serverScore));
         rules.Expect(r.LeftScore >= 0 && r.RightScore >= 0 && r.LeftScore + r.RightScore == k,
-                     at + "the scores " + std::to_string(r.LeftScore) + "-"
-                         + std::to_string(r.RightScore) + " do not add up to the record's index");
+                     at + "the scores " + Number(r.LeftScore) + "-" + Number(r.RightScore)
+                         + " do not add up to the record's index");
+        if (rules.broken.size() != before)
+            return false;
     }
+    return true;
 }
 
 bool GameDecided(const engine::RallyRecord& r)
@@ -109,13 +121,15 @@ bool GameDecided(const engine::RallyRecord& r)
     return (high >= 21 && high - low >= 2) || high >= 30;
 }
 
+// Separator and parking rows stay empty, the whole sheet before game 1 starts; each pair has
+// at most one cell in a column of a game block.
 void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
 {
     for (int row = 0; row < sheet::RowCount; ++row) {
         const bool playerRow = row < sheet::ShownRowCount && row % sheet::BlockRows != 4;
         for (int column = 0; column < sheet::ColumnCount; ++column) {
             if ((!playerRow || empty) && !grid.Cell(column, row).empty()) {
-                rules.Expect(false, "sheet cell (" + std::to_string(column) + ", " + std::to_string(row)
+                rules.Expect(false, "sheet cell (" + Number(column) + ", " + Number(row)
                                         + ") holds \"" + Readable(grid.Cell(column, row)) + "\"");
                 return;
             }
@@ -125,94 +139,97 @@ void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
         for (int pair = 0; pair < 2; ++pair) {
             const int row = sheet::BlockTop(game) + 2 * pair;
             for (int column = 2; column < sheet::ColumnCount; ++column) {
-                rules.Expect(grid.Cell(column, row).empty() || grid.Cell(column, row + 1).empty(),
-                             "sheet: game " + std::to_string(game + 1) + ", pair "
-                                 + std::to_string(pair + 1) + " has two cells in column "
-                                 + std::to_string(column));
+                if (!grid.Cell(column, row).empty() && !grid.Cell(column, row + 1).empty())
+                    rules.Expect(false, "sheet: game " + Number(game + 1) + ", pair "
+                                            + Number(pair + 1) + " has two cells in column "
+                                            + Number(column));
             }
         }
     }
 }
 
-// The score of the side that won rally k of record k: the next server is always on that side.
+// The score of the side that won the rally of record k: the next server is on that side.
 int WinnersScore(const engine::RallyRecord& r)
 {
-    return r.ServerPosition == engine::LF || r.ServerPosition == engine::LB ? r.LeftScore : r.RightScore;
+    return LeftEnd(r.ServerPosition) ? r.LeftScore : r.RightScore;
 }
 
-// The block of the game in the rally log, checked against that log: marks, one cell per rally
-// in the next server's row, and, once the game is over, the totals two columns after it.
-void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, int game, bool over,
-                    Rules& rules)
+// The block of the game in the rally log, checked against that log: names, marks, one cell
+// per rally in the next server's row, and once the game is over the totals two columns on.
+void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, int game,
+                    bool over, Rules& rules)
 {
     const int top = sheet::BlockTop(game);
     const int last = std::clamp(s.CurrentRally, 0, 59);
-    const std::string where = "sheet, game " + std::to_string(game + 1) + ": ";
-    const auto expectColumn = [&](int column, std::array<std::string, 4> cells, const std::string& what) {
+    const auto expectColumn = [&](int column, const std::array<std::string, 4>& cells) {
         for (std::size_t p = 0; p < 4; ++p) {
             const std::string& cell = grid.Cell(column, top + static_cast<int>(p));
             if (cell != cells[p]) {
-                rules.Expect(false, where + what + ": column " + std::to_string(column) + ", player "
-                                        + std::to_string(p) + " holds \"" + Readable(cell) + "\", not \"" + Readable(cells[p]) + "\"");
+                rules.Expect(false, "sheet, game " + Number(game + 1) + ", column " + Number(column)
+                                        + ", player " + Number(static_cast<int>(p)) + ": \""
+                                        + Readable(cell) + "\", not \"" + Readable(cells[p])
+                                        + "\"");
                 return;
             }
         }
     };
-    for (std::size_t p = 0; p < 4; ++p) {
-        rules.Expect(grid.Cell(0, top + static_cast<int>(p)) == s.PlayerNames[p],
-                     where + "player " + std::to_string(p) + "'s name is wrong");
-    }
-    std::array<std::string, 4> marks{}, zeros{};
+    expectColumn(0, s.PlayerNames);
+    std::array<std::string, 4> marks{};
+    std::array<std::string, 4> loveAll{};
     marks[s.GameFirstServer % 4] = "S";
     marks[s.GameFirstReceiver % 4] = "R";
-    zeros[s.GameFirstServer % 4] = zeros[s.GameFirstReceiver % 4] = "0";
-    expectColumn(1, marks, "the marks");
-    expectColumn(2, zeros, "love all");
+    loveAll[s.GameFirstServer % 4] = loveAll[s.GameFirstReceiver % 4] = "0";
+    expectColumn(1, marks);
+    expectColumn(2, loveAll);
     for (int k = 1; k <= last; ++k) {
         const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(k)];
         std::array<std::string, 4> cells{};
-        cells[r.ServerPlayer % 4] = std::to_string(WinnersScore(r));
-        expectColumn(k + 2, cells, "rally " + std::to_string(k));
+        cells[r.ServerPlayer % 4] = Number(WinnersScore(r));
+        expectColumn(k + 2, cells);
     }
     int column = last + 3;
     if (over) {
-        expectColumn(column++, {}, "the gap before the totals");
+        expectColumn(column++, {});
         const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(last)];
         for (int pair = 0; pair < 2; ++pair) {
-            const bool left = r.Position[static_cast<std::size_t>(2 * pair)] <= engine::LB;
-            const std::string score = std::to_string(left ? r.LeftScore : r.RightScore);
+            const bool left = LeftEnd(r.Position[static_cast<std::size_t>(2 * pair)]);
+            const std::string score = Number(left ? r.LeftScore : r.RightScore);
             const std::string& first = grid.Cell(column, top + 2 * pair);
             const std::string& second = grid.Cell(column, top + 2 * pair + 1);
             rules.Expect((first == score && second.empty()) || (first.empty() && second == score),
-                         where + "pair " + std::to_string(pair + 1) + "'s total is not " + score);
+                         "sheet, game " + Number(game + 1) + ": pair " + Number(pair + 1)
+                             + "'s total is not " + score);
         }
         ++column;
     }
     for (; column < sheet::ColumnCount; ++column)
-        expectColumn(column, {}, "after the game");
+        expectColumn(column, {});
 }
 
 // The player-entry panel, shown in the first two steps.
 void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
 {
-    const auto& s = f.State();
+    const engine::MatchState& s = f.State();
     const bool entry = step == Step::PlayerEntry;
     for (const toolkit::ComboBox* box : {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4,
                                          f.ComboBox5, f.ComboBox6, f.ComboBox7, f.ComboBox8})
-        rules.Expect(box->isEnabled() == entry, entry ? "a name box is disabled" : "a name box is enabled");
-    rules.Expect(f.BtnToss->isEnabled() == entry, entry ? "BtnToss is disabled" : "BtnToss is enabled");
+        rules.Expect(box->isEnabled() == entry, "a name box is wrongly enabled or disabled");
+    rules.Expect(f.BtnToss->isEnabled() == entry, "BtnToss is wrongly enabled or disabled");
     rules.Expect(f.CbOneGameMatch->isEnabled(), "CbOneGameMatch is disabled");
-    rules.Expect(s.OneGameMatch == f.CbOneGameMatch->isChecked(), "OneGameMatch differs from its box");
+    rules.Expect(s.OneGameMatch == f.CbOneGameMatch->isChecked(),
+                 "OneGameMatch is not its box's tick");
     rules.Expect(Shown(f.LabelLRends) == !entry, "LabelLRends is wrongly shown or hidden");
     const bool pair1Left = entry || s.Pair1OnLeft;
     rules.Expect(f.Panel1->x() == (pair1Left ? 32 : 392) && f.Panel2->x() == (pair1Left ? 392 : 32),
-                 "the pair panels stand at " + std::to_string(f.Panel1->x()) + " / "
-                     + std::to_string(f.Panel2->x()));
+                 "the pair panels stand at " + Number(f.Panel1->x()) + " / "
+                     + Number(f.Panel2->x()));
     rules.Expect(!Shown(f.PanelScoreTop), "PanelScoreTop is shown");
     rules.Expect(!Shown(f.PanelSheet3) && !Shown(f.ScrollBar1), "the score sheet is shown");
     rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
     rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
-    rules.Expect(f.MenuE1->isEnabled() == RosterFileExists(s),
+    const bool rosterFile =
+        !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
+    rules.Expect(f.MenuE1->isEnabled() == rosterFile,
                  "MenuE1 does not follow whether the roster file exists");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs");
     rules.Expect(!Usable(f.BtnLWin) && !Usable(f.BtnRWin) && !Usable(f.BtnLet),
@@ -221,9 +238,9 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
 
 void CheckToss(const TForm1& f, Rules& rules)
 {
-    const auto& s = f.State();
-    rules.Expect(s.GameNo == 0, "GameNo is " + std::to_string(s.GameNo) + " at the toss");
-    rules.Expect(f.PanelSheet1a->y() == 177, "PanelSheet1a at top " + std::to_string(f.PanelSheet1a->y()));
+    const engine::MatchState& s = f.State();
+    rules.Expect(s.GameNo == 0, "GameNo is " + Number(s.GameNo) + " at the toss");
+    rules.Expect(f.PanelSheet1a->y() == 177, "PanelSheet1a at top " + Number(f.PanelSheet1a->y()));
     rules.Expect(AllShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
                  "BtnRightLeft, LabelX2 or BtnGameEnd0 is hidden");
     rules.Expect(NoneShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
@@ -240,23 +257,24 @@ void CheckToss(const TForm1& f, Rules& rules)
     if (server < 0)
         return;
     rules.Expect(s.MatchFirstServer == server, "MatchFirstServer is not the picked server");
-    const std::vector<std::string> opponents =
-        server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
-    rules.Expect(f.ComBoReceiver->Items() == opponents, "ComBoReceiver does not list the opponents");
+    const auto opponents = server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
+    rules.Expect(f.ComBoReceiver->Items() == opponents,
+                 "ComBoReceiver does not list the opponents");
     if (receiver >= 0) {
-        const int player = (server < 2 ? 2 : 0) + receiver;
-        rules.Expect(s.MatchFirstReceiver == player, "MatchFirstReceiver is not the picked receiver");
+        rules.Expect(s.MatchFirstReceiver == (server < 2 ? 2 : 0) + receiver,
+                     "MatchFirstReceiver is not the picked receiver");
     }
 }
 
-// The court drawn from the current record: during a game with the serve marks, after it
+// The court drawn from the latest record: during a game with the serve marks, after it
 // without them.
-void CheckCourtView(const TForm1& f, const engine::RallyRecord& now, bool playing, Rules& rules)
+void CheckCourtView(const TForm1& f, bool playing, Rules& rules)
 {
+    const engine::RallyRecord& now = Latest(f.State());
     const QLabel* const names[] = {f.LabelLF, f.LabelLB, f.LabelRF, f.LabelRB};
     for (std::size_t p = 0; p < 4; ++p) {
-        rules.Expect(names[now.Position[p] % 4]->text() == cp932::toScreen(f.State().PlayerNames[p]),
-                     "player " + std::to_string(p) + "'s name is not in his court");
+        rules.Expect(names[now.Position[p]]->text() == cp932::toScreen(f.State().PlayerNames[p]),
+                     "player " + Number(static_cast<int>(p)) + "'s name is not in his court");
     }
     rules.Expect(f.PanelLP->caption() == QString::number(now.LeftScore)
                      && f.PanelRP->caption() == QString::number(now.RightScore),
@@ -264,76 +282,96 @@ void CheckCourtView(const TForm1& f, const engine::RallyRecord& now, bool playin
                      + f.PanelRP->caption().toStdString());
     const QLabel* const arrows[] = {f.ImageLF, f.ImageLB, f.ImageRF, f.ImageRB};
     if (!playing) {
-        rules.Expect(!Shown(f.ImageServe) && NoneShown({arrows[0], arrows[1], arrows[2], arrows[3]}),
+        rules.Expect(!Shown(f.ImageServe)
+                         && NoneShown({arrows[0], arrows[1], arrows[2], arrows[3]}),
                      "a serve mark is shown after the game");
         return;
     }
     const QPoint blocks[] = {{19, 71}, {19, 2}, {200, 2}, {200, 71}};
-    const std::size_t court = now.ServerPosition % 4;
+    const std::size_t court = now.ServerPosition;
     rules.Expect(Shown(f.ImageServe) && f.ImageServe->pos() == f.ImageCourt->pos() + blocks[court],
                  "the serve block is not on the server's court");
     for (std::size_t c = 0; c < 4; ++c)
-        rules.Expect(Shown(arrows[c]) == (c == court), "the serve arrows do not start at the server");
+        rules.Expect(Shown(arrows[c]) == (c == court),
+                     "the serve arrows do not start at the server");
+}
+
+void CheckBetweenGames(const TForm1& f, Rules& rules)
+{
+    const engine::MatchState& s = f.State();
+    rules.Expect(f.PanelSheet1a->y() == 132, "PanelSheet1a at top " + Number(f.PanelSheet1a->y()));
+    rules.Expect(NoneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
+                 "BtnRightLeft, LabelX2 or BtnGameEnd0 is shown");
+    rules.Expect(AllShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
+                 "LabelX0, LabelX1, ImageX0 or LabelX3 is hidden");
+    rules.Expect(f.ComBoServer->isEnabled() && f.ComBoReceiver->isEnabled()
+                     && f.BtnStartGames->isEnabled(),
+                 "the set-up of the next game is not usable");
+    const auto pair1 = NamesOf(s, {0, 1});
+    const auto pair2 = NamesOf(s, {2, 3});
+    const auto& servers = f.ComBoServer->Items();
+    const auto& receivers = f.ComBoReceiver->Items();
+    rules.Expect((servers == pair1 && receivers == pair2)
+                     || (servers == pair2 && receivers == pair1),
+                 "the server and receiver boxes do not list one pair each");
+    rules.Expect(f.ComBoServer->ItemIndex() >= 0 && f.ComBoReceiver->ItemIndex() >= 0,
+                 "no server or receiver is selected");
+    const int won = s.GamesWonPair1 + s.GamesWonPair2;
+    rules.Expect((s.GameNo == 1 || s.GameNo == 2) && won == s.GameNo && !s.OneGameMatch,
+                 "between games before game " + Number(s.GameNo + 1) + " with " + Number(won)
+                     + " games won");
+}
+
+void CheckMatchOver(const TForm1& f, Rules& rules)
+{
+    const engine::MatchState& s = f.State();
+    rules.Expect(Shown(f.LabelInfo) && f.LabelInfo->text() == cp932::toScreen(texts::MatchOver),
+                 "LabelInfo reads \"" + f.LabelInfo->text().toStdString()
+                     + "\" at the match's end");
+    rules.Expect(!f.Timer1->isActive(), "Timer1 runs after the match");
+    const bool decided = s.OneGameMatch ? s.GamesWonPair1 + s.GamesWonPair2 == 1
+                                        : std::max(s.GamesWonPair1, s.GamesWonPair2) == 2;
+    rules.Expect(decided,
+                 "the match ended " + Number(s.GamesWonPair1) + "-" + Number(s.GamesWonPair2));
 }
 
 // The court panel, shown from the first game on.
 void CheckCourt(const TForm1& f, Step step, Rules& rules)
 {
-    const auto& s = f.State();
-    rules.Expect(f.PanelSheet2->y() == 1, "PanelSheet2 at top " + std::to_string(f.PanelSheet2->y()));
+    const engine::MatchState& s = f.State();
+    const bool playing = step == Step::RallyPlay;
+    rules.Expect(f.PanelSheet2->y() == 1, "PanelSheet2 at top " + Number(f.PanelSheet2->y()));
     rules.Expect(Shown(f.PanelScoreTop), "PanelScoreTop is hidden");
     rules.Expect(Shown(f.PanelSheet3) && Shown(f.ScrollBar1), "the score sheet is hidden");
-    rules.Expect(f.MenuSave->isEnabled() == (step == Step::MatchOver), "MenuSave does not follow the match's end");
+    rules.Expect(f.MenuSave->isEnabled() == (step == Step::MatchOver),
+                 "MenuSave does not follow the match's end");
     rules.Expect(!f.MenuS1->isEnabled(), "MenuS1 is enabled");
     rules.Expect(!f.MenuE1->isEnabled(), "MenuE1 is enabled");
-    rules.Expect(Shown(f.BtnGameEnd1) == (step != Step::MatchOver), "BtnGameEnd1 is wrongly shown or hidden");
-    CheckRallyLog(s, rules);
-    if (!rules.broken.empty())
+    rules.Expect(Shown(f.BtnGameEnd1) == (step != Step::MatchOver),
+                 "BtnGameEnd1 is wrongly shown or hidden");
+    if (playing) {
+        rules.Expect(f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(),
+                     "a rally button is disabled");
+        rules.Expect(s.CurrentRally == 0 || f.BtnLet->isEnabled(),
+                     "BtnLet is disabled after a rally");
+    } else {
+        rules.Expect(!f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled() && !f.BtnLet->isEnabled(),
+                     "a rally button is enabled after the game");
+    }
+    if (step == Step::BetweenGames)
+        CheckBetweenGames(f, rules);
+    if (step == Step::MatchOver)
+        CheckMatchOver(f, rules);
+
+    if (!CheckRallyLog(s, rules))
         return;
+    rules.Expect(GameDecided(Latest(s)) == !playing,
+                 playing ? "rallies go on after the game is decided" : "the game ended undecided");
     // Between games GameNo already names the next game; the log still holds the last one.
     const int loggedGame = step == Step::BetweenGames ? s.GameNo - 1 : s.GameNo;
     if (loggedGame >= 0 && loggedGame <= 2)
-        CheckGameBlock(s, f.Sheet(), loggedGame, step != Step::RallyPlay, rules);
-    const engine::RallyRecord& now = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
-
-    CheckCourtView(f, now, step == Step::RallyPlay, rules);
-
-    if (step == Step::RallyPlay) {
-        rules.Expect(f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(), "a rally button is disabled");
-        rules.Expect(s.CurrentRally == 0 || f.BtnLet->isEnabled(), "BtnLet is disabled after a rally");
-        rules.Expect(!GameDecided(now), "rallies go on after the game is decided");
-        return;
-    }
-    rules.Expect(!f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled() && !f.BtnLet->isEnabled(),
-                 "a rally button is enabled after the game");
-    rules.Expect(GameDecided(now), "the game ended undecided");
-    const int won = s.GamesWonPair1 + s.GamesWonPair2;
-    if (step == Step::BetweenGames) {
-        rules.Expect(f.PanelSheet1a->y() == 132, "PanelSheet1a at top " + std::to_string(f.PanelSheet1a->y()));
-        rules.Expect(NoneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
-                     "BtnRightLeft, LabelX2 or BtnGameEnd0 is shown");
-        rules.Expect(AllShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
-                     "LabelX0, LabelX1, ImageX0 or LabelX3 is hidden");
-        rules.Expect(f.ComBoServer->isEnabled() && f.ComBoReceiver->isEnabled() && f.BtnStartGames->isEnabled(),
-                     "the set-up of the next game is not usable");
-        const auto pair1 = NamesOf(s, {0, 1});
-        const auto pair2 = NamesOf(s, {2, 3});
-        const bool split = (f.ComBoServer->Items() == pair1 && f.ComBoReceiver->Items() == pair2)
-            || (f.ComBoServer->Items() == pair2 && f.ComBoReceiver->Items() == pair1);
-        rules.Expect(split, "the server and receiver boxes do not list one pair each");
-        rules.Expect(f.ComBoServer->ItemIndex() >= 0 && f.ComBoReceiver->ItemIndex() >= 0,
-                     "no server or receiver is selected");
-        rules.Expect((s.GameNo == 1 || s.GameNo == 2) && won == s.GameNo && !s.OneGameMatch,
-                     "between games with game " + std::to_string(s.GameNo + 1) + " and "
-                         + std::to_string(won) + " games won");
-        return;
-    }
-    rules.Expect(Shown(f.LabelInfo) && f.LabelInfo->text() == cp932::toScreen(texts::MatchOver),
-                 "LabelInfo reads \"" + f.LabelInfo->text().toStdString() + "\" at the match's end");
-    rules.Expect(!f.Timer1->isActive(), "Timer1 runs after the match");
-    const int most = std::max(s.GamesWonPair1, s.GamesWonPair2);
-    rules.Expect(s.OneGameMatch ? won == 1 : most == 2, "the match ended " + std::to_string(s.GamesWonPair1)
-                                                             + "-" + std::to_string(s.GamesWonPair2));
+        CheckGameBlock(s, f.Sheet(), loggedGame, !playing, rules);
+    CheckCourtView(f, playing, rules);
 }
 
 }  // namespace
@@ -373,16 +411,19 @@ std::vector<std::string> BrokenRules(const TForm1& f)
     const Step step = StepOf(f);
     rules.Expect(step != Step::Unknown, "the panels shown make no step of a match");
     rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59,
-                 "CurrentRally is " + std::to_string(s.CurrentRally));
+                 "CurrentRally is " + Number(s.CurrentRally));
     rules.Expect(f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled(),
                  "MenuT1, MenuX1 or MemuContents1 is disabled");
-    rules.Expect(f.StringGrid1->x() == -f.ScrollBar1->value(), "the sheet is not where its scroll bar says");
+    rules.Expect(f.StringGrid1->x() == -f.ScrollBar1->value(),
+                 "the sheet is not where its scroll bar says");
     CheckSheet(f.Sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
-    rules.Expect(Shown(f.BtnNextMatch) == (step == Step::MatchOver), "BtnNextMatch is wrongly shown or hidden");
+    rules.Expect(Shown(f.BtnNextMatch) == (step == Step::MatchOver),
+                 "BtnNextMatch is wrongly shown or hidden");
 
     switch (step) {
     case Step::PlayerEntry:
-        rules.Expect(!Shown(f.LabelInfo) && !Shown(f.LabelInfo2), "LabelInfo or LabelInfo2 is shown");
+        rules.Expect(!Shown(f.LabelInfo) && !Shown(f.LabelInfo2),
+                     "LabelInfo or LabelInfo2 is shown");
         CheckEntryPanel(f, step, rules);
         break;
     case Step::Toss:

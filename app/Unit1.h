@@ -161,6 +161,8 @@ public:
     // Start-up and shutdown
     void FormCreate();
     bool FormCloseQuery();
+    // Closes as a confirmed close does, without the question: the session is ending.
+    void closeWithoutQuestion();
     void MenuX1Click();
     void MemuContents1Click();
 
@@ -210,6 +212,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The five values the settings file keeps, as this run holds them.
+    struct SettingsValues {
+        std::string playersList;
+        std::string scoreSaveDirectory;
+        std::int32_t elevenPoint = 0;
+        std::int32_t interGame = 0;
+        std::int32_t beforeFinal = 0;
+    };
+    SettingsValues currentSettings() const;
+    void writeSettings();
+
     void createMenu();
     void createPlayerEntry();
     void createPairPanel(Panel*& panel, int left, const QStringView& pairText, QLabel*& shadow,
@@ -229,6 +242,8 @@ private:
     std::array<toolkit::ComboBox*, 4> teamBoxes() const;
     std::array<toolkit::ComboBox*, 4> playerBoxes() const;
     void loadRoster();
+    void warnIfNotRemembered(const QString& path);
+    void appendTypedNames(const roster::SetupSlots& setup);
     QString proposedScoreFileName() const;
     roster::SetupSlots setupSlots() const;
     void teamChanged(int player);
@@ -245,6 +260,13 @@ private:
     // Whether the last fresh match read the roster file into RosterLines. Only then can typed
     // names be added to it: written from an unread roster, the file would lose every player.
     bool rosterRead_ = false;
+    // The roster file's bytes as that fresh match read them, and whether they were UTF-8 (the
+    // lines then hold their CP932 form). A write checks the file against them first.
+    std::string rosterBytes_;
+    bool rosterUtf8_ = false;
+    QString utf8NoticeFor_;
+    SettingsValues settingsAtStart_;
+    bool closingWithoutQuestion_ = false;
     // The open dialog of rosters keeps its last filter and file name.
     int openFilter_ = 0;
     QString openFileName_;

@@ -66,6 +66,8 @@ void TForm1::FormCreate()
     if (state_.ScoreSaveDirectory.empty())
         state_.ScoreSaveDirectory = fromPath(
             filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
+    // What this run starts from: only values that differ from it at close are its own changes.
+    settingsAtStart_ = currentSettings();
     if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
         MakeSampleCsv();
 
@@ -80,39 +82,70 @@ void TForm1::FormCreate()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
+    if (closingWithoutQuestion_ || FormCloseQuery())
         event->accept();
     else
         event->ignore();
 }
 
-// Whether the window may close. A settings file that cannot be read or written is reported,
-// left as it is, and the program still closes: the umpire asked to end it.
+// Whether the window may close: only after the umpire confirms.
 bool TForm1::FormCloseQuery()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
         return false;
+    writeSettings();
+    return true;
+}
 
+void TForm1::closeWithoutQuestion()
+{
+    writeSettings();
+    closingWithoutQuestion_ = true;
+    close();
+}
+
+TForm1::SettingsValues TForm1::currentSettings() const
+{
+    return {state_.PlayersListPath, state_.ScoreSaveDirectory, state_.IntervalElevenPoint,
+            state_.IntervalInterGame, state_.IntervalBeforeFinal};
+}
+
+// The values this run changed are written into the file as it is now; the others keep what it
+// holds, so that a second program closed earlier keeps its changes. A settings file that cannot
+// be read or written is reported and left as it is: the program closes all the same.
+void TForm1::writeSettings()
+{
     const QString iniPath = toPath(state_.IniFilePath);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
     if (file.status == toolkit::ReadStatus::Unreadable) {
         // Written from nothing, it would lose every line that is not one of the five values.
         environment_.dialogs->CannotOpen(iniPath);
-        return true;
+        return;
     }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
     settings::Settings values = settings::LoadSettings(existing);
+    const SettingsValues now = currentSettings();
+    settings::SettingsMask write;
     // A path CP932 cannot spell is not stored; the file keeps what it had.
-    if (auto bytes = cp932::encode(toPath(state_.PlayersListPath)))
-        values.playersList = *bytes;
-    if (auto bytes = cp932::encode(toPath(state_.ScoreSaveDirectory)))
-        values.scoreSaveDirectory = *bytes;
-    values.elevenPoint = state_.IntervalElevenPoint;
-    values.interGame = state_.IntervalInterGame;
-    values.beforeFinal = state_.IntervalBeforeFinal;
-    if (!toolkit::WriteWholeFile(iniPath, settings::SaveSettings(values, existing)))
+    const auto players = cp932::encode(toPath(now.playersList));
+    const auto scores = cp932::encode(toPath(now.scoreSaveDirectory));
+    if (players)
+        values.playersList = *players;
+    if (scores)
+        values.scoreSaveDirectory = *scores;
+    values.elevenPoint = now.elevenPoint;
+    values.interGame = now.interGame;
+    values.beforeFinal = now.beforeFinal;
+    write.playersList = players && now.playersList != settingsAtStart_.playersList;
+    write.scoreSaveDirectory = scores && now.scoreSaveDirectory != settingsAtStart_.scoreSaveDirectory;
+    write.elevenPoint = now.elevenPoint != settingsAtStart_.elevenPoint;
+    write.interGame = now.interGame != settingsAtStart_.interGame;
+    write.beforeFinal = now.beforeFinal != settingsAtStart_.beforeFinal;
+    const std::string bytes = settings::SaveSettings(values, existing, write);
+    if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
+        return;
+    if (!toolkit::WriteWholeFile(iniPath, bytes))
         environment_.dialogs->CannotCreate(iniPath);
-    return true;
 }
 
 void TForm1::MenuX1Click() { close(); }

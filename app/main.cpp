@@ -7,6 +7,7 @@
 #include "app/Unit4.h"
 #include "app/pictures/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
+#include "app/toolkit/termination_signals.h"
 #include "app/screen_texts.h"
 
 #include <QApplication>
@@ -21,6 +22,10 @@ int main(int argc, char* argv[])
     InstallFontSubstitutions();
     QApplication::setFont(UiFont(12));
 
+    // A logout or shutdown ends the program as a confirmed close would; modal loops end too.
+    // Caught from here on: one that comes while the window is built waits for the event loop.
+    toolkit::TerminationSignals termination;
+
     toolkit::ScreenDialogs dialogs;
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty())
@@ -34,6 +39,11 @@ int main(int argc, char* argv[])
     form1.Form2 = &form2;
     form1.Form3 = &form3;
     form1.Form4 = &form4;
+
+    QObject::connect(&termination, &toolkit::TerminationSignals::received, &form1, [&form1] {
+        form1.closeWithoutQuestion();
+        QCoreApplication::exit(0);
+    });
 
     const QRect screen = form1.screen()->availableGeometry();
     form1.move(screen.center() - form1.rect().center());

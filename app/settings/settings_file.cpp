@@ -39,15 +39,27 @@ Settings LoadSettings(std::string_view bytes)
     return values;
 }
 
-std::string SaveSettings(const Settings& values, std::string_view existing)
+std::string SaveSettings(const Settings& values, std::string_view existing, const SettingsMask& write)
 {
-    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory), then Interval.
     IniText ini(existing);
-    ini.SetValue(Option, PlayersList, values.playersList);
-    ini.SetValue(Option, ScoreSaveDirectory, values.scoreSaveDirectory);
-    ini.SetValue(Interval, ElevenPoint, std::to_string(values.elevenPoint));
-    ini.SetValue(Interval, InterGame, std::to_string(values.interGame));
-    ini.SetValue(Interval, BeforeFinal, std::to_string(values.beforeFinal));
+    // A value that reads as missing (no key, a path no file system can hold, not an integer) is
+    // replaced all the same.
+    const auto setPath = [&ini](bool wanted, std::string_view key, std::string_view value) {
+        const auto held = ini.Value(Option, key);
+        if (wanted || !held || held->find('\0') != std::string::npos)
+            ini.SetValue(Option, key, value);
+    };
+    const auto setInteger = [&ini](bool wanted, std::string_view key, std::int32_t value) {
+        const auto held = ini.Value(Interval, key);
+        if (wanted || !held || !ParseIniInteger(*held))
+            ini.SetValue(Interval, key, std::to_string(value));
+    };
+    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory), then Interval.
+    setPath(write.playersList, PlayersList, values.playersList);
+    setPath(write.scoreSaveDirectory, ScoreSaveDirectory, values.scoreSaveDirectory);
+    setInteger(write.elevenPoint, ElevenPoint, values.elevenPoint);
+    setInteger(write.interGame, InterGame, values.interGame);
+    setInteger(write.beforeFinal, BeforeFinal, values.beforeFinal);
     return ini.Bytes();
 }
 

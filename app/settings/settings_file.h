@@ -21,8 +21,19 @@ struct Settings {
 // Any bytes at all: a missing key or an integer that does not read as one gives its default.
 Settings LoadSettings(std::string_view bytes);
 
-// `existing` with the five values written in place (empty for a file written from scratch);
+// Which of the five values a write replaces. One left out keeps what the file holds (another
+// program may have changed it meanwhile), unless it reads as missing there (no key, a path with
+// a NUL byte, not an integer): a new file gets all five.
+struct SettingsMask {
+    bool playersList = true;
+    bool scoreSaveDirectory = true;
+    bool elevenPoint = true;
+    bool interGame = true;
+    bool beforeFinal = true;
+};
+
+// `existing` with the values of `write` set in place (empty for a file written from scratch);
 // integers in decimal.
-std::string SaveSettings(const Settings& values, std::string_view existing);
+std::string SaveSettings(const Settings& values, std::string_view existing, const SettingsMask& write = {});
 
 }  // namespace settings

@@ -79,11 +79,36 @@ TEST_F(Settings, ValuesAreReadByTheIniRulesAndWrittenBackInPlace)
 
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     const std::string saved = ReadFile("sukoran.ini");
-    EXPECT_NE(saved.find("; umpire's settings\r\n[interval]\r\nelevenpoint=60\r\nInterGame=16\r\n"
+    // A value this run did not change keeps the file's own spelling; one that does not read is
+    // replaced.
+    EXPECT_NE(saved.find("; umpire's settings\r\n[interval]\r\nelevenpoint=60\r\nInterGame=0x10\r\n"
                          "BeforeFinal=-5\r\nExtra=kept\r\n[Other]\r\nKey=value\r\n"),
               std::string::npos)
         << saved;
     EXPECT_NE(saved.find("[Option]\r\nPlayersList="), std::string::npos) << saved;
+}
+
+// Two programs in one folder, closed one after the other: the later one must not put back the
+// values the earlier one changed.
+TEST_F(Settings, AtCloseOnlyTheValuesThisRunChangedAreWrittenOverTheFileAsItIsNow)
+{
+    const std::string players = QFile::encodeName(PathInFolder("players.csv")).toStdString();
+    const std::string folderPath = QFile::encodeName(folder.path()).toStdString() + "/";
+    WriteFile("sukoran.ini", "[Option]\r\nPlayersList=" + players + "\r\nScoreSaveDirectory=" + folderPath
+                                 + "\r\n[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
+    WriteFile("other.csv", "Name,Team,,\r\n");
+    Start();
+
+    // Meanwhile the other program chose a roster and changed an interval, and closed.
+    const std::string other = QFile::encodeName(PathInFolder("other.csv")).toStdString();
+    WriteFile("sukoran.ini", "[Option]\r\nPlayersList=" + other + "\r\nScoreSaveDirectory=" + folderPath
+                                 + "\r\n[Interval]\r\nElevenPoint=60\r\nInterGame=90\r\nBeforeFinal=120\r\n; kept\r\n");
+
+    State().IntervalElevenPoint = 45;
+    ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
+    EXPECT_EQ(ReadFile("sukoran.ini"),
+              "[Option]\r\nPlayersList=" + other + "\r\nScoreSaveDirectory=" + folderPath
+                  + "\r\n[Interval]\r\nElevenPoint=45\r\nInterGame=90\r\nBeforeFinal=120\r\n; kept\r\n");
 }
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses)

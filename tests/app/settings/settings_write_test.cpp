@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 settings::Settings Sample()
 {
     settings::Settings values;
@@ -211,6 +213,41 @@ TEST(SettingsWrite, AValueIsWrittenOnlyUpToALineBreakSoItCannotAddLines)
     EXPECT_EQ(settings::SaveSettings(values, ""),
               "[Option]\r\nPlayersList=a.csv\r\nScoreSaveDirectory=\r\n"
               "[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
+}
+
+// Two programs share one settings file: a write must not put back values it never changed.
+TEST(SettingsWrite, ValuesLeftOutOfTheMaskKeepWhatTheFileHoldsAsItIsSpelt)
+{
+    const std::string existing =
+        "[Option]\r\nPlayersList=other.csv\r\nScoreSaveDirectory=D:\\\r\n"
+        "[Interval]\r\nElevenPoint=0x1E\r\nInterGame=90\r\nBeforeFinal=120\r\n";
+    settings::SettingsMask write{};
+    write.playersList = false;
+    write.scoreSaveDirectory = false;
+    write.elevenPoint = false;
+    write.interGame = false;
+    write.beforeFinal = true;
+    EXPECT_EQ(settings::SaveSettings(Sample(), existing, write),
+              "[Option]\r\nPlayersList=other.csv\r\nScoreSaveDirectory=D:\\\r\n"
+              "[Interval]\r\nElevenPoint=0x1E\r\nInterGame=90\r\nBeforeFinal=2147483647\r\n");
+
+    // Nothing to write and every key present: the file is left byte for byte.
+    write.beforeFinal = false;
+    EXPECT_EQ(settings::SaveSettings(Sample(), existing, write), existing);
+}
+
+TEST(SettingsWrite, AValueThatReadsAsMissingIsWrittenEvenWhenLeftOutOfTheMask)
+{
+    const settings::SettingsMask nothing{false, false, false, false, false};
+    EXPECT_EQ(settings::SaveSettings(Sample(), "[Option]\r\nPlayersList=a\0b\r\n[Interval]\r\nElevenPoint=abc\r\n"
+                                               "InterGame=7\r\nBeforeFinal=99999999999\r\n"s, nothing),
+              "[Option]\r\nPlayersList=C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\r\nScoreSaveDirectory=D:\\scores\\\r\n"
+              "[Interval]\r\nElevenPoint=30\r\nInterGame=7\r\nBeforeFinal=2147483647\r\n");
+    EXPECT_EQ(settings::SaveSettings(Sample(), "", nothing), settings::SaveSettings(Sample(), ""));
+    EXPECT_EQ(settings::SaveSettings(Sample(), "[Interval]\r\nInterGame=7\r\n", nothing),
+              "[Interval]\r\nInterGame=7\r\nElevenPoint=30\r\nBeforeFinal=2147483647\r\n"
+              "[Option]\r\nPlayersList=C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\r\n"
+              "ScoreSaveDirectory=D:\\scores\\\r\n");
 }
 
 }  // namespace

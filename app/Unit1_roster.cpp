@@ -6,6 +6,7 @@
 #include "app/Unit4.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
+#include "app/text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
@@ -53,6 +54,8 @@ void TForm1::MakeSampleCsv()
 void TForm1::loadRoster()
 {
     state_.RosterLines.clear();
+    rosterBytes_.clear();
+    rosterUtf8_ = false;
     rosterRead_ = false;
     if (!isRosterFile(state_.PlayersListPath)) {
         state_.PlayersListPath.clear();
@@ -66,7 +69,18 @@ void TForm1::loadRoster()
             environment_.dialogs->CannotOpen(path);
             return;
         }
-        state_.RosterLines = roster::SplitLines(file.bytes);
+        rosterBytes_ = file.bytes;
+        rosterUtf8_ = cp932::looksLikeUtf8(file.bytes);
+        if (rosterUtf8_) {
+            state_.RosterLines = roster::SplitLines(cp932::fromUtf8(file.bytes));
+            // Once per file, not at every fresh match.
+            if (utf8NoticeFor_ != path) {
+                utf8NoticeFor_ = path;
+                environment_.dialogs->Warn(ui::RosterReadAsUtf8.toString().arg(path));
+            }
+        } else {
+            state_.RosterLines = roster::SplitLines(file.bytes);
+        }
         rosterRead_ = true;
         MenuE1->setEnabled(true);
     }
@@ -134,23 +148,45 @@ void TForm1::MenuS1Click()
     openFilter_ = choice->filter;
     openFileName_ = QFileInfo(choice->path).fileName();
     state_.PlayersListPath = fromPath(choice->path);
+    warnIfNotRemembered(choice->path);
     StartAMatch();
 }
 
 // The roster file rewritten from the editor's grid, then a fresh match with it. A file that
-// cannot be written is reported and stays as it was; so does the match being set up.
+// cannot be written is reported and stays as it was; so does the match being set up. A file
+// changed on disk since it was loaded, or one in UTF-8, is rewritten only when the umpire says
+// so; otherwise the editor comes back with the edits.
 void TForm1::MenuE1Click()
 {
     if (Form4 == nullptr)
         return;
     const QString path = toPath(state_.PlayersListPath);
     Form4->Open(path, state_.RosterLines, state_);
-    if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
-        return;
+    for (;;) {
+        if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
+            return;
+        const toolkit::FileContents now = toolkit::ReadWholeFile(path);
+        const bool unchanged = now.status == toolkit::ReadStatus::Ok && now.bytes == rosterBytes_;
+        if (!unchanged && !environment_.dialogs->Confirm(ui::RosterChangedOverwrite.toString().arg(path),
+                                                         toolkit::Button::Cancel))
+            continue;
+        if (unchanged && rosterUtf8_
+            && !environment_.dialogs->Confirm(ui::RewriteRosterInShiftJis.toString().arg(path),
+                                              toolkit::Button::Cancel))
+            continue;
+        break;
+    }
     if (!toolkit::WriteWholeFile(path, roster::JoinLines(Form4->ResultLines()))) {
         environment_.dialogs->CannotCreate(path);
         return;
     }
     state_.RosterLines.clear();
     StartAMatch();
+}
+
+// The settings file holds paths in Shift-JIS: one it cannot spell is forgotten at close.
+void TForm1::warnIfNotRemembered(const QString& path)
+{
+    if (!cp932::canEncode(path))
+        environment_.dialogs->Warn(ui::PathNotRemembered.toString().arg(path));
 }

@@ -56,5 +56,8 @@ void TForm1::MenuSaveClick()
         environment_.dialogs->CannotCreate(choice->path);
         return;
     }
-    state_.ScoreSaveDirectory = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
+    const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
+    if (folder != state_.ScoreSaveDirectory)
+        warnIfNotRemembered(toPath(folder));
+    state_.ScoreSaveDirectory = folder;
 }

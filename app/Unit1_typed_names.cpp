@@ -7,6 +7,7 @@
 #include "app/Unit3.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
+#include "app/text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
@@ -15,6 +16,8 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+
+#include <algorithm>
 
 roster::SetupSlots TForm1::setupSlots() const
 {
@@ -35,15 +38,9 @@ void TForm1::AddNameOrNot()
     Form3->BitBtn1->setEnabled(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
 
     switch (environment_.dialogs->Exec(*Form3)) {
-    case TForm3::Add: {
-        std::vector<std::string> lines = roster::LinesToAdd(state_.RosterLines, setup);
-        if (!toolkit::WriteWholeFile(current, roster::JoinLines(lines))) {
-            environment_.dialogs->CannotCreate(current);
-            return;
-        }
-        state_.RosterLines = std::move(lines);
+    case TForm3::Add:
+        appendTypedNames(setup);
         return;
-    }
     case TForm3::New: {
         toolkit::FileDialogOptions options;
         options.folder = filesDir_;
@@ -55,17 +52,59 @@ void TForm1::AddNameOrNot()
         if (!choice)
             return;
         std::vector<std::string> lines = roster::NewRosterLines(setup);
-        if (!toolkit::WriteWholeFile(choice->path, roster::JoinLines(lines))) {
+        std::string bytes = roster::JoinLines(lines);
+        if (!toolkit::WriteWholeFile(choice->path, bytes)) {
             environment_.dialogs->CannotCreate(choice->path);
             return;
         }
         state_.RosterLines = std::move(lines);
+        rosterBytes_ = std::move(bytes);
+        rosterUtf8_ = false;
         state_.PlayersListPath = fromPath(choice->path);
+        warnIfNotRemembered(choice->path);
         return;
     }
     default:
         return;
     }
+}
+
+// Appended to the roster as it is now, not as it was loaded: players another program added
+// meanwhile stay. A file that cannot be read, was changed otherwise, or is UTF-8 is written only
+// when the umpire says so.
+void TForm1::appendTypedNames(const roster::SetupSlots& setup)
+{
+    const QString path = toPath(state_.PlayersListPath);
+    const toolkit::FileContents now = toolkit::ReadWholeFile(path);
+    std::vector<std::string> lines;
+    if (now.status != toolkit::ReadStatus::Ok) {
+        if (!environment_.dialogs->Confirm(ui::RosterUnreadableWriteAnyway.toString().arg(path),
+                                           toolkit::Button::Cancel))
+            return;
+        lines = state_.RosterLines;
+    } else {
+        const bool utf8 = cp932::looksLikeUtf8(now.bytes);
+        lines = roster::SplitLines(utf8 ? cp932::fromUtf8(now.bytes) : now.bytes);
+        const bool onlyAppended = lines.size() >= state_.RosterLines.size()
+            && std::equal(state_.RosterLines.begin(), state_.RosterLines.end(), lines.begin());
+        if (!onlyAppended
+            && !environment_.dialogs->Confirm(ui::RosterChangedAddAnyway.toString().arg(path),
+                                              toolkit::Button::Cancel))
+            return;
+        if (utf8
+            && !environment_.dialogs->Confirm(ui::RewriteRosterInShiftJis.toString().arg(path),
+                                              toolkit::Button::Cancel))
+            return;
+    }
+    lines = roster::LinesToAdd(std::move(lines), setup);
+    std::string bytes = roster::JoinLines(lines);
+    if (!toolkit::WriteWholeFile(path, bytes)) {
+        environment_.dialogs->CannotCreate(path);
+        return;
+    }
+    state_.RosterLines = std::move(lines);
+    rosterBytes_ = std::move(bytes);
+    rosterUtf8_ = false;
 }
 
 void TForm1::MenuT1Click()

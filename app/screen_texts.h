@@ -82,3 +82,22 @@ inline constexpr QStringView SaveAsNewRoster = u"新たな選手名簿を作成�
 inline constexpr QStringView DoNotSaveNames = u"いいえ(&N)";
 
 }  // namespace ui
+
+namespace ui {
+
+// Files changed behind the program's back, in another encoding, or at a path the settings file
+// cannot spell; %1 is the path.
+inline constexpr QStringView RosterReadAsUtf8 =
+    u"選手名簿 %1 は UTF-8 で書かれているので、UTF-8 として読み込みました。";
+inline constexpr QStringView RewriteRosterInShiftJis =
+    u"選手名簿 %1 は UTF-8 で書かれています。ファイル全体を Shift-JIS で書き直しますか？";
+inline constexpr QStringView RosterChangedAddAnyway =
+    u"選手名簿 %1 は読み込んだ後に変更されています。今の内容に選手名を追加しますか？";
+inline constexpr QStringView RosterUnreadableWriteAnyway =
+    u"選手名簿 %1 を読めません。読み込んだときの内容に選手名を追加して書き込みますか？";
+inline constexpr QStringView RosterChangedOverwrite =
+    u"選手名簿 %1 は読み込んだ後にほかのプログラムで変更されています。上書きしますか？";
+inline constexpr QStringView PathNotRemembered =
+    u"%1 は Shift-JIS で表せないため、プログラムを終了すると記憶されません。";
+
+}  // namespace ui

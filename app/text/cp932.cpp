@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace cp932 {
 
 namespace {
@@ -106,6 +108,50 @@ QString toLabel(std::string_view bytes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool looksLikeUtf8(std::string_view bytes)
+{
+    if (bytes.starts_with(Utf8Bom))
+        return true;
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(view(bytes));
+    if (utf8.hasError())
+        return false;
+    const std::optional<QString> asCp932 = decode(bytes);
+    return !asCp932 || *asCp932 != text;
+}
+
+std::string fromUtf8(std::string_view bytes)
+{
+    if (bytes.starts_with(Utf8Bom))
+        bytes.remove_prefix(Utf8Bom.size());
+    const QString text = QString::fromUtf8(view(bytes));
+    if (auto whole = encode(text))
+        return *whole;
+    std::string result;
+    result.reserve(bytes.size());
+    const std::string geta = "\x81\xAC";
+    for (qsizetype i = 0; i < text.size();) {
+        // One character at a time, a surrogate pair together.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (auto part = encode(QStringView(text).mid(i, length)))
+            result += *part;
+        else
+            result += geta;
+        i += length;
+    }
+    return result;
 }
 
 QString toScreen(const texts::Literal& text)

@@ -31,6 +31,14 @@ QString toScreen(std::string_view bytes);
 // As toScreen, with CR (and CR LF) shown as a line break, for multi-line labels.
 QString toLabel(std::string_view bytes);
 
+// Whether a file's bytes are UTF-8 text rather than CP932: they start with a UTF-8 byte order
+// mark, or they are valid UTF-8 with non-ASCII characters and read differently as CP932.
+bool looksLikeUtf8(std::string_view bytes);
+
+// UTF-8 bytes (a leading byte order mark dropped) as CP932; a character that CP932 cannot hold
+// becomes the geta mark 〓, as Japanese text marks a character it cannot show.
+std::string fromUtf8(std::string_view bytes);
+
 // One of the system's own texts.
 QString toScreen(const texts::Literal& text);
 

@@ -189,6 +189,8 @@ TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
         Break("files/players.csv");
         question.BitBtn1->click();
     });
+    if (GetParam() == Fault::PathIsAFolder)
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the roster cannot be read: write it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);
     const std::size_t from = dialogs.AskedSoFar().size();
     Play("R");
@@ -240,6 +242,8 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
         editor.Button2Click();  // player A
         editor.BitBtn1->click();
     });
+    if (GetParam() == Fault::PathIsAFolder)
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuE1->trigger();
 
@@ -253,6 +257,8 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
         editor.Button2Click();
         editor.BitBtn1->click();
     });
+    if (GetParam() == Fault::PathIsAFolder)
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the folder is gone, and so is the file loaded
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("files/players.csv"), "Name,Team,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
     EXPECT_FALSE(form->PanelSheet1a->isVisible());

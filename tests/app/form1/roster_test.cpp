@@ -194,6 +194,7 @@ TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
         QDir(folder.path()).mkdir(QStringLiteral("players.csv"));
         editor.BitBtn1->click();
     });
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuE1->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,

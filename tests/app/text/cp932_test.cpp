@@ -82,4 +82,34 @@ TEST(Cp932, LabelsShowCarriageReturnsAsLineBreaks)
     EXPECT_EQ(cp932::toLabel("a\r\nb\rc"), QStringLiteral("a\nb\nc"));
 }
 
+// A roster saved by a UTF-8 editor must not be read as mojibake, nor a CP932 roster as UTF-8.
+TEST(Cp932, Utf8FilesAreToldFromCp932Ones)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"byte order mark alone", "\xEF\xBB\xBF", true},
+        {"byte order mark and ASCII", "\xEF\xBB\xBFName,Team,,\r\n", true},
+        {"UTF-8 Japanese", std::string("x") + "\xE9\x88\xB4\xE6\x9C\xA8,\xE5\xB1\xB1", true},
+        {"ASCII only", "Name,Team,,\r\nA,T1,,\r\n", false},
+        {"CP932 Japanese", "\x97\xE9\x96\xD8,\x8E\x52", false},
+        {"CP932 half-width katakana", "\xB1\xB2\xB3", false},
+        {"neither", "\xFF\xFE\x00", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp932::looksLikeUtf8(c.bytes), c.utf8) << c.what;
+}
+
+TEST(Cp932, Utf8TextBecomesCp932WithAGetaMarkForWhatItCannotHold)
+{
+    // "鈴木,山" then U+1F600 (no CP932 form) then "①", after a byte order mark.
+    EXPECT_EQ(cp932::fromUtf8("\xEF\xBB\xBF\xE9\x88\xB4\xE6\x9C\xA8,\xE5\xB1\xB1\xF0\x9F\x98\x80\xE2\x91\xA0\r\n"),
+              "\x97\xE9\x96\xD8,\x8E\x52\x81\xAC\x87\x40\r\n");
+    EXPECT_EQ(cp932::fromUtf8("A,B"), "A,B");
+}
+
 }  // namespace

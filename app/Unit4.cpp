@@ -11,7 +11,7 @@
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
 #include "app/text/cp932.h"
-#include "app/toolkit/beep.h"
+#include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "engine/texts.h"
 
@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QValidator>
 
 #include <algorithm>
 #include <functional>
@@ -44,31 +43,10 @@ constexpr int MinimumColumnWidth = 8;
 constexpr int NameColumn = 0;
 constexpr int TeamColumn = 1;
 
-// Bytes that are not CP932 show as the geta mark "〓", which, unlike U+FFFD, has a CP932 form.
-QString Shown(const std::string& bytes)
-{
-    return cp932::toScreen(bytes).replace(QChar::ReplacementCharacter, QChar(0x3013));
-}
+// Shown as a box shows it, so a cell's editor opens on text it lets the user go on editing.
+QString Shown(const std::string& bytes) { return toolkit::FieldShown(bytes); }
 
 std::string BytesOf(const QString& text) { return cp932::encode(text).value_or(std::string()); }
-
-// What the screen shows is what is stored: a key or a paste that brings in a character
-// without a CP932 form is undone by the line edit, with a beep.
-class Cp932Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return cp932::canEncode(input) ? Acceptable : Invalid;
-    }
-};
-
-void RefuseUnencodable(QLineEdit* edit)
-{
-    edit->setValidator(new Cp932Validator(edit));
-    QObject::connect(edit, &QLineEdit::inputRejected, edit, [] { toolkit::Beep(); });
-}
 
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -79,7 +57,7 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        RefuseUnencodable(editor);
+        toolkit::RefuseUnstorable(editor);
         return editor;
     }
 };
@@ -411,7 +389,7 @@ QLineEdit* makeEdit(QWidget* parent, const QRect& geometry)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
-    RefuseUnencodable(edit);
+    toolkit::RefuseUnstorable(edit);
     return edit;
 }
 

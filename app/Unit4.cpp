@@ -85,6 +85,12 @@ public:
         mark_->hide();
     }
 
+    // The width the last (the longest) row number needs, as the header lays out its text.
+    int WidestNumberWidth() const
+    {
+        return count() > 0 ? sectionSizeFromContents(count() - 1).width() : 0;
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -354,6 +360,19 @@ public:
         grip_->raise();
     }
 
+    // The number column widens, never narrows, to show the longest row number whole: in the
+    // 15-pixel Gothic the designed width holds two digits, and a roster may have six. Returns
+    // whether it widened.
+    bool FitNumbers()
+    {
+        const auto* numbers = static_cast<const NumberColumn*>(verticalHeader());
+        const int widest = numbers->WidestNumberWidth();
+        if (widest <= numbers->width())
+            return false;
+        SetNumberWidth(widest);
+        return true;
+    }
+
     // A click on the current cell opens its editor only once the double-click time has passed.
     // A delete or the dialog's closing before then must cancel that edit, or it opens on
     // whatever cell is current by then, or on none, or behind the closed dialog.
@@ -459,6 +478,7 @@ void TForm4::Open(const QString& rosterPath, const std::vector<std::string>& ros
     setWindowTitle(ui::EditRosterCaption.toString() + QFileInfo(rosterPath).fileName()
                    + ui::EditRosterCaptionEnd.toString());
     const int current = table_->Load(rosterLines, state);
+    grid_->FitNumbers();
     grid_->FitTeamColumn();
     grid_->verticalScrollBar()->setValue(0);
     grid_->horizontalScrollBar()->setValue(0);
@@ -508,6 +528,8 @@ void TForm4::Button1Click()
     }
     Edit1->clear();
     Edit2->clear();
+    if (grid_->FitNumbers())
+        grid_->FitTeamColumn();
     setCurrentCell(row, 1);
 }
 

@@ -47,10 +47,16 @@ void TForm1::FormCreate()
     state_.ExePath = fromPath(exe.absoluteFilePath());
     state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
     filesDir_ = exe.absolutePath() + QLatin1Char('/');
-    if (!QFileInfo(exe.absolutePath()).isWritable() && !environment_.configHome.isEmpty()) {
-        const QString config = QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
-        if (QDir().mkpath(config))
+    if (!QFileInfo(exe.absolutePath()).isWritable()) {
+        const QString config = environment_.configHome.isEmpty()
+            ? QString()
+            : QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
+        if (!config.isEmpty() && QDir().mkpath(config)) {
             filesDir_ = config + QLatin1Char('/');
+        } else {
+            savesSettings_ = false;
+            environment_.dialogs->Warn(ui::NoFolderToSave.toString());
+        }
     }
     state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
@@ -66,7 +72,8 @@ void TForm1::FormCreate()
     if (state_.ScoreSaveDirectory.empty())
         state_.ScoreSaveDirectory = fromPath(
             filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
-    if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
+    if (savesSettings_
+        && (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile()))
         MakeSampleCsv();
 
     // Beside the program, or where an installation puts shared files.
@@ -92,6 +99,8 @@ bool TForm1::FormCloseQuery()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
         return false;
+    if (!savesSettings_)
+        return true;
 
     const QString iniPath = toPath(state_.IniFilePath);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);

@@ -48,14 +48,14 @@ void TForm1::FormCreate()
     state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
     filesDir_ = exe.absolutePath() + QLatin1Char('/');
     if (!QFileInfo(exe.absolutePath()).isWritable()) {
-        const QString config = environment_.configHome.isEmpty()
-            ? QString()
-            : QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
-        if (!config.isEmpty() && QDir().mkpath(config)) {
-            filesDir_ = config + QLatin1Char('/');
-        } else {
+        if (environment_.configHome.isEmpty()) {
+            // No configuration folder is known (no HOME): nothing is made anywhere.
             savesSettings_ = false;
             environment_.dialogs->Warn(ui::NoFolderToSave.toString());
+        } else if (const QString config =
+                       QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
+                   QDir().mkpath(config)) {
+            filesDir_ = config + QLatin1Char('/');
         }
     }
     state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));

@@ -254,6 +254,9 @@ private:
     // The folder of the settings file and the sample roster, with a trailing separator: the
     // program's own folder, or the configuration folder when that cannot be written.
     QString filesDir_;
+    // False when the program's folder cannot be written and no configuration folder is known:
+    // the program then runs without writing the settings or the sample roster.
+    bool savesSettings_ = true;
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;

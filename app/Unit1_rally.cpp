@@ -157,7 +157,8 @@ void TForm1::SetScoreSheet()
     sheet_.LayOutFirstGame(state_);
     const QFont sheetFont = UiFont(12);
     const sheet::SheetGeometry geometry =
-        sheet::MakeSheetGeometry(views::widestName(sheetFont, state_.PlayerNames), DesignedLineHeight);
+        sheet::MakeSheetGeometry(sheet::NameRoom(views::widestName(sheetFont, state_.PlayerNames)),
+                                DesignedLineHeight);
     StringGrid1->setSheetGeometry(geometry);
     StringGrid1->update();
 

@@ -47,10 +47,16 @@ void TForm1::FormCreate()
     state_.ExePath = fromPath(exe.absoluteFilePath());
     state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
     filesDir_ = exe.absolutePath() + QLatin1Char('/');
-    if (!QFileInfo(exe.absolutePath()).isWritable() && !environment_.configHome.isEmpty()) {
-        const QString config = QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
-        if (QDir().mkpath(config))
+    if (!QFileInfo(exe.absolutePath()).isWritable()) {
+        if (environment_.configHome.isEmpty()) {
+            // No configuration folder is known (no HOME): nothing is made anywhere.
+            savesSettings_ = false;
+            environment_.dialogs->Warn(ui::NoFolderToSave.toString());
+        } else if (const QString config =
+                       QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
+                   QDir().mkpath(config)) {
             filesDir_ = config + QLatin1Char('/');
+        }
     }
     state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
@@ -68,7 +74,8 @@ void TForm1::FormCreate()
             filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
     // What this run starts from: only values that differ from it at close are its own changes.
     settingsAtStart_ = currentSettings();
-    if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
+    if (savesSettings_
+        && (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile()))
         MakeSampleCsv();
 
     // Beside the program, or where an installation puts shared files.
@@ -115,6 +122,8 @@ TForm1::SettingsValues TForm1::currentSettings() const
 // be read or written is reported and left as it is: the program closes all the same.
 void TForm1::writeSettings()
 {
+    if (!savesSettings_)
+        return;
     const QString iniPath = toPath(state_.IniFilePath);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
     if (file.status == toolkit::ReadStatus::Unreadable) {

@@ -11,7 +11,7 @@
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
 #include "app/text/cp932.h"
-#include "app/toolkit/beep.h"
+#include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "engine/texts.h"
 
@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QValidator>
 
 #include <algorithm>
 #include <functional>
@@ -44,31 +43,10 @@ constexpr int MinimumColumnWidth = 8;
 constexpr int NameColumn = 0;
 constexpr int TeamColumn = 1;
 
-// Bytes that are not CP932 show as the geta mark "〓", which, unlike U+FFFD, has a CP932 form.
-QString Shown(const std::string& bytes)
-{
-    return cp932::toScreen(bytes).replace(QChar::ReplacementCharacter, QChar(0x3013));
-}
+// Shown as a box shows it, so a cell's editor opens on text it lets the user go on editing.
+QString Shown(const std::string& bytes) { return toolkit::FieldShown(bytes); }
 
 std::string BytesOf(const QString& text) { return cp932::encode(text).value_or(std::string()); }
-
-// What the screen shows is what is stored: a key or a paste that brings in a character
-// without a CP932 form is undone by the line edit, with a beep.
-class Cp932Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return cp932::canEncode(input) ? Acceptable : Invalid;
-    }
-};
-
-void RefuseUnencodable(QLineEdit* edit)
-{
-    edit->setValidator(new Cp932Validator(edit));
-    QObject::connect(edit, &QLineEdit::inputRejected, edit, [] { toolkit::Beep(); });
-}
 
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -79,7 +57,7 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        RefuseUnencodable(editor);
+        toolkit::RefuseUnstorable(editor);
         return editor;
     }
 };
@@ -105,6 +83,12 @@ public:
         mark_->setPalette(palette);
         mark_->setAutoFillBackground(true);
         mark_->hide();
+    }
+
+    // The width the last (the longest) row number needs, as the header lays out its text.
+    int WidestNumberWidth() const
+    {
+        return count() > 0 ? sectionSizeFromContents(count() - 1).width() : 0;
     }
 
 protected:
@@ -376,6 +360,19 @@ public:
         grip_->raise();
     }
 
+    // The number column widens, never narrows, to show the longest row number whole: in the
+    // 15-pixel Gothic the designed width holds two digits, and a roster may have six. Returns
+    // whether it widened.
+    bool FitNumbers()
+    {
+        const auto* numbers = static_cast<const NumberColumn*>(verticalHeader());
+        const int widest = numbers->WidestNumberWidth();
+        if (widest <= numbers->width())
+            return false;
+        SetNumberWidth(widest);
+        return true;
+    }
+
     // A click on the current cell opens its editor only once the double-click time has passed.
     // A delete or the dialog's closing before then must cancel that edit, or it opens on
     // whatever cell is current by then, or on none, or behind the closed dialog.
@@ -411,7 +408,7 @@ QLineEdit* makeEdit(QWidget* parent, const QRect& geometry)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
-    RefuseUnencodable(edit);
+    toolkit::RefuseUnstorable(edit);
     return edit;
 }
 
@@ -481,6 +478,7 @@ void TForm4::Open(const QString& rosterPath, const std::vector<std::string>& ros
     setWindowTitle(ui::EditRosterCaption.toString() + QFileInfo(rosterPath).fileName()
                    + ui::EditRosterCaptionEnd.toString());
     const int current = table_->Load(rosterLines, state);
+    grid_->FitNumbers();
     grid_->FitTeamColumn();
     grid_->verticalScrollBar()->setValue(0);
     grid_->horizontalScrollBar()->setValue(0);
@@ -530,6 +528,8 @@ void TForm4::Button1Click()
     }
     Edit1->clear();
     Edit2->clear();
+    if (grid_->FitNumbers())
+        grid_->FitTeamColumn();
     setCurrentCell(row, 1);
 }
 

@@ -1,17 +1,18 @@
 // The program entry: the application, its title and fonts, the main window centred on the
-// screen, the event loop.
+// screen (its menu bar always on it), the event loop.
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
+#include "app/config_home.h"
 #include "app/pictures/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
 #include "app/screen_texts.h"
+#include "app/window_place.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -27,9 +28,8 @@ int main(int argc, char* argv[])
     toolkit::TerminationSignals termination;
 
     toolkit::ScreenDialogs dialogs;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
-        configHome = QDir::homePath() + QStringLiteral("/.config");
+    const QString configHome =
+        ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
     TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs,
                   [] { return QDateTime::currentDateTime(); }, configHome});
     dialogs.SetOwner(&form1);
@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
         QCoreApplication::exit(0);
     });
 
-    const QRect screen = form1.screen()->availableGeometry();
-    form1.move(screen.center() - form1.rect().center());
+    // move() places the frame, which Qt knows only as far as the platform has told it.
+    form1.move(WindowTopLeft(form1.frameGeometry().size(), form1.screen()->availableGeometry()));
     form1.show();
     return QApplication::exec();
 }

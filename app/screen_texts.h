@@ -10,6 +10,8 @@ inline constexpr QStringView ApplicationTitle = u"sukoran";
 inline constexpr QStringView MainCaption =
     u"バドミントン　ラリーポイント制ダブルス　主審支援ソフト　スコラン　version 1.00";
 inline constexpr QStringView EnterPlayersFirst = u"まずチーム名と選手名を入力してください";
+inline constexpr QStringView NoFolderToSave =
+    u"設定を保存するフォルダーがないため、設定と名簿の見本は保存されません。";
 
 // Menus
 inline constexpr QStringView FileMenu = u"ファイル(&F)";

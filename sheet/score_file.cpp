@@ -48,12 +48,25 @@ private:
     std::string bytes_;
 };
 
-std::string field(std::string_view text) { return Tab + std::string(text); }
+// A name or team may come from a roster another program wrote: a TAB, CR or LF in it would
+// add a column or a line, so it is written as a blank. No CP932 trail byte is below 0x40, so
+// the bytes replaced are always whole characters.
+std::string text(std::string_view bytes)
+{
+    std::string out(bytes);
+    for (char& c : out) {
+        if (c == Tab || c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return out;
+}
+
+std::string field(std::string_view bytes) { return Tab + text(bytes); }
 
 std::string playerLine(const engine::MatchState& state, int player)
 {
     const std::string& name = state.PlayerNames[static_cast<std::size_t>(player)];
-    return TeamOf(state, name) + field(name);
+    return text(TeamOf(state, name)) + field(name);
 }
 
 std::string sheetLine(const ScoreSheet& sheet, int row)

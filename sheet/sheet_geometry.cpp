@@ -50,6 +50,8 @@ SheetGeometry MakeSheetGeometry(int widestName, int lineHeight)
     return SheetGeometry{widestName + CellPadding, lineHeight + CellPadding};
 }
 
+int NameRoom(int widestName) { return std::min(widestName, MaxNameColumnWidth - CellPadding); }
+
 int SheetPanelTop(int clientHeight, int sheetHeight)
 {
     return clientHeight - sheetHeight - PanelBottomMargin;

@@ -31,6 +31,14 @@ struct SheetGeometry {
 // not the 13 pixels that IPAPGothic measures: that would push the sheet under the summary.
 SheetGeometry MakeSheetGeometry(int widestName, int lineHeight);
 
+// Column 0 grows with the names up to this width; a longer name is drawn clipped, ending in
+// an ellipsis, so that a pasted page of text cannot push the sheet thousands of pixels wide.
+inline constexpr int MaxNameColumnWidth = 160;
+
+// The widest name as column 0 makes room for it: at most MaxNameColumnWidth less the padding.
+// Pass the result to MakeSheetGeometry.
+int NameRoom(int widestName);
+
 // Top of the sheet panel: its bottom edge stays 24 pixels above the client area's bottom.
 int SheetPanelTop(int clientHeight, int sheetHeight);
 

@@ -1,43 +1,18 @@
 #include "app/toolkit/combo_box.h"
 
 #include "app/text/cp932.h"
-#include "app/toolkit/beep.h"
+#include "app/toolkit/cp932_validator.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QValidator>
 #include <QWheelEvent>
 
 #include <utility>
 
 namespace toolkit {
-
-namespace {
-
-// Bytes that are not CP932 show as the geta mark, as Japanese text marks a character it cannot
-// show: unlike U+FFFD it has a CP932 form, so the field never holds text that cannot be stored
-// and an edit around such a mark gives bytes that show the same.
-QString Shown(const std::string& bytes)
-{
-    return cp932::toScreen(bytes).replace(QChar::ReplacementCharacter, QChar(0x3013));
-}
-
-// What the screen shows is what is stored: an edit that brings in a character without a
-// CP932 form is undone by the line edit, which then reports the rejection.
-class Cp932Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return cp932::canEncode(input) ? Acceptable : Invalid;
-    }
-};
-
-}  // namespace
 
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -51,10 +26,9 @@ ComboBox::ComboBox(QWidget* parent)
     // QComboBox matches the field to an item, ignoring case, on Enter and when editing finishes.
     disconnect(field, &QLineEdit::returnPressed, this, nullptr);
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
-    field->setValidator(new Cp932Validator(field));
+    RefuseUnstorable(field);
 
     connect(field, &QLineEdit::textEdited, this, &ComboBox::Typed);
-    connect(field, &QLineEdit::inputRejected, this, [] { Beep(); });
     connect(this, &QComboBox::activated, this, &ComboBox::Pick);
 }
 
@@ -76,7 +50,7 @@ void ComboBox::AddItem(std::string item)
 {
     {
         const QSignalBlocker blocker(this);
-        QComboBox::addItem(Shown(item));
+        QComboBox::addItem(FieldShown(item));
     }
     items_.push_back(std::move(item));
     ShowState();  // QComboBox selects the first item added to an empty list
@@ -178,7 +152,7 @@ void ComboBox::ShowItems()
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(items_.size()));
     for (const std::string& item : items_)
-        shown.append(Shown(item));
+        shown.append(FieldShown(item));
     {
         const QSignalBlocker blocker(this);
         QComboBox::clear();
@@ -192,7 +166,7 @@ void ComboBox::ShowState()
     const QSignalBlocker blocker(this);
     QComboBox::setCurrentIndex(index_);
     // Only when it differs: setText moves the cursor and clears the field's undo history.
-    if (const QString shown = Shown(text_); lineEdit()->text() != shown)
+    if (const QString shown = FieldShown(text_); lineEdit()->text() != shown)
         lineEdit()->setText(shown);
 }
 

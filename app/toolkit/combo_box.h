@@ -8,9 +8,10 @@
 // - Typing makes ItemIndex -1, even when the text equals an item, and emits changed() at every
 //   change of the text.
 // - Changes made by the program never emit changed().
-// - A character that CP932 cannot hold is refused where it is typed or pasted, with a beep, so
-//   Text always has a CP932 form. Bytes that are not CP932 (in an item, say) show as the geta
-//   mark "〓", so an edit of such a text stores the mark's bytes, as shown.
+// - A character that CP932 cannot hold, and a CR, LF, TAB or comma, is refused where it is
+//   typed or pasted, with a beep (see cp932_validator.h), so Text always has a CP932 form and
+//   holds no separator. Bytes that are not CP932 (in an item, say) show as the geta mark "〓",
+//   and a CR, LF or TAB as a blank, so an edit of such a text stores what is shown.
 // - Enter and Esc reach the window (its default and cancel buttons).
 //
 // Use only the functions declared here: QComboBox's own item and selection functions would

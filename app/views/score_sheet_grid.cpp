@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include <string>
 
@@ -62,10 +63,14 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
             const std::string& text = sheet_.Cell(column, row);
             if (text.empty())
                 continue;
+            QString shown = cp932::toScreen(text);
+            // Column 0 is no wider than MaxNameColumnWidth: a longer name shows its start and
+            // an ellipsis rather than a centred middle.
+            if (column == 0)
+                shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, cell.width());
             // drawText clips to its rectangle, which lies inside the cell.
             painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                             cp932::toScreen(text));
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
         }
     }
 }

@@ -111,6 +111,30 @@ TEST(ScoreFile, TotalsOfAThirtyTwentyNineGameAreNotWritten)
     }
 }
 
+TEST(ScoreFile, SeparatorsInANameOrTeamFromTheRosterAreWrittenAsBlanks)
+{
+    // A roster written by another program may hold a TAB in a name: written as it is, it would
+    // shift the player's whole row one column; a CR or LF would break a line in two.
+    const std::string tabbed = "Ann\tLee";
+    const std::string broken = "Bo\rb\nby";
+    SheetMatch m({{tabbed, broken, "C", "D"}, 0, 2});
+    SetRoster(m.state, {tabbed, broken, "C"}, {"T\t1", "T\r\n2", Yamada + "\t"});
+    m.Play("LLR");
+
+    const std::vector<std::string> lines =
+        Split(sheet::ScoreFileBytes(m.state, m.sheet, m.summary), "\r\n");
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[4], "T 1\tAnn Lee");
+    EXPECT_EQ(lines[5], "T  2\tBo b by");
+    EXPECT_EQ(lines[11], Yamada + " \tC");
+    for (const std::size_t line : {14u, 15u, 16u, 17u}) {
+        const std::vector<std::string> fields = Split(lines[line], "\t");
+        ASSERT_EQ(fields.size(), 63u) << line;
+        EXPECT_EQ(fields[62], m.sheet.Cell(61, static_cast<int>(line - 14))) << line;
+    }
+    EXPECT_EQ(Split(lines[14], "\t")[1], "Ann Lee");
+}
+
 TEST(ScoreFile, TeamLookupTakesTheLastExactMatchWithinTheRoster)
 {
     struct Case {

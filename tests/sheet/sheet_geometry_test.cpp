@@ -35,6 +35,19 @@ TEST(SheetGeometry, NameColumnIsTheWidestNamePlusFourAndTheOthersFourteen)
     EXPECT_EQ(g.Width(), 64 + 946);
 }
 
+TEST(SheetGeometry, NamesGetRoomUpToA160PixelColumn)
+{
+    // A pasted page of text as a name made column 0 thousands of pixels wide.
+    struct Case {
+        int widestName;
+        int column;
+    };
+    const Case cases[] = {{1, 5}, {60, 64}, {155, 159}, {156, 160}, {157, 160}, {12000, 160}};
+    for (const Case& c : cases)
+        EXPECT_EQ(sheet::MakeSheetGeometry(sheet::NameRoom(c.widestName), 12).ColumnWidth(0), c.column)
+            << c.widestName;
+}
+
 TEST(SheetGeometry, ScrollBarCoversTheWidthBeyondThePanelAndStaysCentred)
 {
     struct Case {

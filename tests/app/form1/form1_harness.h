@@ -79,7 +79,7 @@ protected:
         form.reset();
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
-            folder.filePath(QStringLiteral("config"))});
+            configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
         form->Form2 = new TForm2(form.get());
         form->Form3 = new TForm3(form.get());
         form->Form4 = new TForm4(dialogs, form.get());
@@ -174,6 +174,8 @@ protected:
 
     QTemporaryDir folder;
     QString programName = QStringLiteral("sukoran");  // the program file, inside the folder
+    // The user's configuration folder, inside the folder; empty: none is known (no HOME).
+    QString configFolder = QStringLiteral("config");
     toolkit::testing::ScriptedDialogs dialogs;
     QDateTime clock{QDate(2026, 12, 14), QTime(9, 5)};
     std::unique_ptr<TForm1> form;

@@ -2,6 +2,8 @@
 
 #include "form1_harness.h"
 
+#include <QClipboard>
+
 namespace form1test {
 namespace {
 
@@ -211,6 +213,25 @@ TEST_F(MatchPlay, TheSheetKeepsItsDesignedGeometry)
     EXPECT_EQ(form->ScrollBar1->maximum(), sheetWidth - 769);
     EXPECT_EQ(form->ScrollBar1->width(), sheetWidth - 769 + 52);
     EXPECT_EQ(form->centralWidget()->size(), QSize(772, 496));
+}
+
+TEST_F(MatchPlay, AVeryLongNameWidensTheNameColumnTo160PixelsAndNoFurther)
+{
+    // Sized by the name alone, a pasted 1000-character name made the sheet 12,000 pixels wide.
+    form->ComboBox2->setFocus();
+    form->ComboBox2->lineEdit()->selectAll();
+    QApplication::clipboard()->setText(QString(1000, QChar(0x5c71)));  // 山
+    QTest::keyClick(form->ComboBox2->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->ComboBox2->Text().size(), 2000u);
+    form->BtnToss->click();
+    // By key: a list as wide as the long name would not fit the screen.
+    QTest::keyClick(form->ComBoServer, Qt::Key_Down);
+    ASSERT_EQ(form->ComBoServer->ItemIndex(), 0);
+    PickItem(form->ComBoReceiver, 0);
+    form->BtnStartGames->click();
+    EXPECT_EQ(form->StringGrid1->sheetGeometry().ColumnWidth(0), 160);
+    EXPECT_EQ(form->StringGrid1->width(), 160 + 946);
+    EXPECT_EQ(form->ScrollBar1->maximum(), 160 + 946 - 769);
 }
 
 }  // namespace

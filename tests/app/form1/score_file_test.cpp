@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 
+#include <algorithm>
+
 namespace form1test {
 namespace {
 
@@ -102,6 +104,34 @@ TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenB
 
     Save("match.txt");
     EXPECT_EQ(ReadFile("match.txt"), Fixture("form1/two_games_to_one.txt"));
+}
+
+TEST_F(ScoreFile, ATabInARosterNameIsSavedAsABlankSoEveryLineKeepsItsColumns)
+{
+    // The roster may come from another program; a TAB written as it is would shift the
+    // player's scores one column.
+    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n") + "Ann\tLee,T\t1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
+    ASSERT_EQ(form->ComboBox2->Text(), "Ann\tLee");
+    form->CbOneGameMatch->click();
+    form->BtnToss->click();
+    PickItem(form->ComBoServer, 0);
+    PickItem(form->ComBoReceiver, 0);
+    form->BtnStartGames->click();
+    Play(std::string(11, 'L') + std::string(10, 'R'));  // 21-0, ends changed at 11
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+
+    Save("tab.txt");
+    const std::string saved = ReadFile("tab.txt");
+    EXPECT_NE(saved.find("\r\nT 1\tAnn Lee\r\n"), std::string::npos) << saved;
+    std::size_t lines = 0;
+    for (std::size_t from = 0, end; (end = saved.find("\r\n", from)) != std::string::npos;
+         from = end + 2, ++lines) {
+        const std::string line = saved.substr(from, end - from);
+        if (lines >= 14 && lines < 18) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 62) << "line " << lines;
+        }
+    }
+    EXPECT_EQ(lines, 28u);
 }
 
 TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)

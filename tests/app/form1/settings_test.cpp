@@ -136,6 +136,38 @@ TEST_F(Settings, AProgramFolderThatCannotBeWrittenKeepsItsFilesInTheConfiguratio
     EXPECT_NE(ReadFile("config/sukoran/sukoran.ini").find("[Interval]"), std::string::npos);
 }
 
+// Without HOME there is no configuration folder: Qt's home path would be "/", and the
+// program made "/.config/sukoran" there.
+TEST_F(Settings, WithNoFolderToSaveInTheProgramSaysSoAndRunsWithoutWritingItsFiles)
+{
+    form.reset();
+    QFile::remove(PathInFolder("sukoran.ini"));
+    QFile::remove(PathInFolder("players.csv"));
+    programName = QStringLiteral("installed/bin/sukoran");  // a folder that does not exist
+    configFolder.clear();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Start();
+    ASSERT_FALSE(dialogs.AskedSoFar().empty());
+    const toolkit::Message& said = dialogs.AskedSoFar().back().message;
+    EXPECT_EQ(said.text, Screen(u8"設定を保存するフォルダーがないため、設定と名簿の見本は保存されません。"));
+    EXPECT_EQ(said.caption, Screen(u8"警告"));
+
+    // The program still works: typed names, a toss, a rally.
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play("L");
+    EXPECT_EQ(State().RallyLog[1].LeftScore, 1);
+
+    const std::size_t asked = dialogs.AskedSoFar().size();
+    ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
+    EXPECT_EQ(dialogs.AskedSoFar().size(), asked + 1) << "only the question before closing";
+    EXPECT_FALSE(QFileInfo::exists(PathInFolder("installed")));
+    EXPECT_FALSE(QFileInfo::exists(PathInFolder("config")));
+    EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
+    EXPECT_EQ(ReadFile("sample.csv"), "(missing)");
+}
+
 TEST_F(Settings, TheHelpShowsTheFileBesideTheProgram)
 {
     form->MemuContents1->trigger();

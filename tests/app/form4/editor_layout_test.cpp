@@ -5,7 +5,10 @@
 #include "app/panel.h"
 #include "roster/sample_roster.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <functional>
 
@@ -191,6 +194,45 @@ TEST_F(EditorLayout, WidthsSetByDraggingStayForLaterOpeningsWhileTheTeamColumnIs
     form->hide();
     Open(roster::SampleRosterLines());
     EXPECT_FALSE(Grid()->verticalScrollBar()->isVisible());
+    ExpectColumnsFillTheWidth();
+}
+
+// Row numbers wider than the column showed clipped: in the 15-pixel Gothic the designed 28
+// pixels hold two digits with the header's margins, a roster may have six.
+TEST_F(EditorLayout, TheNumberColumnWidensJustEnoughForTheLongestRowNumberUpToSixDigits)
+{
+    // Laid out as the header lays out its text: a margin, the digits, a margin.
+    const auto expectRoomFor = [this](const QString& number) {
+        const QHeaderView* numbers = Grid()->verticalHeader();
+        QStyleOptionHeader option;
+        option.initFrom(numbers);
+        const int margin = numbers->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, numbers);
+        const int digits = QFontMetrics(numbers->font()).horizontalAdvance(number);
+        EXPECT_GE(numbers->width(), 2 * margin + digits) << "clipped";
+        EXPECT_LE(numbers->width(), 2 * margin + digits + 1) << "wider than needed";
+    };
+
+    Open(ManyPlayers(99));
+    EXPECT_EQ(Grid()->verticalHeader()->width(), 28);
+
+    for (const int players : {100, 1000, 100000}) {
+        SCOPED_TRACE(players);
+        Renew();
+        Open(ManyPlayers(players));
+        const QString last = QString::number(players);
+        ASSERT_EQ(Grid()->model()->headerData(players - 1, Qt::Vertical).toString(), last);
+        expectRoomFor(last);
+        ExpectColumnsFillTheWidth();
+    }
+
+    // The 1000th player added in the dialog widens it too, and the team column gives way.
+    Renew();
+    Open(ManyPlayers(999));
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    Type(form->Edit1, QStringLiteral("P1000"));
+    form->Button1->click();
+    ASSERT_EQ(form->Editor().RowCount(), 1001);
+    expectRoomFor(QStringLiteral("1000"));
     ExpectColumnsFillTheWidth();
 }
 

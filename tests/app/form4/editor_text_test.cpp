@@ -6,7 +6,10 @@
 #include "app/toolkit/beep.h"
 #include "roster/sample_roster.h"
 
+#include <QClipboard>
+
 #include <functional>
+#include <string>
 
 namespace form4test {
 namespace {
@@ -75,6 +78,115 @@ TEST_F(EditorText, ACharacterCp932CannotHoldIsRefusedWithABeepWhereItIsTyped)
     CommitCell();
     EXPECT_EQ(Grid()->model()->index(2, 0).data().toString(), Screen(u8"青木"));
     EXPECT_EQ(form->Editor().Row(3).name, Sjis(u8"青木"));
+}
+
+// A CR or LF in a name would make two roster lines of one, a comma would split the name from
+// its team when the roster is read back, and a TAB would shift the player's scores one column
+// in the tab-separated score sheet.
+TEST_F(EditorText, SeparatorsAreRefusedWithABeepInTheBoxesAndTheCells)
+{
+    const auto typed = [](QLineEdit* box, const QString& text) { Type(box, text); };
+    const auto pasted = [](QLineEdit* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Input {
+        const char* what;
+        std::function<void(QLineEdit*, const QString&)> enter;
+        QString text;
+    };
+    const Input inputs[] = {
+        {"typed comma", typed, QStringLiteral(",")},
+        {"pasted CR", pasted, Screen(u8"一\r二")},
+        {"pasted LF", pasted, Screen(u8"一\n二")},
+        {"pasted CR LF", pasted, Screen(u8"一\r\n二")},
+        {"pasted TAB", pasted, Screen(u8"一\t二")},
+        {"pasted comma", pasted, QStringLiteral("Smith, John")},
+    };
+    const auto cell = [](int column) {
+        return [column](EditorText& t) {
+            t.ClickCell(3, column);
+            QTest::keyClick(t.Grid(), Qt::Key_F2);
+            return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        };
+    };
+    struct Box {
+        const char* what;
+        std::function<QLineEdit*(EditorText&)> open;
+    };
+    const Box boxes[] = {
+        {"name box",
+         [](EditorText& t) {
+             QTest::mouseClick(t.form->Edit1, Qt::LeftButton);
+             return t.form->Edit1;
+         }},
+        {"team box",
+         [](EditorText& t) {
+             QTest::mouseClick(t.form->Edit2, Qt::LeftButton);
+             return t.form->Edit2;
+         }},
+        {"name cell", cell(1)},
+        {"team cell", cell(2)},
+    };
+    for (const Box& b : boxes) {
+        Renew();
+        Open(roster::SampleRosterLines());
+        QLineEdit* box = b.open(*this);
+        ASSERT_NE(box, nullptr) << b.what;
+        box->setText(Screen(u8"青木"));
+        for (const Input& input : inputs) {
+            SCOPED_TRACE(std::string(b.what) + ", " + input.what);
+            BeepCounter beeps;
+            box->end(false);
+            input.enter(box, input.text);
+            EXPECT_EQ(box->text(), Screen(u8"青木"));
+            EXPECT_EQ(beeps.count, 1);
+        }
+    }
+
+    // The cell stores what it shows; the full-width comma is an ordinary character.
+    Renew();
+    Open(roster::SampleRosterLines());
+    const Lines before = form->ResultLines();
+    ClickCell(3, 1);
+    TypeHere(Screen(u8"青,木，"));
+    QApplication::clipboard()->setText(QStringLiteral("\t"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    CommitCell();
+    EXPECT_EQ(form->Editor().Row(3).name, Sjis(u8"青木，"));
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    Type(form->Edit1, Screen(u8"赤,井"));
+    QTest::mouseClick(form->Edit2, Qt::LeftButton);
+    Type(form->Edit2, Screen(u8"北，高"));
+    form->Button1->click();
+    const Lines after = form->ResultLines();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back(), Sjis(u8"赤井,北，高,,"));
+}
+
+TEST_F(EditorText, ATabInARosterNameShowsAsABlankKeptUntilTheCellIsEdited)
+{
+    // Another program may have written a TAB into a name; shown as it is, the cell's editor
+    // would refuse every key.
+    const Lines lines{Sjis(u8"選手名,チーム名,予備,予備"), "Ann\tLee,T\t1,,"};
+    Open(lines);
+    EXPECT_EQ(Rows()[0], QStringLiteral("1|Ann Lee|T 1"));
+
+    DoubleClickCell(1, 1);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    CommitCell();
+    EXPECT_EQ(form->ResultLines(), lines);
+
+    BeepCounter beeps;
+    ClickCell(1, 2);
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    TypeHere(QStringLiteral("x"));
+    CommitCell();
+    EXPECT_EQ(form->Editor().Row(1).team, "T 1x");
+    EXPECT_EQ(form->Editor().Row(1).name, "Ann\tLee");
+    EXPECT_EQ(beeps.count, 0);
 }
 
 TEST_F(EditorText, BytesThatAreNotCp932SurviveAnOkAndAnEditorLeftUnchanged)

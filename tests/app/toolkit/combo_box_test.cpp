@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -340,6 +341,80 @@ TEST_F(ComboBoxTest, CharacterWithoutACp932FormIsRefusedWithABeep)
     QApplication::clipboard()->setText(u(u8"名前"));
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->Text(), "AB" + Sjis(u8"名前"));
+}
+
+// A name holding a separator would split its roster line (CR, LF, the comma) or shift every
+// score of the player one column in the tab-separated score sheet (TAB).
+TEST_F(ComboBoxTest, SeparatorsAreRefusedWithABeepWhetherTypedPastedOrComposed)
+{
+    const auto typed = [](const QString& text) { Type(text); };
+    const auto pasted = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        Press(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto composed = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(Focused(), &event);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> enter;
+        QString text;
+    };
+    const Case cases[] = {
+        {"typed comma", typed, QStringLiteral(",")},
+        {"pasted CR", pasted, u(u8"太郎\r次郎")},
+        {"pasted LF", pasted, u(u8"太郎\n次郎")},
+        {"pasted CR LF", pasted, u(u8"太郎\r\n次郎")},
+        {"pasted line break at the end", pasted, u(u8"太郎\r\n")},
+        {"pasted TAB", pasted, u(u8"太郎\t次郎")},
+        {"pasted TAB alone", pasted, QStringLiteral("\t")},
+        {"pasted comma", pasted, QStringLiteral("Smith, John")},
+        {"composed TAB", composed, u(u8"太郎\t")},
+        {"composed comma", composed, QStringLiteral(",")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->SetText(Sjis(u8"山田"));
+        box->lineEdit()->end(false);
+        seen.clear();
+        beeps = 0;
+        c.enter(c.text);
+        EXPECT_EQ(box->Text(), Sjis(u8"山田"));
+        EXPECT_EQ(box->currentText(), u(u8"山田"));
+        EXPECT_EQ(box->ItemIndex(), -1);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(seen.empty());
+    }
+}
+
+TEST_F(ComboBoxTest, AFullWidthCommaAndJapaneseAreOrdinaryText)
+{
+    box->SetText("");
+    Type(u(u8"山田，太郎"));
+    EXPECT_EQ(box->Text(), Sjis(u8"山田，太郎"));
+
+    QApplication::clipboard()->setText(u(u8"（北高，南高）"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), Sjis(u8"山田，太郎（北高，南高）"));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(ComboBoxTest, ATabInAnItemShowsAsABlankIsKeptByAPickAndAnEditStoresTheBlank)
+{
+    // A roster another program wrote may hold a TAB in a name. Shown as it is, every key in
+    // the field after picking it would be refused.
+    box->SetItems({"Ann\tLee"});
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Ann Lee"));
+    ClickItem(0);
+    EXPECT_EQ(box->Text(), "Ann\tLee");
+    EXPECT_EQ(box->currentText(), QStringLiteral("Ann Lee"));
+
+    box->lineEdit()->end(false);
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(box->Text(), "Ann Leex");
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(ComboBoxTest, ItemBytesThatAreNotCp932SurviveAPickByteForByte)

@@ -143,6 +143,33 @@ TEST(ScoreSheetGrid, ClipsTextToItsCell)
     EXPECT_EQ(DarkPixels(image, CellRect(10, 1, 1)), 0);
 }
 
+TEST(ScoreSheetGrid, ANameLongerThanTheWidestColumnShowsItsStartAndEndsInAnEllipsis)
+{
+    // Centred and clipped, a long name showed only its middle: two names differing in their
+    // first letter looked the same.
+    const int room = sheet::NameRoom(100000);
+    const QRect name = CellRect(room, 0, 0);
+    const std::string middle(300, 'H');
+    const auto cell = [&](const std::string& first) {
+        return Grab(SheetWith21({first, "B", "C", "D"}), room).copy(name);
+    };
+    EXPECT_NE(cell("X" + middle), cell("Y" + middle));
+    EXPECT_EQ(cell(middle + "X"), cell(middle + "Y"));
+
+    // What ends the text is the ellipsis: dots on one line, unlike the tall strokes of "H".
+    const QImage image = cell(middle);
+    int right = -1;
+    for (int x = image.width() - 1; x >= 0 && right < 0; --x)
+        if (DarkPixels(image, QRect(x, 0, 1, image.height())) > 0)
+            right = x;
+    ASSERT_GE(right, 3);
+    int darkRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        darkRows += DarkPixels(image, QRect(right - 3, y, 4, 1)) > 0 ? 1 : 0;
+    EXPECT_GT(darkRows, 0);
+    EXPECT_LE(darkRows, 3);
+}
+
 TEST(ScoreSheetGrid, DrawsTextTwoPixelsBelowTheCellTop)
 {
     const QRect cell = CellRect(60, 3, 0);

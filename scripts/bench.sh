@@ -9,8 +9,7 @@ scripts/install-deps.sh
 
 # Release at -O2, as Debian builds its packages: at CMake's -O3, GCC 12 gives a false
 # -Wrestrict warning inside std::string.
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DBUILD_TESTING=OFF -DSUKORAN_BENCH=ON
+cmake --preset bench
 cmake --build build-bench --target sukoran_bench
 
 echo "== offscreen"

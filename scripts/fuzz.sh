@@ -8,8 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 scripts/install-deps.sh
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSUKORAN_FUZZ=ON -DSUKORAN_WERROR=ON \
-    -DBUILD_TESTING=OFF
+cmake --preset fuzz
 cmake --build build-fuzz
 
 failed=()

@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # The engine on its own, with no Qt found: proves it needs none.
-cmake -S . -B build-engine -G Ninja -DSUKORAN_WERROR=ON -DSUKORAN_ENGINE_ONLY=ON
+cmake --preset engine-only
 cmake --build build-engine
 
-cmake -S . -B build-test -G Ninja -DSUKORAN_WERROR=ON -DBUILD_TESTING=ON
+cmake --preset dev
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
@@ -19,6 +19,6 @@ ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 # before the build too: test discovery runs each test program once at build time.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-cmake -S . -B build-asan -G Ninja -DSUKORAN_WERROR=ON -DBUILD_TESTING=ON -DSUKORAN_SANITIZE=ON
+cmake --preset asan
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <utility>
 
 namespace toolkit {
@@ -44,10 +46,16 @@ FileContents ReadWholeFile(const QString& path)
 bool WriteWholeFile(const QString& path, std::string_view bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write error (a full disk) shows at the write itself, not in a flush at
+    // commit(), whose failure QSaveFile does not let stop the rename.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const WriteStep& step = CurrentStep();
-    if (!(step ? step(file, bytes) : PlainWrite(file, bytes))) {
+    const bool written = step ? step(file, bytes) : PlainWrite(file, bytes);
+    // Anything still buffered is written now, and the file system is asked to keep it: a full
+    // disk may show only at the sync.
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError
+        || ::fsync(file.handle()) != 0) {
         // The temporary file is removed; the target was never touched.
         file.cancelWriting();
         return false;

@@ -22,7 +22,8 @@ struct FileContents {
 FileContents ReadWholeFile(const QString& path);
 
 // Replaces the file at `path` (or creates it) with exactly `bytes`; false when that failed, and
-// then whatever was at `path` is left as it was.
+// then whatever was at `path` is left as it was and no temporary file remains. Every byte must
+// have reached the file (written, flushed and synced) before it is renamed over the target.
 bool WriteWholeFile(const QString& path, std::string_view bytes);
 
 // The step that hands the bytes to the open temporary file: true when all were written.

@@ -229,6 +229,9 @@ private:
     std::array<toolkit::ComboBox*, 4> teamBoxes() const;
     std::array<toolkit::ComboBox*, 4> playerBoxes() const;
     void loadRoster();
+    // Whether `path` names something to read as the roster: anything there but a folder. What
+    // is no regular file is then refused by the read and reported.
+    static bool isRosterFile(const std::string& path);
     QString proposedScoreFileName() const;
     roster::SetupSlots setupSlots() const;
     void teamChanged(int player);

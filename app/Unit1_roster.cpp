@@ -21,9 +21,18 @@
 
 namespace {
 
-bool isRosterFile(const std::string& path) { return !path.empty() && QFileInfo(toPath(path)).isFile(); }
+// Far beyond any club's roster; a larger file is refused rather than read into memory.
+constexpr std::size_t RosterFileCap = std::size_t{64} << 20;
 
 }  // namespace
+
+bool TForm1::isRosterFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const QFileInfo info(toPath(path));
+    return info.exists() && !info.isDir();
+}
 
 std::array<toolkit::ComboBox*, 4> TForm1::teamBoxes() const
 {
@@ -41,7 +50,7 @@ void TForm1::MakeSampleCsv()
 {
     state_.PlayersListPath = fromPath(filesDir_ + QStringLiteral("sample.csv"));
     const QString path = toPath(state_.PlayersListPath);
-    if (QFileInfo(path).isFile())
+    if (isRosterFile(state_.PlayersListPath))
         return;
     state_.RosterLines = roster::SampleRosterLines();
     if (!toolkit::WriteWholeFile(path, roster::JoinLines(state_.RosterLines)))
@@ -54,21 +63,22 @@ void TForm1::loadRoster()
 {
     state_.RosterLines.clear();
     rosterRead_ = false;
+    MenuE1->setEnabled(false);
     if (!isRosterFile(state_.PlayersListPath)) {
         state_.PlayersListPath.clear();
-        MenuE1->setEnabled(false);
     } else {
         const QString path = toPath(state_.PlayersListPath);
-        const toolkit::FileContents file = toolkit::ReadWholeFile(path);
-        if (file.status != toolkit::ReadStatus::Ok) {
-            // Editing a roster that could not be read would replace it with nothing.
-            MenuE1->setEnabled(false);
+        const toolkit::FileContents file = toolkit::ReadWholeFile(path, RosterFileCap);
+        if (file.status == toolkit::ReadStatus::Ok) {
+            state_.RosterLines = roster::SplitLines(file.bytes);
+            rosterRead_ = true;
+            MenuE1->setEnabled(true);
+        } else {
+            // The pickers are filled as without a roster, and the editor stays off: editing a
+            // roster that could not be read would replace it with nothing. The path is kept,
+            // for the file may be readable again at the next fresh match.
             environment_.dialogs->CannotOpen(path);
-            return;
         }
-        state_.RosterLines = roster::SplitLines(file.bytes);
-        rosterRead_ = true;
-        MenuE1->setEnabled(true);
     }
     roster::RetrievePlayers(state_, state_.RosterLines);
     SetClubs();

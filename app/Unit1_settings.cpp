@@ -19,6 +19,9 @@
 
 namespace {
 
+// A settings file is a few lines; one larger than this is not the program's and is not read.
+constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
+
 QString withExtension(const QString& exePath, const QString& extension)
 {
     const QFileInfo info(exePath);
@@ -54,7 +57,12 @@ void TForm1::FormCreate()
     }
     state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
-    const toolkit::FileContents file = toolkit::ReadWholeFile(toPath(state_.IniFilePath));
+    const QString iniPath = toPath(state_.IniFilePath);
+    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
+    // One that is there but cannot be taken is reported at once, in place of the window, and the
+    // defaults stand in for it, as a missing one is not worth a word.
+    if (file.status == toolkit::ReadStatus::Unreadable)
+        environment_.dialogs->CannotOpen(iniPath);
     const settings::Settings values =
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     state_.PlayersListPath = settingsPath(values.playersList);
@@ -66,7 +74,7 @@ void TForm1::FormCreate()
     if (state_.ScoreSaveDirectory.empty())
         state_.ScoreSaveDirectory = fromPath(
             filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
-    if (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile())
+    if (!isRosterFile(state_.PlayersListPath))
         MakeSampleCsv();
 
     // Beside the program, or where an installation puts shared files.
@@ -94,9 +102,10 @@ bool TForm1::FormCloseQuery()
         return false;
 
     const QString iniPath = toPath(state_.IniFilePath);
-    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
+    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
     if (file.status == toolkit::ReadStatus::Unreadable) {
-        // Written from nothing, it would lose every line that is not one of the five values.
+        // Written from nothing, it would lose every line that is not one of the five values; and
+        // a FIFO, a device or a huge file there is not the program's to replace.
         environment_.dialogs->CannotOpen(iniPath);
         return true;
     }

@@ -123,14 +123,20 @@ struct ChildEnd {
 };
 
 // Runs `work` in a child process and returns how it ended: its exit code is what `work`
-// returns. A child still running after `seconds` is ended by SIGALRM, so that work that
+// returns, 125 when it throws. A child still running after `seconds` is ended by SIGALRM, so that work that
 // would hang (a blocking open, an endless read) fails the test instead of stopping it.
 inline ChildEnd RunInChild(const std::function<int()>& work, unsigned seconds = 20)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(seconds);
-        ::_exit(work());
+        // Nothing may get back into the test program's own run, not even an exception.
+        int code = 125;
+        try {
+            code = work();
+        } catch (...) {
+        }
+        ::_exit(code);
     }
     ChildEnd end;
     int status = 0;

@@ -30,6 +30,7 @@ namespace {
 const std::string OldBytes = "\x8e\x81\x96\xbc,\x83\x60\x81\x5b\x83\x80,,\r\xff\x80\rend";
 const std::string NewBytes = "new\r\n";
 
+constexpr std::size_t AnyCap = std::size_t{1} << 20;
 
 class FileIoTest : public ::testing::Test {
 protected:
@@ -64,10 +65,10 @@ TEST_F(FileIoTest, ReadTakesTheWholeFileByteForByte)
 {
     Put(QStringLiteral("roster.csv"), OldBytes);
     Put(QStringLiteral("empty.csv"), "");
-    const toolkit::FileContents whole = toolkit::ReadWholeFile(Path(QStringLiteral("roster.csv")));
+    const toolkit::FileContents whole = toolkit::ReadWholeFile(Path(QStringLiteral("roster.csv")), AnyCap);
     EXPECT_EQ(whole.status, toolkit::ReadStatus::Ok);
     EXPECT_EQ(whole.bytes, OldBytes);
-    const toolkit::FileContents empty = toolkit::ReadWholeFile(Path(QStringLiteral("empty.csv")));
+    const toolkit::FileContents empty = toolkit::ReadWholeFile(Path(QStringLiteral("empty.csv")), AnyCap);
     EXPECT_EQ(empty.status, toolkit::ReadStatus::Ok);
     EXPECT_EQ(empty.bytes, "");
 }
@@ -76,12 +77,12 @@ TEST_F(FileIoTest, ReadTellsAMissingFileFromADirectory)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     Put(QStringLiteral("plain"), "x");
-    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("none.csv"))).status,
+    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("none.csv")), AnyCap).status,
               toolkit::ReadStatus::Missing);
-    EXPECT_EQ(toolkit::ReadWholeFile(QString()).status, toolkit::ReadStatus::Missing);
-    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("plain/child"))).status,
+    EXPECT_EQ(toolkit::ReadWholeFile(QString(), AnyCap).status, toolkit::ReadStatus::Missing);
+    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("plain/child")), AnyCap).status,
               toolkit::ReadStatus::Missing);
-    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("folder"))).status,
+    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("folder")), AnyCap).status,
               toolkit::ReadStatus::Directory);
 }
 
@@ -91,7 +92,7 @@ TEST_F(FileIoTest, ReadReportsAFileWithoutReadPermissionAsUnreadable)
     ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("locked.csv")), QFileDevice::WriteOwner));
     const testsupport::PermissionsHoldForRoot asAnyUser;
     ASSERT_TRUE(asAnyUser.Hold());
-    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("locked.csv"))).status,
+    EXPECT_EQ(toolkit::ReadWholeFile(Path(QStringLiteral("locked.csv")), AnyCap).status,
               toolkit::ReadStatus::Unreadable);
 }
 
@@ -224,5 +225,135 @@ TEST_P(FullDisk, AWriteThatDoesNotFitFailsAndLeavesTheOldFileAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDisk, ::testing::ValuesIn(FullDiskCases),
                          [](const auto& test) { return std::string(test.param.what); });
+
+// Reads of what is no plain small file --------------------------------------------------------
+
+constexpr std::size_t SmallCap = 4096;
+constexpr std::size_t RosterCap = std::size_t{64} << 20;
+
+// Makes the thing to read and returns its path.
+using Maker = std::function<QString(const QDir&)>;
+
+QString Fifo(const QDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("fifo"));
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+}
+
+QString LinkTo(const QDir& dir, const char* target)
+{
+    const QString path = dir.filePath(QStringLiteral("link"));
+    EXPECT_EQ(::symlink(target, QFile::encodeName(path).constData()), 0);
+    return path;
+}
+
+QString Socket(const QDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("socket"));
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);  // the socket file stays
+    return path;
+}
+
+// A file of `size` bytes; sparse, so that even gigabytes cost nothing to make.
+Maker Sparse(off_t size)
+{
+    return [size](const QDir& dir) {
+        const QString path = dir.filePath(QStringLiteral("sparse"));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        return path;
+    };
+}
+
+Maker Written(std::size_t size)
+{
+    return [size](const QDir& dir) {
+        const QString path = dir.filePath(QStringLiteral("written"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(std::string(size, 'w').c_str(), static_cast<qint64>(size));
+        return path;
+    };
+}
+
+struct OddFileCase {
+    const char* what;
+    Maker make;
+    std::size_t cap;
+    toolkit::ReadStatus status;
+    std::size_t size;  // of what is read, when it is read
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.what; }
+
+std::vector<OddFileCase> OddFileCases()
+{
+    using toolkit::ReadStatus;
+    return {
+        // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
+        {"Fifo", Fifo, AnyCap, ReadStatus::Unreadable, 0},
+        {"LinkToDevZero", [](const QDir& d) { return LinkTo(d, "/dev/zero"); }, AnyCap,
+         ReadStatus::Unreadable, 0},
+        {"LinkToDevNull", [](const QDir& d) { return LinkTo(d, "/dev/null"); }, AnyCap,
+         ReadStatus::Unreadable, 0},
+        {"Socket", Socket, AnyCap, ReadStatus::Unreadable, 0},
+        {"OneByteOverTheCap", Written(SmallCap + 1), SmallCap, ReadStatus::Unreadable, 0},
+        {"SparseOverTheRosterCap", Sparse(static_cast<off_t>(RosterCap) + 1), RosterCap,
+         ReadStatus::Unreadable, 0},
+        // Read into memory, this would take far more than there is.
+        {"EightGigabytesSparse", Sparse(off_t{8} << 30), RosterCap, ReadStatus::Unreadable, 0},
+        // Its size says 0, yet it reads as more than the cap: a file growing while read.
+        {"ProcFileLongerThanItsSize", [](const QDir&) { return QStringLiteral("/proc/self/status"); },
+         64, ReadStatus::Unreadable, 0},
+        {"ExactlyTheCap", Written(SmallCap), SmallCap, ReadStatus::Ok, SmallCap},
+        {"SparseExactlyTheRosterCap", Sparse(static_cast<off_t>(RosterCap)), RosterCap, ReadStatus::Ok,
+         RosterCap},
+        {"LinkToAFile", [](const QDir& d) { return LinkTo(d, QFile::encodeName(Written(10)(d)).constData()); },
+         SmallCap, ReadStatus::Ok, 10},
+    };
+}
+
+class OddFile : public FileIoTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+// In a child process: one that hangs is ended and fails the test, and so does one that runs
+// out of memory, which is held well below the machine's.
+TEST_P(OddFile, IsReadOnlyWhenARegularFileWithinTheCapAndNeverHangs)
+{
+    const OddFileCase& c = GetParam();
+    const QString path = c.make(QDir(dir.path()));
+    const testsupport::ChildEnd end = testsupport::RunInChild(
+        [&] {
+            const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
+            ::setrlimit(RLIMIT_AS, &memory);
+            const toolkit::FileContents file = toolkit::ReadWholeFile(path, c.cap);
+            if (file.status != toolkit::ReadStatus::Ok)
+                return static_cast<int>(file.status);
+            return file.bytes.size() == c.size ? 10 : 11;
+        },
+        10);
+    ASSERT_TRUE(end.exited) << "ended by signal " << end.signal << " (SIGALRM: it hung)";
+    EXPECT_EQ(end.code, c.status == toolkit::ReadStatus::Ok ? 10 : static_cast<int>(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddFile, ::testing::ValuesIn(OddFileCases()),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(FileIoTest, ReadOfAFileThatOutgrowsItsSizeTakesAllOfItWithinTheCap)
+{
+    const toolkit::FileContents file = toolkit::ReadWholeFile(QStringLiteral("/proc/self/status"), AnyCap);
+    EXPECT_EQ(file.status, toolkit::ReadStatus::Ok);
+    EXPECT_NE(file.bytes.find("Name:"), std::string::npos);
+    EXPECT_GT(file.bytes.size(), 64u);
+}
 
 }  // namespace

@@ -394,6 +394,26 @@ TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAn
 INSTANTIATE_TEST_SUITE_P(Kinds, OddRosterFile, ::testing::ValuesIn(OddFiles),
                          [](const auto& test) { return std::string(test.param.what); });
 
+// The sample roster is made only where nothing is: a FIFO there is not the program's to replace.
+TEST_F(UnusableRoster, AFifoWhereTheSampleRosterGoesIsReportedAtTheFirstStartAndKept)
+{
+    form.reset();
+    ASSERT_TRUE(QFile::remove(PathInFolder("sukoran.ini")));
+    const QString sample = PathInFolder("sample.csv");
+    MakeOdd(Odd::Fifo, sample, RosterCap);
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    {
+        const testsupport::HangGuard guard(20);
+        Start();
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[0], sample);
+    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(sample).toStdString());
+    EXPECT_EQ(State().RosterCount, 0);
+    EXPECT_FALSE(form->MenuE1->isEnabled());
+    EXPECT_EQ(What(sample), "a FIFO");
+}
+
 TEST_F(UnusableRoster, ARosterOfExactlyTheCapIsRead)
 {
     const std::string player = "\r\nA,T1,,\r\n";

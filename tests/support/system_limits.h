@@ -115,6 +115,26 @@ private:
     void (*previous_)(int) = SIG_DFL;
 };
 
+// Holds this process's address space to `bytes`, so that reading what never ends fails with
+// bad_alloc rather than taking the machine's memory. Not under AddressSanitizer, whose shadow
+// memory alone takes terabytes of address space.
+inline void LimitMemory(rlim_t bytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static_cast<void>(bytes);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static_cast<void>(bytes);
+#else
+    const rlimit memory{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+#endif
+#else
+    const rlimit memory{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+#endif
+}
+
 // How a child process ended.
 struct ChildEnd {
     bool exited = false;  // by _exit(), with `code`; otherwise killed by `signal`

@@ -333,8 +333,7 @@ TEST_P(OddFile, IsReadOnlyWhenARegularFileWithinTheCapAndNeverHangs)
     const QString path = c.make(QDir(dir.path()));
     const testsupport::ChildEnd end = testsupport::RunInChild(
         [&] {
-            const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
-            ::setrlimit(RLIMIT_AS, &memory);
+            testsupport::LimitMemory(rlim_t{1} << 30);
             const toolkit::FileContents file = toolkit::ReadWholeFile(path, c.cap);
             if (file.status != toolkit::ReadStatus::Ok)
                 return static_cast<int>(file.status);

@@ -59,8 +59,9 @@ void TForm1::FormCreate()
 
     const QString iniPath = toPath(state_.IniFilePath);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
-    // One that is there but cannot be taken is reported at once, in place of the window, and the
-    // defaults stand in for it, as a missing one is not worth a word.
+    // One that is there but cannot be taken is reported at once, while the window is being made
+    // (as a sample roster that cannot be written is), and the defaults stand in for it. A
+    // missing one is simply the first start.
     if (file.status == toolkit::ReadStatus::Unreadable)
         environment_.dialogs->CannotOpen(iniPath);
     const settings::Settings values =

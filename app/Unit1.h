@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -241,9 +242,14 @@ private:
     engine::LocalDateTime now() const;
     std::array<toolkit::ComboBox*, 4> teamBoxes() const;
     std::array<toolkit::ComboBox*, 4> playerBoxes() const;
+    // Far beyond any club's roster; a larger file is refused rather than read into memory.
+    static constexpr std::size_t RosterFileCap = std::size_t{64} << 20;
     void loadRoster();
     void warnIfNotRemembered(const QString& path);
     void appendTypedNames(const roster::SetupSlots& setup);
+    // Whether `path` names something to read as the roster: anything there but a folder. What
+    // is no regular file is then refused by the read and reported.
+    static bool isRosterFile(const std::string& path);
     QString proposedScoreFileName() const;
     roster::SetupSlots setupSlots() const;
     void teamChanged(int player);

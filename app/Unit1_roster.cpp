@@ -20,11 +20,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-bool isRosterFile(const std::string& path) { return !path.empty() && QFileInfo(toPath(path)).isFile(); }
-
-}  // namespace
+bool TForm1::isRosterFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const QFileInfo info(toPath(path));
+    return info.exists() && !info.isDir();
+}
 
 std::array<toolkit::ComboBox*, 4> TForm1::teamBoxes() const
 {
@@ -42,7 +44,7 @@ void TForm1::MakeSampleCsv()
 {
     state_.PlayersListPath = fromPath(filesDir_ + QStringLiteral("sample.csv"));
     const QString path = toPath(state_.PlayersListPath);
-    if (QFileInfo(path).isFile())
+    if (isRosterFile(state_.PlayersListPath))
         return;
     state_.RosterLines = roster::SampleRosterLines();
     if (!toolkit::WriteWholeFile(path, roster::JoinLines(state_.RosterLines)))
@@ -57,32 +59,33 @@ void TForm1::loadRoster()
     rosterBytes_.clear();
     rosterUtf8_ = false;
     rosterRead_ = false;
+    MenuE1->setEnabled(false);
     if (!isRosterFile(state_.PlayersListPath)) {
         state_.PlayersListPath.clear();
-        MenuE1->setEnabled(false);
     } else {
         const QString path = toPath(state_.PlayersListPath);
-        const toolkit::FileContents file = toolkit::ReadWholeFile(path);
-        if (file.status != toolkit::ReadStatus::Ok) {
-            // Editing a roster that could not be read would replace it with nothing.
-            MenuE1->setEnabled(false);
-            environment_.dialogs->CannotOpen(path);
-            return;
-        }
-        rosterBytes_ = file.bytes;
-        rosterUtf8_ = cp932::looksLikeUtf8(file.bytes);
-        if (rosterUtf8_) {
-            state_.RosterLines = roster::SplitLines(cp932::fromUtf8(file.bytes));
-            // Once per file, not at every fresh match.
-            if (utf8NoticeFor_ != path) {
-                utf8NoticeFor_ = path;
-                environment_.dialogs->Warn(ui::RosterReadAsUtf8.toString().arg(path));
+        const toolkit::FileContents file = toolkit::ReadWholeFile(path, RosterFileCap);
+        if (file.status == toolkit::ReadStatus::Ok) {
+            rosterBytes_ = file.bytes;
+            rosterUtf8_ = cp932::looksLikeUtf8(file.bytes);
+            if (rosterUtf8_) {
+                state_.RosterLines = roster::SplitLines(cp932::fromUtf8(file.bytes));
+                // Once per file, not at every fresh match.
+                if (utf8NoticeFor_ != path) {
+                    utf8NoticeFor_ = path;
+                    environment_.dialogs->Warn(ui::RosterReadAsUtf8.toString().arg(path));
+                }
+            } else {
+                state_.RosterLines = roster::SplitLines(file.bytes);
             }
+            rosterRead_ = true;
+            MenuE1->setEnabled(true);
         } else {
-            state_.RosterLines = roster::SplitLines(file.bytes);
+            // The pickers are filled as without a roster, and the editor stays off: editing a
+            // roster that could not be read would replace it with nothing. The path is kept,
+            // for the file may be readable again at the next fresh match.
+            environment_.dialogs->CannotOpen(path);
         }
-        rosterRead_ = true;
-        MenuE1->setEnabled(true);
     }
     roster::RetrievePlayers(state_, state_.RosterLines);
     SetClubs();
@@ -165,7 +168,7 @@ void TForm1::MenuE1Click()
     for (;;) {
         if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
             return;
-        const toolkit::FileContents now = toolkit::ReadWholeFile(path);
+        const toolkit::FileContents now = toolkit::ReadWholeFile(path, RosterFileCap);
         const bool unchanged = now.status == toolkit::ReadStatus::Ok && now.bytes == rosterBytes_;
         if (!unchanged && !environment_.dialogs->Confirm(ui::RosterChangedOverwrite.toString().arg(path),
                                                          toolkit::Button::Cancel))

@@ -19,6 +19,9 @@
 
 namespace {
 
+// A settings file is a few lines; one larger than this is not the program's and is not read.
+constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
+
 QString withExtension(const QString& exePath, const QString& extension)
 {
     const QFileInfo info(exePath);
@@ -60,7 +63,13 @@ void TForm1::FormCreate()
     }
     state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
-    const toolkit::FileContents file = toolkit::ReadWholeFile(toPath(state_.IniFilePath));
+    const QString iniPath = toPath(state_.IniFilePath);
+    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
+    // One that is there but cannot be taken is reported at once, while the window is being made
+    // (as a sample roster that cannot be written is), and the defaults stand in for it. A
+    // missing one is simply the first start.
+    if (file.status == toolkit::ReadStatus::Unreadable)
+        environment_.dialogs->CannotOpen(iniPath);
     const settings::Settings values =
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     state_.PlayersListPath = settingsPath(values.playersList);
@@ -74,8 +83,7 @@ void TForm1::FormCreate()
             filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
     // What this run starts from: only values that differ from it at close are its own changes.
     settingsAtStart_ = currentSettings();
-    if (savesSettings_
-        && (state_.PlayersListPath.empty() || !QFileInfo(toPath(state_.PlayersListPath)).isFile()))
+    if (savesSettings_ && !isRosterFile(state_.PlayersListPath))
         MakeSampleCsv();
 
     // Beside the program, or where an installation puts shared files.
@@ -125,9 +133,10 @@ void TForm1::writeSettings()
     if (!savesSettings_)
         return;
     const QString iniPath = toPath(state_.IniFilePath);
-    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath);
+    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
     if (file.status == toolkit::ReadStatus::Unreadable) {
-        // Written from nothing, it would lose every line that is not one of the five values.
+        // Written from nothing, it would lose every line that is not one of the five values; and
+        // a FIFO, a device or a huge file there is not the program's to replace.
         environment_.dialogs->CannotOpen(iniPath);
         return;
     }

@@ -75,7 +75,7 @@ void TForm1::AddNameOrNot()
 void TForm1::appendTypedNames(const roster::SetupSlots& setup)
 {
     const QString path = toPath(state_.PlayersListPath);
-    const toolkit::FileContents now = toolkit::ReadWholeFile(path);
+    const toolkit::FileContents now = toolkit::ReadWholeFile(path, RosterFileCap);
     std::vector<std::string> lines;
     if (now.status != toolkit::ReadStatus::Ok) {
         if (!environment_.dialogs->Confirm(ui::RosterUnreadableWriteAnyway.toString().arg(path),

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ class QIODevice;
 
 namespace toolkit {
 
+// Unreadable also covers what is no regular file (a FIFO, a device, a socket) and a file
+// larger than the caller's cap: none of them is read.
 enum class ReadStatus { Ok, Missing, Directory, Unreadable };
 
 struct FileContents {
@@ -19,10 +22,14 @@ struct FileContents {
     std::string bytes;  // the whole file when status is Ok
 };
 
-FileContents ReadWholeFile(const QString& path);
+// Reads the regular file at `path` if it holds at most `cap` bytes. Opened without blocking and
+// checked on the open descriptor, so that a FIFO or a device is never waited on or read
+// endlessly; at most cap + 1 bytes are read, so that a file growing meanwhile is refused too.
+FileContents ReadWholeFile(const QString& path, std::size_t cap);
 
 // Replaces the file at `path` (or creates it) with exactly `bytes`; false when that failed, and
-// then whatever was at `path` is left as it was.
+// then whatever was at `path` is left as it was and no temporary file remains. Every byte must
+// have reached the file (written, flushed and synced) before it is renamed over the target.
 bool WriteWholeFile(const QString& path, std::string_view bytes);
 
 // The step that hands the bytes to the open temporary file: true when all were written.

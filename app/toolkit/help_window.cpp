@@ -14,6 +14,8 @@ namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 480;
+// A help text is some pages; a larger file is not shown rather than read into memory.
+constexpr std::size_t HelpFileCap = std::size_t{1} << 20;
 
 QString Decoded(const std::string& bytes)
 {
@@ -27,7 +29,7 @@ QString Decoded(const std::string& bytes)
 
 QString HelpText(const QString& path)
 {
-    const FileContents file = ReadWholeFile(path);
+    const FileContents file = ReadWholeFile(path, HelpFileCap);
     switch (file.status) {
     case ReadStatus::Ok:
         return Decoded(file.bytes);

@@ -3,9 +3,13 @@
 
 #include "form1_harness.h"
 
+#include "tests/support/system_limits.h"
+
 #include <QAction>
 #include <QDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +27,68 @@ using namespace std::string_literals;
 namespace form1test {
 namespace {
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+// The largest files read, as the program promises them.
+constexpr std::size_t SettingsCap = std::size_t{1} << 20;
+constexpr std::size_t RosterCap = std::size_t{64} << 20;
+
+// What no program writes as a roster or settings file: opened plainly, a FIFO waits for a
+// writer for ever, /dev/zero never ends, and a huge file fills the memory.
+enum class Odd { Fifo, LinkToDevZero, OneByteOverTheCap };
+
+struct OddFileCase {
+    const char* what;
+    Odd kind;
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.what; }
+
+const OddFileCase OddFiles[] = {
+    {"Fifo", Odd::Fifo},
+    {"LinkToDevZero", Odd::LinkToDevZero},
+    {"OneByteOverTheCap", Odd::OneByteOverTheCap},
+};
+
+// Puts the odd thing at `path`; over the cap, a sparse file that costs nothing to make.
+void MakeOdd(Odd kind, const QString& path, std::size_t cap)
+{
+    QFile::remove(path);
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Odd::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case Odd::LinkToDevZero:
+        ASSERT_EQ(::symlink("/dev/zero", name.constData()), 0);
+        break;
+    case Odd::OneByteOverTheCap: {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(cap) + 1), 0);
+        ::close(fd);
+        break;
+    }
+    }
+}
+
+// What is at `path`, enough to see that it was left alone.
+std::string What(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return "nothing";
+    if (S_ISFIFO(info.st_mode))
+        return "a FIFO";
+    if (S_ISLNK(info.st_mode))
+        return "a link to " + QFile::symLinkTarget(path).toStdString();
+    return "a file of " + std::to_string(info.st_size) + " bytes";
+}
+
+void ExpectCannotOpen(const toolkit::testing::Asked& asked, const QString& path)
+{
+    EXPECT_EQ(asked.kind, toolkit::testing::Asked::Kind::Message);
+    EXPECT_EQ(asked.message.icon, toolkit::Icon::Error);
+    EXPECT_EQ(asked.message.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));
+}
 
 struct RosterCase {
     const char* what;
@@ -203,8 +268,8 @@ TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARo
 
 TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrittenOver)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root reads any file whatever its permissions";
+    const testsupport::PermissionsHoldForRoot asAnyUser;
+    ASSERT_TRUE(asAnyUser.Hold());
     const std::string bytes = ReadFile("players.csv");
     const QString path = PathInFolder("players.csv");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -262,6 +327,103 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     });
     form->BtnGameEnd0->click();
     EXPECT_EQ(ReadFile("players.csv"), bytes + "Ann,,,\r\n");
+}
+
+class OddRosterFile : public UnusableRoster, public ::testing::WithParamInterface<OddFileCase> {
+protected:
+    // A fresh match after an abandoned toss, which reads the roster again. The names were
+    // picked from it: there are none to add.
+    void FreshMatch()
+    {
+        form->BtnToss->click();
+        dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
+        form->BtnGameEnd0->click();
+    }
+
+    // As without a roster, but for the path, which is kept: what is there now may be a roster
+    // again by the next fresh match.
+    void ExpectEmptyPickers(const QString& path)
+    {
+        EXPECT_EQ(State().PlayersListPath, QFile::encodeName(path).toStdString());
+        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_FALSE(form->MenuE1->isEnabled());
+        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
+            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
+        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+            EXPECT_TRUE(box->Items().empty());
+            EXPECT_EQ(box->Text(), "");
+            EXPECT_EQ(box->ItemIndex(), -1);
+        }
+    }
+};
+
+TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAndIsLeftAlone)
+{
+    const QString path = PathInFolder("players.csv");
+    MakeOdd(GetParam().kind, path, RosterCap);
+    const std::string before = What(path);
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error
+    {
+        const testsupport::HangGuard guard(20);
+        FreshMatch();
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);  // the question to abandon, the error
+    ExpectCannotOpen(dialogs.AskedSoFar()[1], path);
+    ExpectEmptyPickers(path);
+
+    // Named in the settings at start-up: no sample roster in its place, the same report.
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    {
+        const testsupport::HangGuard guard(20);
+        Start();
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 3u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[2], path);
+    ExpectEmptyPickers(path);
+    EXPECT_FALSE(QFileInfo::exists(PathInFolder("sample.csv")));
+    EXPECT_EQ(What(path), before);
+
+    // The names can still be typed and the match played.
+    EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    Toss(0, 0);
+    form->BtnStartGames->click();
+    Play("L");
+    EXPECT_EQ(State().CurrentRally, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddRosterFile, ::testing::ValuesIn(OddFiles),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+// The sample roster is made only where nothing is: a FIFO there is not the program's to replace.
+TEST_F(UnusableRoster, AFifoWhereTheSampleRosterGoesIsReportedAtTheFirstStartAndKept)
+{
+    form.reset();
+    ASSERT_TRUE(QFile::remove(PathInFolder("sukoran.ini")));
+    const QString sample = PathInFolder("sample.csv");
+    MakeOdd(Odd::Fifo, sample, RosterCap);
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    {
+        const testsupport::HangGuard guard(20);
+        Start();
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[0], sample);
+    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(sample).toStdString());
+    EXPECT_EQ(State().RosterCount, 0);
+    EXPECT_FALSE(form->MenuE1->isEnabled());
+    EXPECT_EQ(What(sample), "a FIFO");
+}
+
+TEST_F(UnusableRoster, ARosterOfExactlyTheCapIsRead)
+{
+    const std::string player = "\r\nA,T1,,\r\n";
+    WriteFile("players.csv", "Name" + std::string(RosterCap - 4 - player.size(), ' ') + player);
+    ASSERT_EQ(What(PathInFolder("players.csv")), "a file of " + std::to_string(RosterCap) + " bytes");
+    Start();
+    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(State().RosterCount, 1);
+    EXPECT_EQ(form->ComboBox2->Text(), "A");
+    EXPECT_TRUE(form->MenuE1->isEnabled());
 }
 
 // Settings files ------------------------------------------------------------------------------
@@ -496,20 +658,83 @@ INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsFile, ::testing::ValuesIn(Settings
                          [](const auto& test) { return std::string(test.param.what); });
 
 // The large files are built when their test runs, not when the program starts: every test of
-// this program is a process of its own.
-TEST_F(BadSettings, SeveralMegabytesAreReadAndWrittenBackWhole)
+// this program is a process of its own. Written back, they must stay within the cap.
+TEST_F(BadSettings, NearlyAMegabyteIsReadAndWrittenBackWhole)
 {
-    Check({"", ManyLines(4u * 1024 * 1024) + "[Interval]\r\nElevenPoint=33\r\n", 33, 120, 120, ""});
+    Check({"", ManyLines(SettingsCap - 4096) + "[Interval]\r\nElevenPoint=33\r\n", 33, 120, 120, ""});
 }
 
 TEST_F(BadSettings, VeryLongLinesAreReadAndWrittenBackWhole)
 {
-    const std::string scores = "/long" + std::string(300000, 'd') + "/";
-    Check({"", "; " + std::string(1000000, '#') + "\r\n[Option]\r\nPlayersList=" + std::string(300000, 'p')
+    const std::string scores = "/long" + std::string(100000, 'd') + "/";
+    Check({"", "; " + std::string(300000, '#') + "\r\n[Option]\r\nPlayersList=" + std::string(200000, 'p')
                    + "\r\nScoreSaveDirectory=" + scores + "\r\n[Interval]\r\nInterGame="
-                   + std::string(500000, ' ') + "45" + std::string(500000, '\t') + "\r\n",
+                   + std::string(150000, ' ') + "45" + std::string(150000, '\t') + "\r\n",
            60, 45, 120, scores});
 }
+
+TEST_F(BadSettings, AFileOfExactlyTheCapIsRead)
+{
+    std::string bytes = "[Interval]\r\nElevenPoint=33\r\n; ";
+    bytes += std::string(SettingsCap - bytes.size() - 2, '#') + "\r\n";
+    WriteFile("sukoran.ini", bytes);
+    ASSERT_EQ(What(PathInFolder("sukoran.ini")), "a file of " + std::to_string(SettingsCap) + " bytes");
+    Start();
+    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(State().IntervalElevenPoint, 33);
+}
+
+class OddSettingsFile : public BadSettings, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAlone)
+{
+    const QString path = PathInFolder("sukoran.ini");
+    MakeOdd(GetParam().kind, path, SettingsCap);
+    const std::string before = What(path);
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error, while the window is made
+    {
+        const testsupport::HangGuard guard(20);
+        Start();
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[0], path);
+    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalInterGame, 120);
+    EXPECT_EQ(State().IntervalBeforeFinal, 120);
+    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"プレーヤーＡ"));
+
+    State().IntervalElevenPoint = 30;
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the question
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error
+    {
+        const testsupport::HangGuard guard(20);
+        EXPECT_TRUE(form->close());
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 3u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[2], path);
+    EXPECT_EQ(What(path), before);
+}
+
+// At close alone: a settings file that was read at start-up and was replaced since.
+TEST_P(OddSettingsFile, ThatAppearedSinceStartUpIsReportedAtCloseAndLeftAlone)
+{
+    const QString path = PathInFolder("sukoran.ini");
+    MakeOdd(GetParam().kind, path, SettingsCap);
+    const std::string before = What(path);
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the question
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error
+    {
+        const testsupport::HangGuard guard(20);
+        EXPECT_TRUE(form->close());
+    }
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[1], path);
+    EXPECT_EQ(What(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddSettingsFile, ::testing::ValuesIn(OddFiles),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 class BadIntegerValue : public BadSettings, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -540,22 +765,24 @@ TEST_F(BadSettings, PathsWithANulByteCountAsMissing)
     EXPECT_EQ(saved.find('\0'), std::string::npos);
 }
 
-TEST_F(BadSettings, AnUnreadableSettingsFileGivesTheDefaultsAndIsNotWrittenOverAtClose)
+TEST_F(BadSettings, AnUnreadableSettingsFileIsReportedGivesTheDefaultsAndIsNotWrittenOverAtClose)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root reads any file whatever its permissions";
+    const testsupport::PermissionsHoldForRoot asAnyUser;
+    ASSERT_TRUE(asAnyUser.Hold());
     const std::string bytes = ReadFile("sukoran.ini") + "[Interval]\r\nElevenPoint=45\r\n[Other]\r\nKey=kept\r\n";
     WriteFile("sukoran.ini", bytes);
     const QString path = PathInFolder("sukoran.ini");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the error at start-up
     Start();
-    EXPECT_TRUE(dialogs.AskedSoFar().empty());
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    ExpectCannotOpen(dialogs.AskedSoFar()[0], path);
     EXPECT_EQ(State().IntervalElevenPoint, 60);
 
     dialogs.AnswerBox(toolkit::Button::Ok);  // the question
     dialogs.AnswerBox(toolkit::Button::Ok);  // the error
     EXPECT_TRUE(form->close());
-    ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 3u);
     const toolkit::Message& error = dialogs.AskedSoFar().back().message;
     EXPECT_EQ(error.icon, toolkit::Icon::Error);
     EXPECT_EQ(error.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));

@@ -1,17 +1,20 @@
-// Every file the program writes, made to fail in three ways: the path is taken by a folder, the
-// write stops half way (a full disk), the folder is read-only. Each time the old file must stay
-// as it was, the umpire sees one message naming the path, and the program goes on.
+// Every file the program writes, made to fail in four ways: the path is taken by a folder, the
+// write stops half way, the file system takes no more bytes (as a full disk: a file-size limit
+// of the process, so the real write, flush and rename are tried), the folder is read-only (for
+// root too). Each time the old file must stay as it was, the umpire sees one message naming the
+// path, and the program goes on.
 
 #include "form1_harness.h"
 
 #include "app/toolkit/file_io.h"
+#include "tests/support/system_limits.h"
 
 #include <QAction>
 #include <QDir>
 #include <QIODevice>
 
-#include <unistd.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -21,13 +24,14 @@
 namespace form1test {
 namespace {
 
-enum class Fault { PathIsAFolder, FailsHalfWay, ReadOnlyFolder };
+enum class Fault { PathIsAFolder, FailsHalfWay, FileSizeLimit, ReadOnlyFolder };
 
 void PrintTo(Fault fault, std::ostream* os)
 {
-    *os << (fault == Fault::PathIsAFolder ? "PathIsAFolder"
-            : fault == Fault::FailsHalfWay ? "FailsHalfWay"
-                                           : "ReadOnlyFolder");
+    *os << (fault == Fault::PathIsAFolder   ? "PathIsAFolder"
+            : fault == Fault::FailsHalfWay  ? "FailsHalfWay"
+            : fault == Fault::FileSizeLimit ? "FileSizeLimit"
+                                            : "ReadOnlyFolder");
 }
 
 const std::string Players = "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,";  // no final break
@@ -36,8 +40,6 @@ class FailedWrite : public Form1Test, public ::testing::WithParamInterface<Fault
 protected:
     void SetUp() override
     {
-        if (GetParam() == Fault::ReadOnlyFolder && ::geteuid() == 0)
-            GTEST_SKIP() << "root writes into any folder whatever its permissions";
         Form1Test::SetUp();
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("files")));
     }
@@ -67,6 +69,11 @@ protected:
             });
             stepReplaced = true;
             break;
+        case Fault::FileSizeLimit:
+            // No room for a single byte: even the smallest file fails, as on a full disk.
+            sizeLimit.emplace(0);
+            EXPECT_TRUE(sizeLimit->IsSet());
+            break;
         case Fault::ReadOnlyFolder:
             Lock(dir);
             break;
@@ -74,10 +81,14 @@ protected:
         entriesAtBreak = Entries(dir);
     }
 
+    // Root, which the tests may well run as, is held to the folder's permissions meanwhile.
     void Lock(const QString& dir)
     {
         EXPECT_TRUE(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         locked.push_back(dir);
+        if (!permissionsHold)
+            permissionsHold.emplace();
+        EXPECT_TRUE(permissionsHold->Hold());
     }
 
     // Takes the cause of the failure away.
@@ -86,6 +97,8 @@ protected:
         if (stepReplaced)
             toolkit::ReplaceWriteStep(std::move(previousStep));
         stepReplaced = false;
+        sizeLimit.reset();
+        permissionsHold.reset();
         for (const QString& dir : locked)
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         locked.clear();
@@ -115,8 +128,11 @@ protected:
     }
 
     // Of everything asked since `from`, exactly one box is an error, and it names `path`.
-    void ExpectOneCannotCreate(std::size_t from, const QString& path) const
+    // Called right after the write: the file-size limit goes first, so that nothing the test
+    // writes from here on meets it.
+    void ExpectOneCannotCreate(std::size_t from, const QString& path)
     {
+        sizeLimit.reset();
         std::vector<toolkit::Message> errors;
         const auto& asked = dialogs.AskedSoFar();
         for (std::size_t i = from; i < asked.size(); ++i) {
@@ -171,6 +187,8 @@ protected:
     std::vector<QString> locked;
     toolkit::WriteStep previousStep;
     bool stepReplaced = false;
+    std::optional<testsupport::FileSizeLimit> sizeLimit;
+    std::optional<testsupport::PermissionsHoldForRoot> permissionsHold;
     int halfWrites = 0;
 };
 
@@ -337,7 +355,8 @@ TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
-                         ::testing::Values(Fault::PathIsAFolder, Fault::FailsHalfWay, Fault::ReadOnlyFolder),
+                         ::testing::Values(Fault::PathIsAFolder, Fault::FailsHalfWay, Fault::FileSizeLimit,
+                                           Fault::ReadOnlyFolder),
                          [](const auto& test) {
                              std::ostringstream name;
                              PrintTo(test.param, &name);

@@ -70,6 +70,26 @@ TEST_F(RosterOnDisk, ARosterChangedOtherwiseIsAppendedToOnlyWhenTheUmpireSaysSo)
     }
 }
 
+TEST_F(RosterOnDisk, ARosterThatCannotBeReadNowIsWrittenAsLoadedWithTheTypedNamesOnlyWhenTheUmpireSaysSo)
+{
+    for (const toolkit::Button answer : {toolkit::Button::Cancel, toolkit::Button::Ok}) {
+        SCOPED_TRACE(answer == toolkit::Button::Ok ? "OK" : "Cancel");
+        WriteFile("players.csv", Loaded);
+        Start();
+        PlayMatchWithATypedName();
+        // Meanwhile the roster grew past what the program reads (sparse: no disk is used).
+        ASSERT_TRUE(QFile::resize(PathInFolder("players.csv"), (qint64{64} << 20) + 1));
+        EndMatchAddingTheName(answer);
+        EXPECT_EQ(LastQuestion(), Screen(u8"選手名簿 ") + PathInFolder("players.csv")
+                                      + Screen(u8" を読めません。読み込んだときの内容に選手名を追加して書き込みますか？"));
+        EXPECT_EQ(LastDefault(), toolkit::Button::Cancel);
+        if (answer == toolkit::Button::Ok)
+            EXPECT_EQ(ReadFile("players.csv"), Loaded + "Ann,,,\r\n");
+        else
+            EXPECT_EQ(QFileInfo(PathInFolder("players.csv")).size(), (qint64{64} << 20) + 1);
+    }
+}
+
 TEST_F(RosterOnDisk, TheEditorsOkOverAFileChangedMeanwhileAsksAndCancelReturnsToTheEdits)
 {
     const std::string changed = Loaded + "E,T3,,\r\n";

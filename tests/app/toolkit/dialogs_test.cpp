@@ -6,6 +6,7 @@
 #include "app/toolkit/screen_dialogs.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/system_limits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -454,6 +457,29 @@ TEST_F(HelpTest, HelpNamesAFileThatIsMissing)
     const QString path = folder.filePath(QStringLiteral("sukoran.hlp"));
     help.ShowFile(path);
     EXPECT_EQ(help.ShownText(), u(u8"ヘルプファイル %1 が見つかりません").arg(path));
+}
+
+// A FIFO would be waited on, /dev/zero read for ever, a huge file read into memory: each is
+// named as a file that cannot be opened. A help text of up to a megabyte is shown.
+TEST_F(HelpTest, HelpNamesAFileItWillNotReadAndShowsOneUpToAMegabyte)
+{
+    const QString fifo = folder.filePath(QStringLiteral("fifo.hlp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder.filePath(QStringLiteral("zero.hlp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    std::string megabyte;
+    while (megabyte.size() < (std::size_t{1} << 20))
+        megabyte += std::string(63, 'h') + "\n";
+    const QString large = Put(QStringLiteral("large.hlp"), megabyte + "h");
+    toolkit::HelpWindow help;
+    for (const QString& path : {fifo, zero, large}) {
+        SCOPED_TRACE(path.toStdString());
+        const testsupport::HangGuard guard(20);
+        help.ShowFile(path);
+        EXPECT_EQ(help.ShownText(), toolkit::CannotOpenText(path));
+    }
+    help.ShowFile(Put(QStringLiteral("sukoran.hlp"), megabyte));
+    EXPECT_EQ(help.ShownText().size(), megabyte.size());
 }
 
 TEST_F(HelpTest, ScreenDialogsShowTheHelpBesideTheProgramInOneWindow)

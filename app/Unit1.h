@@ -162,7 +162,8 @@ public:
     // Start-up and shutdown
     void FormCreate();
     bool FormCloseQuery();
-    // Closes as a confirmed close does, without the question: the session is ending.
+    // Closes as a confirmed close does, without the question or any message: the session is
+    // ending.
     void closeWithoutQuestion();
     void MenuX1Click();
     void MemuContents1Click();
@@ -222,7 +223,8 @@ private:
         std::int32_t beforeFinal = 0;
     };
     SettingsValues currentSettings() const;
-    void writeSettings();
+    // `report`: whether a file that cannot be read or written is told to the umpire.
+    void writeSettings(bool report);
 
     void createMenu();
     void createPlayerEntry();

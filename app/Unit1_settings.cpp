@@ -108,13 +108,14 @@ bool TForm1::FormCloseQuery()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
         return false;
-    writeSettings();
+    writeSettings(true);
     return true;
 }
 
+// Nobody may be there to answer a message: a file that cannot be written is left as it is, silently.
 void TForm1::closeWithoutQuestion()
 {
-    writeSettings();
+    writeSettings(false);
     closingWithoutQuestion_ = true;
     close();
 }
@@ -128,7 +129,7 @@ TForm1::SettingsValues TForm1::currentSettings() const
 // The values this run changed are written into the file as it is now; the others keep what it
 // holds, so that a second program closed earlier keeps its changes. A settings file that cannot
 // be read or written is reported and left as it is: the program closes all the same.
-void TForm1::writeSettings()
+void TForm1::writeSettings(bool report)
 {
     if (!savesSettings_)
         return;
@@ -137,7 +138,8 @@ void TForm1::writeSettings()
     if (file.status == toolkit::ReadStatus::Unreadable) {
         // Written from nothing, it would lose every line that is not one of the five values; and
         // a FIFO, a device or a huge file there is not the program's to replace.
-        environment_.dialogs->CannotOpen(iniPath);
+        if (report)
+            environment_.dialogs->CannotOpen(iniPath);
         return;
     }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
@@ -162,7 +164,7 @@ void TForm1::writeSettings()
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return;
-    if (!toolkit::WriteWholeFile(iniPath, bytes))
+    if (!toolkit::WriteWholeFile(iniPath, bytes) && report)
         environment_.dialogs->CannotCreate(iniPath);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -51,6 +52,30 @@ TEST_P(Termination, EndsTheProgramAsAConfirmedCloseDoesWithTheSettingsWritten)
     EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("sukoran.ini"))),
               "[Option]\r\nPlayersList=" + dir + "sample.csv\r\nScoreSaveDirectory=" + dir
                   + "\r\n[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
+}
+
+// Nobody may be there to answer an error box: the program must still end.
+TEST(TerminationWithoutAnswer, ASettingsFileThatCannotBeWrittenDoesNotHoldUpTheEnd)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("sukoran"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SUKORAN_PROGRAM), program));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sukoran.ini")));
+
+    QProcess process;
+    process.setProgram(program);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    for (int i = 0; i < 200 && !QFile::exists(folder.filePath(QStringLiteral("sample.csv"))); ++i)
+        QThread::msleep(50);
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    const bool ended = process.waitForFinished(20000);
+    if (!ended)
+        process.kill();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("sukoran.ini"))).isDir());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Termination, ::testing::Values(SIGTERM, SIGHUP),

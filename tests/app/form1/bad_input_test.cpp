@@ -217,19 +217,6 @@ protected:
         WriteFile("sukoran.ini", "[Option]\r\nPlayersList="
                                      + QFile::encodeName(PathInFolder(name)).toStdString() + "\r\n");
     }
-
-    void ExpectNoRoster()
-    {
-        EXPECT_EQ(State().PlayersListPath, "");
-        EXPECT_EQ(State().RosterCount, 0);
-        EXPECT_FALSE(form->MenuE1->isEnabled());
-        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
-            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
-        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
-            EXPECT_TRUE(box->Items().empty());
-            EXPECT_EQ(box->ItemIndex(), -1);
-        }
-    }
 };
 
 // At start-up a folder is no roster file: the sample is written beside the program instead.
@@ -339,22 +326,6 @@ protected:
         dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
         form->BtnGameEnd0->click();
     }
-
-    // As without a roster, but for the path, which is kept: what is there now may be a roster
-    // again by the next fresh match.
-    void ExpectEmptyPickers(const QString& path)
-    {
-        EXPECT_EQ(State().PlayersListPath, QFile::encodeName(path).toStdString());
-        EXPECT_EQ(State().RosterCount, 0);
-        EXPECT_FALSE(form->MenuE1->isEnabled());
-        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
-            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
-        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
-            EXPECT_TRUE(box->Items().empty());
-            EXPECT_EQ(box->Text(), "");
-            EXPECT_EQ(box->ItemIndex(), -1);
-        }
-    }
 };
 
 TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAndIsLeftAlone)
@@ -369,7 +340,7 @@ TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAn
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);  // the question to abandon, the error
     ExpectCannotOpen(dialogs.AskedSoFar()[1], path);
-    ExpectEmptyPickers(path);
+    ExpectEmptyPickers(QFile::encodeName(path).toStdString());
 
     // Named in the settings at start-up: no sample roster in its place, the same report.
     dialogs.AnswerBox(toolkit::Button::Ok);
@@ -379,7 +350,7 @@ TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAn
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 3u);
     ExpectCannotOpen(dialogs.AskedSoFar()[2], path);
-    ExpectEmptyPickers(path);
+    ExpectEmptyPickers(QFile::encodeName(path).toStdString());
     EXPECT_FALSE(QFileInfo::exists(PathInFolder("sample.csv")));
     EXPECT_EQ(What(path), before);
 

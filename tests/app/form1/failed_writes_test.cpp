@@ -168,20 +168,6 @@ protected:
         EXPECT_TRUE(form->MenuE1->isEnabled());
     }
 
-    void ExpectNoRoster()
-    {
-        EXPECT_EQ(State().PlayersListPath, "");
-        EXPECT_EQ(State().RosterCount, 0);
-        EXPECT_FALSE(form->MenuE1->isEnabled());
-        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
-            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
-        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
-            EXPECT_TRUE(box->Items().empty());
-            EXPECT_EQ(box->Text(), "");
-            EXPECT_EQ(box->ItemIndex(), -1);
-        }
-    }
-
     QString broken;
     QStringList entriesAtBreak;
     std::vector<QString> locked;

@@ -170,6 +170,24 @@ protected:
         });
     }
 
+    // The pickers as without a roster: every team box offers "すべて" alone, every player box
+    // is empty. `path` is the roster path kept (empty: none).
+    void ExpectEmptyPickers(const std::string& path)
+    {
+        EXPECT_EQ(State().PlayersListPath, path);
+        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_FALSE(form->MenuE1->isEnabled());
+        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
+            EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
+        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+            EXPECT_TRUE(box->Items().empty());
+            EXPECT_EQ(box->Text(), "");
+            EXPECT_EQ(box->ItemIndex(), -1);
+        }
+    }
+
+    void ExpectNoRoster() { ExpectEmptyPickers(""); }
+
     std::string Cell(int column, int row) const { return form->Sheet().Cell(column, row); }
 
     QTemporaryDir folder;

@@ -23,33 +23,57 @@ std::string ReadAll(const QString& path)
     return file.readAll().toStdString();
 }
 
+// The program keeps its files beside itself, so it runs from a copy in a folder of its own.
+class RunningProgram {
+public:
+    RunningProgram()
+    {
+        EXPECT_TRUE(folder.isValid());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(SUKORAN_PROGRAM), Path("sukoran")));
+    }
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Starts it and waits until it has written the sample roster while building its window;
+    // a signal may come before the event loop runs and must still be handled then.
+    void Start()
+    {
+        process.setProgram(Path("sukoran"));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(10000));
+        for (int i = 0; i < 200 && !QFile::exists(Path("sample.csv")); ++i)
+            QThread::msleep(50);
+        ASSERT_TRUE(QFile::exists(Path("sample.csv")));
+    }
+
+    // Sends the signal; whether the program ended within the time (it is killed otherwise).
+    bool EndWith(int signal, int milliseconds)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        if (process.waitForFinished(milliseconds))
+            return true;
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+
+    QTemporaryDir folder;
+    QProcess process;
+};
+
 class Termination : public ::testing::TestWithParam<int> {};
 
 TEST_P(Termination, EndsTheProgramAsAConfirmedCloseDoesWithTheSettingsWritten)
 {
-    // The program keeps its files beside itself, so it runs from a copy in a folder of its own.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString program = folder.filePath(QStringLiteral("sukoran"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SUKORAN_PROGRAM), program));
+    RunningProgram program;
+    program.Start();
+    ASSERT_TRUE(program.EndWith(GetParam(), 30000));
+    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process.exitCode(), 0);
 
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(10000));
-    // The sample roster is written while the window is built; the signal may come before the
-    // event loop runs and must still be handled then.
-    for (int i = 0; i < 200 && !QFile::exists(folder.filePath(QStringLiteral("sample.csv"))); ++i)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("sample.csv"))));
-    ::kill(static_cast<pid_t>(process.processId()), GetParam());
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-
-    const std::string dir = QFile::encodeName(folder.path()).toStdString() + "/";
-    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("sukoran.ini"))),
+    const std::string dir = QFile::encodeName(program.folder.path()).toStdString() + "/";
+    EXPECT_EQ(ReadAll(program.Path("sukoran.ini")),
               "[Option]\r\nPlayersList=" + dir + "sample.csv\r\nScoreSaveDirectory=" + dir
                   + "\r\n[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n");
 }
@@ -57,25 +81,11 @@ TEST_P(Termination, EndsTheProgramAsAConfirmedCloseDoesWithTheSettingsWritten)
 // Nobody may be there to answer an error box: the program must still end.
 TEST(TerminationWithoutAnswer, ASettingsFileThatCannotBeWrittenDoesNotHoldUpTheEnd)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString program = folder.filePath(QStringLiteral("sukoran"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SUKORAN_PROGRAM), program));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sukoran.ini")));
-
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(10000));
-    for (int i = 0; i < 200 && !QFile::exists(folder.filePath(QStringLiteral("sample.csv"))); ++i)
-        QThread::msleep(50);
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-    const bool ended = process.waitForFinished(20000);
-    if (!ended)
-        process.kill();
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("sukoran.ini"))).isDir());
+    RunningProgram program;
+    ASSERT_TRUE(QDir(program.folder.path()).mkdir(QStringLiteral("sukoran.ini")));
+    program.Start();
+    EXPECT_TRUE(program.EndWith(SIGTERM, 20000));
+    EXPECT_TRUE(QFileInfo(program.Path("sukoran.ini")).isDir());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Termination, ::testing::Values(SIGTERM, SIGHUP),

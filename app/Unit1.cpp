@@ -6,7 +6,7 @@
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
 #include "app/pictures/program_icon.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/screen_texts.h"
@@ -58,7 +58,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(BtnLWin, &QPushButton::clicked, this, &TForm1::BtnLWinClick);
     connect(BtnRWin, &QPushButton::clicked, this, &TForm1::BtnRWinClick);
     connect(BtnLet, &QPushButton::clicked, this, &TForm1::BtnLetClick);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::countdownTick);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ComboBox1, &toolkit::ComboBox::changed, this, &TForm1::ComboBox1Change);
     connect(ComboBox3, &toolkit::ComboBox::changed, this, &TForm1::ComboBox3Change);

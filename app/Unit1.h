@@ -204,7 +204,7 @@ public:
     void BtnLetClick();
     void ShowStatus(int rally);
     void JudgeStatus(int rally);
-    void Timer1Timer();
+    void countdownTick();
     void SetScoreSheet();
     void ShowResults(int game);
     void ScrollBar1Change(int position);

@@ -5,7 +5,7 @@
 
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/views/name_width.h"
 #include "app/views/score_sheet_grid.h"
 #include "engine/countdown.h"
@@ -142,9 +142,9 @@ void TForm1::applyGameEnd(const engine::Judgement& judgement)
     showInfo(judgement.finalMessage);
 }
 
-void TForm1::Timer1Timer()
+void TForm1::countdownTick()
 {
-    const engine::Tick tick = engine::Timer1Timer(state_);
+    const engine::Tick tick = engine::TickCountdown(state_);
     LabelInfo->setText(cp932::toLabel(tick.caption));
     LabelInfo->adjustSize();
     LabelInfo->move(InfoLeft, InfoTop);

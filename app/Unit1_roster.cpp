@@ -6,7 +6,7 @@
 #include "app/Unit4.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"

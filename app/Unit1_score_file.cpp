@@ -4,7 +4,7 @@
 
 #include "app/path_text.h"
 #include "app/screen_texts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 #include "sheet/score_file.h"

@@ -6,10 +6,10 @@
 #include "app/panel.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "app/pictures/fonts.h"
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "engine/texts.h"

@@ -17,7 +17,7 @@ std::string CountdownText(const MatchState& state)
         + std::string(texts::Seconds.cp932);
 }
 
-Tick Timer1Timer(MatchState& state)
+Tick TickCountdown(MatchState& state)
 {
     state.IntervalRemainingMs -= 1000;
     if (state.IntervalRemainingMs > 0)

@@ -10,8 +10,8 @@ namespace engine {
 struct Judgement {
     bool endsChanged = false;       // record `rally` was turned to the other ends: redraw it
                                     // and show "エンドを変えて下さい"
-    bool countdownStarted = false;  // an interval countdown began: run Timer1 at 1000 ms
-    std::string message;            // LabelInfo's text once the score is judged (CP932)
+    bool countdownStarted = false;  // an interval countdown began: tick it every second
+    std::string message;            // the call once the score is judged (CP932)
 
     // The game is over: everything below applies only then.
     bool gameOver = false;
@@ -20,7 +20,7 @@ struct Judgement {
     int creditedPair = 0;  // 1 or 2: the pair that won the game's last rally
     bool nextGame = false;     // the match goes on: GameNo has advanced, set up that game
     bool matchOver = false;    // the match is decided: offer to save typed names
-    std::string finalMessage;  // LabelInfo's text after the game-end steps (CP932)
+    std::string finalMessage;  // the call after the game-end steps (CP932)
 };
 
 // Judges record `rally` (always CurrentRally) after a rally or an undo: the 11-point interval

@@ -6,7 +6,7 @@
 // hold is that each character encodes to one canonical pair, that the whole text encodes to
 // the concatenation of those, and that the result decodes to the same text.
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "fuzz/check.h"
 
 #include <QChar>

@@ -266,7 +266,7 @@ private:
         if (!timerRunning_)
             return;
         const std::int64_t before = s_.IntervalRemainingMs;
-        const engine::Tick tick = engine::Timer1Timer(s_);
+        const engine::Tick tick = engine::TickCountdown(s_);
         FUZZ_CHECK(s_.IntervalRemainingMs == before - 1000);
         FUZZ_CHECK(tick.stop == (s_.IntervalRemainingMs <= 0));
         FUZZ_CHECK(!tick.caption.empty());

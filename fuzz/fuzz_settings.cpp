@@ -5,7 +5,7 @@
 // Input: PlayersList and ScoreSaveDirectory (a length byte each, then the bytes), the three
 // intervals (four bytes each, little end first), then the file.
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/check.h"
 

@@ -11,11 +11,11 @@ namespace sheet {
 
 // The summary labels' texts (CP932) as shown when the file is saved.
 struct SummaryTexts {
-    std::string gamesWonPair1;  // LabelST3
-    std::string game1;          // LabelST4
-    std::string game2;          // LabelST5
-    std::string game3;          // LabelST6
-    std::string gamesWonPair2;  // LabelST7
+    std::string gamesWonPair1;  // games won by pair 1
+    std::string game1;          // game 1 result
+    std::string game2;          // game 2 result
+    std::string game3;          // game 3 result
+    std::string gamesWonPair2;  // games won by pair 2
 };
 
 // The team of the last roster entry whose name equals `name` byte for byte; empty when the

@@ -6,7 +6,7 @@
 
 namespace sheet {
 
-inline constexpr int SheetPanelWidth = 769;  // PanelSheet3: the window onto the sheet
+inline constexpr int SheetPanelWidth = 769;  // the window onto the sheet
 inline constexpr int RallyColumnWidth = 14;  // columns 1..63
 inline constexpr int RuleWidth = 1;          // after every column and every row
 inline constexpr int CellPadding = 4;        // added to the widest name and to the line height

@@ -1,6 +1,6 @@
 #include "app/toolkit/combo_box.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/cp932_validator.h"
 
 #include <QAbstractItemView>

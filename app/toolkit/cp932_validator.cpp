@@ -1,6 +1,6 @@
 #include "app/toolkit/cp932_validator.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/beep.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "app/views/name_width.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "app/views/score_sheet_grid.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 
 #include <QColor>
 #include <QFont>

@@ -13,11 +13,11 @@ TEST(Countdown, ShowsEverySecondDownToTheEndOfTheInterval)
     ASSERT_TRUE(engine::StartCountdown(s, 3, texts::ElevenPointCaption));
     EXPECT_EQ(engine::CountdownText(s), driver::Countdown(texts::ElevenPointCaption, 3));
 
-    const engine::Tick first = engine::Timer1Timer(s);
+    const engine::Tick first = engine::TickCountdown(s);
     EXPECT_EQ(first.caption, driver::Countdown(texts::ElevenPointCaption, 2));
     EXPECT_FALSE(first.stop);
-    EXPECT_EQ(engine::Timer1Timer(s).caption, driver::Countdown(texts::ElevenPointCaption, 1));
-    const engine::Tick last = engine::Timer1Timer(s);
+    EXPECT_EQ(engine::TickCountdown(s).caption, driver::Countdown(texts::ElevenPointCaption, 1));
+    const engine::Tick last = engine::TickCountdown(s);
     EXPECT_EQ(last.caption, driver::Text(texts::IntervalOver));
     EXPECT_TRUE(last.stop);
 }
@@ -29,10 +29,10 @@ TEST(Countdown, SixtySecondsShowOneAfterFiftyNineTicksAndEndOnTheSixtieth)
     EXPECT_EQ(j.message, driver::Countdown(texts::ElevenPointCaption, 60));
     engine::Tick tick;
     for (int k = 0; k < 59; ++k)
-        tick = engine::Timer1Timer(s);
+        tick = engine::TickCountdown(s);
     EXPECT_EQ(tick.caption, driver::Countdown(texts::ElevenPointCaption, 1));
     EXPECT_FALSE(tick.stop);
-    tick = engine::Timer1Timer(s);
+    tick = engine::TickCountdown(s);
     EXPECT_EQ(tick.caption, driver::Text(texts::IntervalOver));
     EXPECT_TRUE(tick.stop);
 }
@@ -53,7 +53,7 @@ TEST(Countdown, TheLongestLengthDoesNotOverflow)
     const std::int32_t longest = std::numeric_limits<std::int32_t>::max();
     ASSERT_TRUE(engine::StartCountdown(s, longest, texts::BeforeFinalCaption));
     EXPECT_EQ(engine::CountdownText(s), driver::Countdown(texts::BeforeFinalCaption, longest));
-    EXPECT_EQ(engine::Timer1Timer(s).caption,
+    EXPECT_EQ(engine::TickCountdown(s).caption,
               driver::Text(texts::BeforeFinalCaption) + std::to_string(longest - 1)
                   + driver::Text(texts::Seconds));
 }

@@ -2,7 +2,7 @@
 // Text as the tests write it (UTF-8 literals) in the forms the program uses, and typing as the
 // umpire does it.
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 
 #include <QString>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "app/Unit4.h"
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/number_box.h"
 #include "app/views/score_sheet_grid.h"

@@ -150,15 +150,15 @@ TEST_F(MatchPlay, TheIntervalCountsDownOnTheLabelAndARallyEndsIt)
     StartMatch();
     Play(std::string(11, 'L'));
     EXPECT_EQ(form->LabelInfo->text(), Screen(u8"11点インターバル\nあと3秒"));
-    form->Timer1Timer();
+    form->countdownTick();
     EXPECT_EQ(form->LabelInfo->text(), Screen(u8"11点インターバル\nあと2秒"));
     Play("U");  // an undo does not stop it
     EXPECT_TRUE(form->Timer1->isActive());
     Play("L");
     EXPECT_EQ(form->LabelInfo->text(), Screen(u8"11点インターバル\nあと3秒"));
-    form->Timer1Timer();
-    form->Timer1Timer();
-    form->Timer1Timer();
+    form->countdownTick();
+    form->countdownTick();
+    form->countdownTick();
     EXPECT_EQ(form->LabelInfo->text(), Screen(u8"インターバル終了"));
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->LabelInfo->x(), 546);

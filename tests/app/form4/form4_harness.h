@@ -4,7 +4,7 @@
 
 #include "app/Unit4.h"
 #include "app/pictures/fonts.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "engine/match_state.h"
 #include "roster/retrieve_players.h"
 #include "tests/support/qt_printers.h"

@@ -5,7 +5,7 @@
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 
 #include <QDialog>
 #include <QDir>

@@ -358,7 +358,7 @@ private:
         const int ticks = dice_.Percent(70) ? 1 + dice_.Below(5) : 1000;
         int n = 0;
         for (; n < ticks && form_->Timer1->isActive(); ++n)
-            form_->Timer1Timer();
+            form_->countdownTick();
         journal_.Add("  " + std::to_string(n) + " ticks");
     }
 

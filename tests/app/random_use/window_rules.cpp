@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "app/panel.h"
 #include "app/path_text.h"
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/views/score_sheet_grid.h"
 #include "engine/match_state.h"

@@ -1,6 +1,6 @@
 #include "app/toolkit/combo_box.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/beep.h"
 #include "tests/support/qt_printers.h"
 

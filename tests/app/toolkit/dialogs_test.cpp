@@ -1,6 +1,6 @@
 #include "app/toolkit/dialogs.h"
 
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 #include "app/toolkit/file_io.h"
 #include "app/toolkit/help_window.h"
 #include "app/toolkit/screen_dialogs.h"

@@ -1,4 +1,4 @@
-#include "app/text/cp932.h"
+#include "text/cp932.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "app/settings/ini_text.h"
+#include "settings/ini_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "app/settings/ini_integer.h"
-#include "app/settings/ini_text.h"
+#include "settings/ini_integer.h"
+#include "settings/ini_text.h"
 
 #include <string>
 

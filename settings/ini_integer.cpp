@@ -1,4 +1,4 @@
-#include "app/settings/ini_integer.h"
+#include "settings/ini_integer.h"
 
 #include <limits>
 

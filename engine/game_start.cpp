@@ -1,17 +1,11 @@
 #include "engine/game_start.h"
 
+#include "engine/courts.h"
 #include "engine/service_order.h"
-
-#include <utility>
 
 namespace engine {
 
 namespace {
-
-std::uint8_t partnerCourt(std::uint8_t evenCourt)
-{
-    return evenCourt == LF ? LB : evenCourt == RF ? RB : evenCourt == LB ? LF : RF;
-}
 
 void startFirstGame(MatchState& s)
 {
@@ -20,9 +14,9 @@ void startFirstGame(MatchState& s)
 
     const std::uint8_t pair1Even = s.Pair1OnLeft ? LF : RF;
     const std::uint8_t pair2Even = s.Pair1OnLeft ? RF : LF;
-    const std::uint8_t player0 = s.Pair1EvenSecond ? partnerCourt(pair1Even) : pair1Even;
-    const std::uint8_t player2 = s.Pair2EvenFirst ? pair2Even : partnerCourt(pair2Even);
-    r.Position = {player0, partnerCourt(player0), player2, partnerCourt(player2)};
+    const std::uint8_t player0 = s.Pair1EvenSecond ? PartnerCourt(pair1Even) : pair1Even;
+    const std::uint8_t player2 = s.Pair2EvenFirst ? pair2Even : PartnerCourt(pair2Even);
+    r.Position = {player0, PartnerCourt(player0), player2, PartnerCourt(player2)};
 
     const auto server = static_cast<std::uint8_t>(s.MatchFirstServer);
     r.ServerPlayer = server;
@@ -67,39 +61,15 @@ void startLaterGame(MatchState& s, const Choice& serverChoice, const Choice& rec
     const std::uint8_t serverCourt = s.LastRallyLeft ? RF : LF;
     const std::uint8_t receiverCourt = s.LastRallyLeft ? LF : RF;
     start.Position[s.GameFirstServer] = serverCourt;
-    start.Position[PartnerOf[s.GameFirstServer]] = partnerCourt(serverCourt);
+    start.Position[PartnerOf[s.GameFirstServer]] = PartnerCourt(serverCourt);
     start.Position[s.GameFirstReceiver] = receiverCourt;
-    start.Position[PartnerOf[s.GameFirstReceiver]] = partnerCourt(receiverCourt);
+    start.Position[PartnerOf[s.GameFirstReceiver]] = PartnerCourt(receiverCourt);
     start.ServerPosition = serverCourt;
 
     s.RallyLog = s.StartLog;
 }
 
 }  // namespace
-
-std::uint8_t OppositeSide(std::uint8_t position)
-{
-    switch (position) {
-    case LF: return RF;
-    case LB: return RB;
-    case RF: return LF;
-    case RB: return LB;
-    default: return position;
-    }
-}
-
-void ChangeEnds(MatchState& state, int rally)
-{
-    RallyRecord& r = state.RallyLog[static_cast<std::size_t>(rally)];
-    for (auto& court : r.Position)
-        court = OppositeSide(court);
-    r.ServerPosition = OppositeSide(r.ServerPosition);
-    for (std::uint8_t p = 0; p < 4; ++p) {
-        if (r.Position[p] == r.ServerPosition)
-            r.ServerPlayer = p;
-    }
-    std::swap(r.LeftScore, r.RightScore);
-}
 
 bool StartAGame(MatchState& state, Choice server, Choice receiver)
 {

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-// The same kind of service court at the other end.
-std::uint8_t OppositeSide(std::uint8_t position);
-
-// Turns record `rally` to the other ends: everyone to the mirrored court, the scores follow
-// their pairs. Earlier records keep the old orientation.
-void ChangeEnds(MatchState& state, int rally);
-
 // The first server or receiver of game 2 or 3 as the set-up box shows it. A pick from the
 // box's list names its player outright (names may repeat); otherwise only the text is known
 // and is matched against the players' names.

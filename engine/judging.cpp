@@ -1,6 +1,7 @@
 #include "engine/judging.h"
 
 #include "engine/countdown.h"
+#include "engine/courts.h"
 #include "engine/game_start.h"
 #include "engine/texts.h"
 

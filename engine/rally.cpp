@@ -1,25 +1,14 @@
 #include "engine/rally.h"
 
+#include "engine/courts.h"
+
 namespace engine {
 
 namespace {
 
 enum class Side { Left, Right };
 
-bool servesFrom(Side side, std::uint8_t court)
-{
-    return side == Side::Left ? (court == LF || court == LB) : (court == RF || court == RB);
-}
-
-std::uint8_t otherCourtOfEnd(std::uint8_t court)
-{
-    switch (court) {
-    case LF: return LB;
-    case LB: return LF;
-    case RF: return RB;
-    default: return RF;
-    }
-}
+bool servesFrom(Side side, std::uint8_t court) { return IsLeftEnd(court) == (side == Side::Left); }
 
 bool recordRally(MatchState& s, Side winner)
 {
@@ -37,7 +26,7 @@ bool recordRally(MatchState& s, Side winner)
     const std::uint8_t server = previous.ServerPlayer;
     if (servesFrom(winner, previous.ServerPosition)) {
         // The serving side won: same server, from the other court of his end.
-        const std::uint8_t court = otherCourtOfEnd(previous.ServerPosition);
+        const std::uint8_t court = PartnerCourt(previous.ServerPosition);
         next.ServerPosition = court;
         next.ServerPlayer = server;
         next.Position[server] = court;

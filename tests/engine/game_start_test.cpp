@@ -1,5 +1,7 @@
 #include "match_driver.h"
 
+#include "engine/courts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>

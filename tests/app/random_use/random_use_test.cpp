@@ -4,7 +4,8 @@
 // still obey their rules, and no Qt warning may appear.
 //
 // SUKORAN_RANDOM_SEED replays a run from its seed (one seed unless SUKORAN_RANDOM_SEEDS says
-// how many); SUKORAN_RANDOM_ACTIONS sets the actions of each seed.
+// how many); SUKORAN_RANDOM_ACTIONS sets the actions of each seed. SUKORAN_RANDOM_RECORD names
+// a folder where each seed's outcome is written, to compare a change that must not alter it.
 
 #include "dialog_work.h"
 #include "dice.h"
@@ -24,7 +25,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,6 +90,21 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 int FailuresSoFar()
 {
     return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// Controls in the order of their place in the window, top to bottom, left to right: a seed then
+// picks the same actions however the window makes and parents its widgets.
+template <typename Widget>
+std::vector<Widget*> InPlaceOrder(QWidget* window, QList<Widget*> widgets)
+{
+    const auto place = [window](const QWidget* w) {
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        return std::make_tuple(r.top(), r.left(), r.height(), r.width());
+    };
+    std::vector<Widget*> ordered(widgets.begin(), widgets.end());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    return ordered;
 }
 
 // A user can click only what is shown and not covered by another control.
@@ -155,6 +175,41 @@ public:
     }
 
     long long Done() const { return done_; }
+
+    // What the run ended in: the step, the match, the sheet, and every file in the folder (the
+    // folder's own path spelled "<folder>"), for comparing two builds seed by seed.
+    std::string Outcome() const
+    {
+        std::string out = std::string("step ") + StepName(StepOf(*form_)) + "\n";
+        const engine::MatchState& s = form_->State();
+        const engine::RallyRecord& r =
+            s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
+        out += "game " + std::to_string(s.GameNo) + " rally " + std::to_string(s.CurrentRally)
+               + " score " + std::to_string(r.LeftScore) + "-" + std::to_string(r.RightScore)
+               + " games " + std::to_string(s.GamesWonPair1) + "-"
+               + std::to_string(s.GamesWonPair2) + "\n";
+        for (int row = 0; row < sheet::RowCount; ++row) {
+            std::string line;
+            for (int column = 0; column < sheet::ColumnCount; ++column)
+                line += form_->Sheet().Cell(column, row) + "\t";
+            out += "sheet " + QByteArray::fromStdString(line).toHex().toStdString() + "\n";
+        }
+        const QString root = dir_.path();
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        std::vector<QString> names;
+        while (files.hasNext())
+            names.push_back(files.next());
+        std::sort(names.begin(), names.end());
+        for (const QString& name : names) {
+            QFile file(name);
+            QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+            bytes.replace(QFile::encodeName(root), "<folder>");
+            out += "file " + Utf8(name.mid(root.size())) + " "
+                   + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()
+                   + "\n";
+        }
+        return out;
+    }
     // How often each step was entered, the program ended, matches were abandoned; the most
     // rallies of a game.
     const std::map<std::string, long long>& Counts() const { return counts_; }
@@ -242,7 +297,7 @@ private:
         };
         TForm1* f = form_.get();
 
-        for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        for (QPushButton* button : InPlaceOrder(f, f->findChildren<QPushButton*>())) {
             if (button->window() != f || !button->isVisible() || !button->isEnabled()
                 || !Reachable(f, button))
                 continue;
@@ -262,7 +317,7 @@ private:
         }
         add(1, "exit", [this] { Exit(); });
 
-        for (toolkit::ComboBox* box : f->findChildren<toolkit::ComboBox*>()) {
+        for (toolkit::ComboBox* box : InPlaceOrder(f, f->findChildren<toolkit::ComboBox*>())) {
             if (box->window() != f || !box->isVisible() || !box->isEnabled())
                 continue;
             const Named* n = Find(box);
@@ -484,6 +539,11 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
         for (const auto& [what, count] : run.Counts())
             std::cout << ", " << what << " " << count;
         std::cout << std::endl;
+        if (const char* record = std::getenv("SUKORAN_RANDOM_RECORD"); record != nullptr) {
+            QFile out(QString::fromLocal8Bit(record) + QStringLiteral("/seed-%1.txt").arg(seed));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(run.Outcome()));
+        }
         // A run this long that never gets to every step would be testing too little.
         if (run.Done() >= 5000) {
             for (const Step step : {Step::PlayerEntry, Step::Toss, Step::RallyPlay,

@@ -3,23 +3,24 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
 #include "app/pictures/fonts.h"
 #include "app/pictures/program_icon.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/screen_texts.h"
-#include "app/views/score_sheet_grid.h"
 #include "engine/game_start.h"
 #include "engine/match_setup.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
+#include <QCheckBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -37,33 +38,29 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     centralWidget()->setFixedSize(ClientWidth, ClientHeight);
 
     createMenu();
-    createCourt();
-    createSummary();
-    createScoreSheet();
-    createPlayerEntry();
-    createGameSetup();
+    // Made in this order, so that each covers the ones before it where they overlap.
+    court_ = new CourtView(centralWidget());
+    summaryView_ = new SummaryView(centralWidget());
+    sheetView_ = new ScoreSheetView(sheet_, centralWidget());
+    entry_ = new PlayerEntryPanel(centralWidget());
+    setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
-    connect(CbOneGameMatch, &QCheckBox::toggled, this, &TForm1::CbOneGameMatchClick);
-    connect(BtnToss, &QPushButton::clicked, this, &TForm1::BtnTossClick);
-    connect(BtnRightLeft, &QPushButton::clicked, this, &TForm1::BtnRightLeftClick);
-    connect(ComBoServer, &toolkit::ComboBox::changed, this, &TForm1::ComBoServerChange);
-    connect(ComBoReceiver, &toolkit::ComboBox::changed, this, &TForm1::ComBoReceiverChange);
-    connect(BtnStartGames, &QPushButton::clicked, this, &TForm1::BtnStartGamesClick);
-    connect(BtnGameEnd0, &QPushButton::clicked, this, &TForm1::BtnGameEnd1Click);
-    connect(BtnGameEnd1, &QPushButton::clicked, this, &TForm1::BtnGameEnd1Click);
-    connect(BtnNextMatch, &QPushButton::clicked, this, &TForm1::BtnNextMatchClick);
-    connect(BtnLWin, &QPushButton::clicked, this, &TForm1::BtnLWinClick);
-    connect(BtnRWin, &QPushButton::clicked, this, &TForm1::BtnRWinClick);
-    connect(BtnLet, &QPushButton::clicked, this, &TForm1::BtnLetClick);
+    connect(entry_, &PlayerEntryPanel::oneGameMatchToggled, this, &TForm1::CbOneGameMatchClick);
+    connect(entry_, &PlayerEntryPanel::tossClicked, this, &TForm1::BtnTossClick);
+    connect(entry_, &PlayerEntryPanel::teamPicked, this, &TForm1::teamChanged);
+    connect(setup_, &GameSetupPanel::swapEndsClicked, this, &TForm1::BtnRightLeftClick);
+    connect(setup_, &GameSetupPanel::serverPicked, this, &TForm1::ComBoServerChange);
+    connect(setup_, &GameSetupPanel::receiverPicked, this, &TForm1::ComBoReceiverChange);
+    connect(setup_, &GameSetupPanel::loveAllPlayClicked, this, &TForm1::BtnStartGamesClick);
+    connect(setup_, &GameSetupPanel::abandonClicked, this, &TForm1::BtnGameEnd1Click);
+    connect(court_, &CourtView::abandonClicked, this, &TForm1::BtnGameEnd1Click);
+    connect(court_, &CourtView::nextMatchClicked, this, &TForm1::BtnNextMatchClick);
+    connect(court_, &CourtView::rallyWon, this, &TForm1::rallyWon);
+    connect(court_, &CourtView::undoClicked, this, &TForm1::BtnLetClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::countdownTick);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(ComboBox1, &toolkit::ComboBox::changed, this, &TForm1::ComboBox1Change);
-    connect(ComboBox3, &toolkit::ComboBox::changed, this, &TForm1::ComboBox3Change);
-    connect(ComboBox5, &toolkit::ComboBox::changed, this, &TForm1::ComboBox5Change);
-    connect(ComboBox7, &toolkit::ComboBox::changed, this, &TForm1::ComboBox7Change);
     connect(MenuS1, &QAction::triggered, this, &TForm1::MenuS1Click);
     connect(MenuE1, &QAction::triggered, this, &TForm1::MenuE1Click);
     connect(MenuSave, &QAction::triggered, this, &TForm1::MenuSaveClick);
@@ -84,73 +81,37 @@ engine::LocalDateTime TForm1::now() const
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
-void TForm1::placePairPanels()
-{
-    Panel1->move(state_.Pair1OnLeft ? 32 : 392, Panel1->y());
-    Panel2->move(state_.Pair1OnLeft ? 392 : 32, Panel2->y());
-}
-
 void TForm1::StartAMatch()
 {
     sheet_.Clear();
-    StringGrid1->update();
+    sheetView_->refresh();
     engine::StartAMatch(state_);
-    for (toolkit::ComboBox* player : {ComboBox2, ComboBox4, ComboBox6, ComboBox8})
+    for (toolkit::ComboBox* player : entry_->playerBoxes())
         player->SetText({});
-    PanelSheet1->show();
-    PanelSheet1a->hide();
+    entry_->show();
+    setup_->hide();
     MenuS1->setEnabled(true);
-    PanelSheet2->hide();
-    PanelSheet2->move(PanelSheet2->x(), 1);
-    PanelScoreTop->hide();
-    PanelScoreTop->move(229, 208);
-
-    PanelSheet3->hide();
-    PanelSheet3->setGeometry(1, PanelSheet3->y(), sheet::SheetPanelWidth, PanelSheet3->height());
-    StringGrid1->move(0, 0);
-    ScrollBar1->hide();
-    ScrollBar1->setValue(0);
-
-    ImageServe->hide();
-    for (QLabel* arrow : {ImageLF, ImageLB, ImageRF, ImageRB}) {
-        arrow->hide();
-        arrow->move(304, 61);
-    }
-    LabelInfo->hide();
-    LabelInfo2->hide();
+    court_->hide();
+    court_->move(court_->x(), 1);
+    summaryView_->clearForMatch();
+    sheetView_->clearForMatch();
+    court_->clearForMatch();
     Timer1->stop();
-    BtnNextMatch->hide();
 
-    // The name labels over the four service courts (court picture at 227, 15).
-    LabelLB->setGeometry(227 + 19, 15 + 2, 89, 40);
-    LabelLF->setGeometry(227 + 19, 15 + 98, 89, 40);
-    LabelRF->setGeometry(227 + 200, 15 + 2, 89, 40);
-    LabelRB->setGeometry(227 + 200, 15 + 98, 89, 40);
-
-    for (toolkit::ComboBox* box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
-                                   ComboBox6, ComboBox7, ComboBox8})
-        box->setEnabled(true);
-    BtnToss->setEnabled(true);
-    LabelLRends->hide();
+    entry_->openEntry();
     MenuSave->setEnabled(false);
-    CbOneGameMatch->setChecked(false);
-    placePairPanels();
+    entry_->oneGameMatchBox()->setChecked(false);
+    entry_->placePairs(state_.Pair1OnLeft);
     loadRoster();
 }
 
 void TForm1::BtnTossClick()
 {
-    for (toolkit::ComboBox* box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
-                                   ComboBox6, ComboBox7, ComboBox8})
-        box->setEnabled(false);
-    BtnToss->setEnabled(false);
-    LabelLRends->show();
-    engine::Toss(state_, {ComboBox2->Text(), ComboBox4->Text(), ComboBox6->Text(),
-                          ComboBox8->Text()});
+    entry_->closeEntry();
+    engine::Toss(state_, entry_->playerNames());
     SetupPanelSheet1a();
-    PanelSheet1a->move(PanelSheet1a->x(), 177);
-    PanelSheet1a->show();
-    ComBoServer->setFocus();
+    setup_->showAt(177);
+    setup_->serverBox()->setFocus();
 }
 
 void TForm1::SetupPanelSheet1a()
@@ -165,34 +126,16 @@ void TForm1::SetupPanelSheet1a()
     case 0:
         serverPlayers_ = {0, 1, 2, 3};
         receiverPlayers_ = {};
-        ComBoServer->SetItems(names(serverPlayers_));
-        ComBoServer->SetText(bytesOf(ui::ChooseFirstServer));
-        ComBoReceiver->SetItems({});
-        ComBoReceiver->SetText(bytesOf(ui::ChooseFirstReceiver));
-        ComBoReceiver->setEnabled(false);
-        BtnStartGames->setEnabled(false);
-        BtnRightLeft->show();
-        LabelX2->show();
-        BtnGameEnd0->show();
-        for (QWidget* w : std::initializer_list<QWidget*>{LabelX0, LabelX1, ImageX0, LabelX3})
-            w->hide();
+        setup_->askFirstServer(names(serverPlayers_), bytesOf(ui::ChooseFirstServer),
+                               bytesOf(ui::ChooseFirstReceiver));
         break;
     case 1:
     case 2: {
         const engine::GameProposal proposal = engine::ProposeNextGame(state_);
         serverPlayers_.assign(proposal.servers.begin(), proposal.servers.end());
         receiverPlayers_.assign(proposal.receivers.begin(), proposal.receivers.end());
-        ComBoServer->Clear();
-        ComBoServer->SetItems(names(serverPlayers_));
-        ComBoServer->SetItemIndex(proposal.serverItem);
-        ComBoReceiver->Clear();
-        ComBoReceiver->SetItems(names(receiverPlayers_));
-        ComBoReceiver->SetItemIndex(proposal.receiverItem);
-        BtnRightLeft->hide();
-        LabelX2->hide();
-        BtnGameEnd0->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{LabelX0, LabelX1, ImageX0, LabelX3})
-            w->show();
+        setup_->proposeLaterGame(names(serverPlayers_), proposal.serverItem,
+                                 names(receiverPlayers_), proposal.receiverItem);
         break;
     }
     default:
@@ -203,14 +146,14 @@ void TForm1::SetupPanelSheet1a()
 void TForm1::BtnRightLeftClick()
 {
     engine::ToggleEnds(state_);
-    placePairPanels();
+    entry_->placePairs(state_.Pair1OnLeft);
 }
 
 // Game 1 only, and only a pick: the box's position names the player, so equal names (two
 // empty boxes, say) still give the player the umpire picked.
 void TForm1::ComBoServerChange()
 {
-    const int item = ComBoServer->ItemIndex();
+    const int item = setup_->serverBox()->ItemIndex();
     if (state_.GameNo != 0 || item < 0)
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
@@ -220,46 +163,37 @@ void TForm1::ComBoServerChange()
     std::vector<std::string> items;
     for (const std::uint8_t p : receiverPlayers_)
         items.push_back(state_.PlayerNames[p]);
-    ComBoReceiver->SetItems(items);
-    ComBoReceiver->SetItemIndex(-1);
-    ComBoReceiver->setEnabled(true);
-    BtnStartGames->setEnabled(false);
+    setup_->askFirstReceiver(std::move(items));
 }
 
 void TForm1::ComBoReceiverChange()
 {
-    const int item = ComBoReceiver->ItemIndex();
+    const int item = setup_->receiverBox()->ItemIndex();
     if (state_.GameNo != 0 || item < 0)
         return;
-    BtnStartGames->setEnabled(true);
+    setup_->enableLoveAllPlay();
     engine::ChooseFirstReceiver(state_, receiverPlayers_[static_cast<std::size_t>(item)]);
 }
 
-void TForm1::CbOneGameMatchClick() { state_.OneGameMatch = CbOneGameMatch->isChecked(); }
+void TForm1::CbOneGameMatchClick() { state_.OneGameMatch = entry_->oneGameMatchBox()->isChecked(); }
 
 void TForm1::BtnStartGamesClick()
 {
     if (state_.GameNo == 0)
         state_.MatchStartTime = now();
     Timer1->stop();
-    PanelSheet1a->hide();
-    ImageScoreTop->move(0, state_.OneGameMatch ? -53 : 0);
-    PanelScoreTop->show();
+    setup_->hide();
+    summaryView_->showTable(state_.OneGameMatch);
     StartAGame();
 }
 
 void TForm1::StartAGame()
 {
-    PanelSheet1->hide();
+    entry_->hide();
     MenuS1->setEnabled(false);
     MenuE1->setEnabled(false);
-    PanelSheet2->show();
-    BtnGameEnd1->show();
-    BtnLWin->setEnabled(true);
-    BtnRWin->setEnabled(true);
-    BtnLet->setEnabled(false);
-    BtnLWin->setFocus();
-    LabelInfo->clear();
+    court_->show();
+    court_->openGame();
 
     if (state_.GameNo == 0) {
         if (!engine::StartAGame(state_))
@@ -275,12 +209,12 @@ void TForm1::StartAGame()
             : -1;
         return engine::Choice{box->Text(), player};
     };
-    if (!engine::StartAGame(state_, choice(ComBoServer, serverPlayers_),
-                            choice(ComBoReceiver, receiverPlayers_)))
+    if (!engine::StartAGame(state_, choice(setup_->serverBox(), serverPlayers_),
+                            choice(setup_->receiverBox(), receiverPlayers_)))
         return;
     sheet_.MarkLaterGame(state_);
-    StringGrid1->update();
-    ScrollBar1->setValue(0);
+    sheetView_->refresh();
+    sheetView_->scrollToStart();
     ShowStatus(0);
 }
 
@@ -288,16 +222,15 @@ void TForm1::StartAGame()
 void TForm1::RestartAGame()
 {
     SetupPanelSheet1a();
-    PanelSheet1a->move(PanelSheet1a->x(), 132);
-    PanelSheet1a->show();
-    BtnStartGames->setFocus();
+    setup_->showAt(132);
+    setup_->loveAllPlayButton()->setFocus();
 }
 
 void TForm1::BtnGameEnd1Click()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyAbandon.toString(), toolkit::Button::Cancel))
         return;
-    PanelSheet1a->hide();
+    setup_->hide();
     AddNameOrNot();
     StartAMatch();
 }
@@ -318,7 +251,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
             focused->click();
             return;
         }
-        for (QPushButton* button : {BtnToss, BtnStartGames, BtnNextMatch}) {
+        for (QPushButton* button : {entry_->tossButton(), setup_->loveAllPlayButton(), court_->nextMatchButton()}) {
             if (usable(button)) {
                 button->click();
                 return;
@@ -327,7 +260,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         break;
     }
     case Qt::Key_Escape:
-        for (QPushButton* button : {BtnGameEnd1, BtnGameEnd0}) {
+        for (QPushButton* button : {court_->abandonButton(), setup_->abandonButton()}) {
             if (usable(button)) {
                 button->click();
                 return;

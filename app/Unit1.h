@@ -16,25 +16,22 @@
 #include <functional>
 #include <vector>
 
-class Panel;
+class CourtView;
+class GameSetupPanel;
+class PlayerEntryPanel;
+class ScoreSheetView;
+class SummaryView;
 class TForm2;
 class TForm3;
 class TForm4;
 class QAction;
-class QCheckBox;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace toolkit {
 class ComboBox;
 class Dialogs;
 }  // namespace toolkit
-namespace views {
-class ScoreSheetGrid;
-}  // namespace views
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -79,83 +76,12 @@ public:
     QMenu* Help1 = nullptr;
     QAction* MemuContents1 = nullptr;
 
-    // Player entry
-    Panel* PanelSheet1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QCheckBox* CbOneGameMatch = nullptr;
-    Panel* Panel1 = nullptr;
-    Panel* Panel2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    toolkit::ComboBox* ComboBox1 = nullptr;
-    toolkit::ComboBox* ComboBox2 = nullptr;
-    toolkit::ComboBox* ComboBox3 = nullptr;
-    toolkit::ComboBox* ComboBox4 = nullptr;
-    toolkit::ComboBox* ComboBox5 = nullptr;
-    toolkit::ComboBox* ComboBox6 = nullptr;
-    toolkit::ComboBox* ComboBox7 = nullptr;
-    toolkit::ComboBox* ComboBox8 = nullptr;
-    QLabel* LabelLRends = nullptr;
-    QPushButton* BtnToss = nullptr;
-
-    // Set-up of ends, server and receiver
-    Panel* PanelSheet1a = nullptr;
-    QLabel* LabelX0 = nullptr;
-    QLabel* LabelX1 = nullptr;
-    QLabel* LabelX2 = nullptr;
-    QLabel* LabelX3 = nullptr;
-    toolkit::ComboBox* ComBoServer = nullptr;
-    toolkit::ComboBox* ComBoReceiver = nullptr;
-    QLabel* ImageX0 = nullptr;
-    QPushButton* BtnRightLeft = nullptr;
-    QPushButton* BtnStartGames = nullptr;
-    QPushButton* BtnGameEnd0 = nullptr;
-
-    // Court
-    Panel* PanelSheet2 = nullptr;
-    QLabel* ImageCourt = nullptr;
-    QLabel* ImageServe = nullptr;
-    QLabel* LabelLF = nullptr;
-    QLabel* LabelLB = nullptr;
-    QLabel* LabelRF = nullptr;
-    QLabel* LabelRB = nullptr;
-    QLabel* ImageLF = nullptr;
-    QLabel* ImageLB = nullptr;
-    QLabel* ImageRF = nullptr;
-    QLabel* ImageRB = nullptr;
-    Panel* PanelLP = nullptr;
-    Panel* PanelRP = nullptr;
-    QLabel* LabelInfo = nullptr;
-    QLabel* LabelInfo2 = nullptr;
-    QPushButton* BtnGameEnd1 = nullptr;
-    QPushButton* BtnLet = nullptr;
-    QPushButton* BtnLWin = nullptr;
-    QPushButton* BtnRWin = nullptr;
-    QPushButton* BtnNextMatch = nullptr;
-
-    // Summary
-    Panel* PanelScoreTop = nullptr;
-    QLabel* ImageScoreTop = nullptr;
-    QLabel* LabelST1 = nullptr;
-    QLabel* LabelST2 = nullptr;
-    QLabel* LabelST3 = nullptr;
-    QLabel* LabelST4 = nullptr;
-    QLabel* LabelST5 = nullptr;
-    QLabel* LabelST6 = nullptr;
-    QLabel* LabelST7 = nullptr;
-    QLabel* LabelST8 = nullptr;
-    QLabel* LabelST9 = nullptr;
-
-    // Score sheet
-    Panel* PanelSheet3 = nullptr;
-    views::ScoreSheetGrid* StringGrid1 = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
+    // The panels, each owning its controls.
+    PlayerEntryPanel* playerEntry() const { return entry_; }
+    GameSetupPanel* gameSetup() const { return setup_; }
+    CourtView* court() const { return court_; }
+    SummaryView* summaryView() const { return summaryView_; }
+    ScoreSheetView* scoreSheet() const { return sheetView_; }
 
     QTimer* Timer1 = nullptr;
 
@@ -177,10 +103,6 @@ public:
     void MakeSampleCsv();
     void SetClubs();
     void SetNames(int k);
-    void ComboBox1Change();
-    void ComboBox3Change();
-    void ComboBox5Change();
-    void ComboBox7Change();
     void MenuS1Click();
     void MenuE1Click();
 
@@ -201,13 +123,13 @@ public:
     // Rallies, judging and the views of the current record
     void BtnLWinClick();
     void BtnRWinClick();
+    void rallyWon(bool left);
     void BtnLetClick();
     void ShowStatus(int rally);
     void JudgeStatus(int rally);
     void countdownTick();
     void SetScoreSheet();
     void ShowResults(int game);
-    void ScrollBar1Change(int position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -227,23 +149,12 @@ private:
     void writeSettings(bool report);
 
     void createMenu();
-    void createPlayerEntry();
-    void createPairPanel(Panel*& panel, int left, const QStringView& pairText, QLabel*& shadow,
-                         QLabel*& label, toolkit::ComboBox*& team1, toolkit::ComboBox*& player1,
-                         toolkit::ComboBox*& team2, toolkit::ComboBox*& player2,
-                         QLabel*& teamCaption, QLabel*& playerCaption);
-    void createGameSetup();
-    void createCourt();
-    void createSummary();
-    void createScoreSheet();
     void setTabOrder();
 
-    void showInfo(const std::string& message);
-    void placePairPanels();
     void applyGameEnd(const engine::Judgement& judgement);
     engine::LocalDateTime now() const;
-    std::array<toolkit::ComboBox*, 4> teamBoxes() const;
-    std::array<toolkit::ComboBox*, 4> playerBoxes() const;
+    const std::array<toolkit::ComboBox*, 4>& teamBoxes() const;
+    const std::array<toolkit::ComboBox*, 4>& playerBoxes() const;
     // Far beyond any club's roster; a larger file is refused rather than read into memory.
     static constexpr std::size_t RosterFileCap = std::size_t{64} << 20;
     void loadRoster();
@@ -257,6 +168,11 @@ private:
     void teamChanged(int player);
 
     Environment environment_;
+    PlayerEntryPanel* entry_ = nullptr;
+    GameSetupPanel* setup_ = nullptr;
+    CourtView* court_ = nullptr;
+    SummaryView* summaryView_ = nullptr;
+    ScoreSheetView* sheetView_ = nullptr;
     engine::MatchState state_;
     sheet::ScoreSheet sheet_;
     // The folder of the settings file and the sample roster, with a trailing separator: the

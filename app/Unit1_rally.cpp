@@ -3,48 +3,35 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
+#include "app/panels/court_view.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
 #include "app/pictures/fonts.h"
-#include "text/cp932.h"
 #include "app/views/name_width.h"
-#include "app/views/score_sheet_grid.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
 #include "sheet/game_result.h"
 #include "sheet/sheet_geometry.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
 
-constexpr int InfoLeft = 546;
-constexpr int InfoTop = 12;
 constexpr int DesignedLineHeight = 12;  // the 12-pixel font's line as designed, not as measured
-
-QString number(int value) { return QString::number(value); }
 
 }  // namespace
 
-void TForm1::BtnLWinClick()
-{
-    LabelInfo->hide();
-    LabelInfo2->hide();
-    Timer1->stop();
-    if (!engine::LeftWins(state_))
-        return;
-    ShowStatus(state_.CurrentRally);
-    JudgeStatus(state_.CurrentRally);
-}
+void TForm1::BtnLWinClick() { rallyWon(true); }
 
-void TForm1::BtnRWinClick()
+void TForm1::BtnRWinClick() { rallyWon(false); }
+
+void TForm1::rallyWon(bool left)
 {
-    LabelInfo->hide();
-    LabelInfo2->hide();
+    court_->hideCall();
+    court_->hideChangeEnds();
     Timer1->stop();
-    if (!engine::RightWins(state_))
+    if (!engine::SideWins(state_, left ? engine::Side::Left : engine::Side::Right))
         return;
     ShowStatus(state_.CurrentRally);
     JudgeStatus(state_.CurrentRally);
@@ -57,7 +44,7 @@ void TForm1::BtnLetClick()
     if (removed == 0)
         return;
     sheet_.ClearRallyColumn(state_.GameNo, removed);
-    StringGrid1->update();
+    sheetView_->refresh();
     ShowStatus(state_.CurrentRally);
     JudgeStatus(state_.CurrentRally);
 }
@@ -65,55 +52,23 @@ void TForm1::BtnLetClick()
 void TForm1::ShowStatus(int rally)
 {
     const engine::RallyRecord& record = state_.RallyLog[static_cast<std::size_t>(rally)];
-    QLabel* const nameLabels[] = {LabelLF, LabelLB, LabelRF, LabelRB};
-    for (std::size_t p = 0; p < 4; ++p) {
-        if (record.Position[p] < 4)
-            nameLabels[record.Position[p]]->setText(cp932::toScreen(state_.PlayerNames[p]));
-    }
-
-    struct ServeMark {
-        int left, top;
-        QLabel* arrow;
-    };
-    const ServeMark marks[] = {
-        {19, 71, ImageLF}, {19, 2, ImageLB}, {200, 2, ImageRF}, {200, 71, ImageRB}};
-    if (record.ServerPosition < 4) {
-        const ServeMark& mark = marks[record.ServerPosition];
-        ImageServe->move(ImageCourt->x() + mark.left, ImageCourt->y() + mark.top);
-        for (const ServeMark& other : marks)
-            other.arrow->setVisible(other.arrow == mark.arrow);
-    }
-    ImageServe->show();
-    if (rally > 0)
-        BtnLet->setEnabled(true);
-    PanelLP->setCaption(number(record.LeftScore));
-    PanelRP->setCaption(number(record.RightScore));
-
+    court_->showRecord(record, state_.PlayerNames, rally);
     if (const auto cell = sheet_.WriteRallyCell(state_, rally))
-        StringGrid1->updateCell(*cell);
-    ScrollBar1->setValue(sheet::ScrollAfterRally(ScrollBar1->value(), ScrollBar1->maximum(), record));
-}
-
-void TForm1::showInfo(const std::string& message)
-{
-    LabelInfo->setText(cp932::toLabel(message));
-    LabelInfo->adjustSize();
-    LabelInfo->move(InfoLeft, InfoTop);
-    LabelInfo->show();
+        sheetView_->refreshCell(*cell);
+    sheetView_->followRally(record);
 }
 
 void TForm1::JudgeStatus(int rally)
 {
-    LabelInfo->clear();
-    LabelInfo->hide();
+    court_->clearCall();
     const engine::Judgement judgement = engine::JudgeStatus(state_, rally, now());
     if (judgement.countdownStarted)
         Timer1->start(1000);
     if (judgement.endsChanged) {
         ShowStatus(rally);
-        LabelInfo2->show();
+        court_->showChangeEnds();
     }
-    showInfo(judgement.message);
+    court_->showCall(judgement.message);
     if (judgement.gameOver)
         applyGameEnd(judgement);
 }
@@ -121,33 +76,26 @@ void TForm1::JudgeStatus(int rally)
 void TForm1::applyGameEnd(const engine::Judgement& judgement)
 {
     sheet_.WriteGameTotals(judgement.endedGame, judgement.lastRally);
-    StringGrid1->update();
-    for (QLabel* mark : {ImageServe, ImageLF, ImageLB, ImageRF, ImageRB})
-        mark->hide();
-    for (QPushButton* button : {BtnLWin, BtnRWin, BtnLet})
-        button->setEnabled(false);
-    LabelST3->setText(number(state_.GamesWonPair1));
-    LabelST7->setText(number(state_.GamesWonPair2));
+    sheetView_->refresh();
+    court_->closeGame();
+    summaryView_->showGamesWon(state_.GamesWonPair1, state_.GamesWonPair2);
     ShowResults(judgement.endedGame);
 
     if (judgement.nextGame)
         RestartAGame();
     if (judgement.matchOver) {
-        BtnGameEnd1->hide();
-        BtnNextMatch->show();
+        court_->showMatchOver();
         MenuSave->setEnabled(true);
-        BtnNextMatch->setFocus();
-        AddNameOrNot();  // the label still reads "ゲーム終了" meanwhile
+        court_->nextMatchButton()->setFocus();
+        AddNameOrNot();  // the call still reads "ゲーム終了" meanwhile
     }
-    showInfo(judgement.finalMessage);
+    court_->showCall(judgement.finalMessage);
 }
 
 void TForm1::countdownTick()
 {
     const engine::Tick tick = engine::TickCountdown(state_);
-    LabelInfo->setText(cp932::toLabel(tick.caption));
-    LabelInfo->adjustSize();
-    LabelInfo->move(InfoLeft, InfoTop);
+    court_->showCountdown(tick.caption);
     if (tick.stop)
         Timer1->stop();
 }
@@ -159,45 +107,13 @@ void TForm1::SetScoreSheet()
     const sheet::SheetGeometry geometry =
         sheet::MakeSheetGeometry(sheet::NameRoom(views::widestName(sheetFont, state_.PlayerNames)),
                                 DesignedLineHeight);
-    StringGrid1->setSheetGeometry(geometry);
-    StringGrid1->update();
-
-    PanelSheet3->setGeometry(PanelSheet3->x(), sheet::SheetPanelTop(ClientHeight, geometry.Height()),
-                             PanelSheet3->width(), geometry.Height());
-    PanelSheet3->show();
-
-    const sheet::ScrollBarLayout bar = sheet::MakeScrollBarLayout(geometry.Width(), ClientWidth);
-    ScrollBar1->setRange(bar.minimum, bar.maximum);
-    ScrollBar1->setSingleStep(bar.smallStep);
-    ScrollBar1->setPageStep(bar.largeStep);
-    ScrollBar1->setGeometry(bar.left, ScrollBar1->y(), bar.width, ScrollBar1->height());
-    ScrollBar1->show();
-
-    struct SummaryCell {
-        QLabel* label;
-        QRect geometry;
-    };
-    const SummaryCell cells[] = {
-        {LabelST1, {1, 1, 101, 25}},  {LabelST2, {1, 27, 101, 25}}, {LabelST3, {103, 1, 24, 51}},
-        {LabelST4, {128, 1, 49, 16}}, {LabelST5, {128, 18, 49, 17}}, {LabelST6, {128, 36, 49, 16}},
-        {LabelST7, {178, 1, 24, 51}}, {LabelST8, {203, 1, 101, 25}}, {LabelST9, {203, 27, 101, 25}},
-    };
-    for (const SummaryCell& cell : cells) {
-        cell.label->setGeometry(cell.geometry);
-        cell.label->clear();
-    }
-    LabelST1->setText(cp932::toScreen(state_.PlayerNames[0]));
-    LabelST2->setText(cp932::toScreen(state_.PlayerNames[1]));
-    LabelST8->setText(cp932::toScreen(state_.PlayerNames[2]));
-    LabelST9->setText(cp932::toScreen(state_.PlayerNames[3]));
+    sheetView_->layOut(geometry, ClientWidth, ClientHeight);
+    summaryView_->layOut(state_.PlayerNames);
 }
 
 void TForm1::ShowResults(int game)
 {
-    QLabel* const results[] = {LabelST4, LabelST5, LabelST6};
     if (game < 0 || game > 2)
         return;
-    results[game]->setText(cp932::toScreen(sheet::GameResultText(sheet_, game, state_.CurrentRally)));
+    summaryView_->showResult(game, sheet::GameResultText(sheet_, game, state_.CurrentRally));
 }
-
-void TForm1::ScrollBar1Change(int position) { StringGrid1->move(-position, 0); }

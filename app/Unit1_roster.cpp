@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "app/Unit4.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
@@ -28,15 +29,9 @@ bool TForm1::isRosterFile(const std::string& path)
     return info.exists() && !info.isDir();
 }
 
-std::array<toolkit::ComboBox*, 4> TForm1::teamBoxes() const
-{
-    return {ComboBox1, ComboBox3, ComboBox5, ComboBox7};
-}
+const std::array<toolkit::ComboBox*, 4>& TForm1::teamBoxes() const { return entry_->teamBoxes(); }
 
-std::array<toolkit::ComboBox*, 4> TForm1::playerBoxes() const
-{
-    return {ComboBox2, ComboBox4, ComboBox6, ComboBox8};
-}
+const std::array<toolkit::ComboBox*, 4>& TForm1::playerBoxes() const { return entry_->playerBoxes(); }
 
 // An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
 // current rather than overwritten.
@@ -126,10 +121,6 @@ void TForm1::teamChanged(int player)
         SetNames(player + 1);
 }
 
-void TForm1::ComboBox1Change() { teamChanged(0); }
-void TForm1::ComboBox3Change() { teamChanged(1); }
-void TForm1::ComboBox5Change() { teamChanged(2); }
-void TForm1::ComboBox7Change() { teamChanged(3); }
 
 void TForm1::MenuS1Click()
 {

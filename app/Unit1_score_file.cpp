@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 
+#include "app/panels/summary_view.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
@@ -39,8 +40,10 @@ QString TForm1::proposedScoreFileName() const
 
 void TForm1::MenuSaveClick()
 {
-    const sheet::SummaryTexts summary{labelBytes(LabelST3), labelBytes(LabelST4), labelBytes(LabelST5),
-                                      labelBytes(LabelST6), labelBytes(LabelST7)};
+    const SummaryView& v = *summaryView_;
+    const sheet::SummaryTexts summary{labelBytes(v.gamesWonLabel(0)), labelBytes(v.resultLabel(0)),
+                                      labelBytes(v.resultLabel(1)), labelBytes(v.resultLabel(2)),
+                                      labelBytes(v.gamesWonLabel(1))};
     const std::string bytes = sheet::ScoreFileBytes(state_, sheet_, summary);
 
     toolkit::FileDialogOptions options;

@@ -3,7 +3,8 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 
 namespace {
 
@@ -41,10 +41,9 @@ std::string settingsPath(const std::string& bytes)
 
 void TForm1::FormCreate()
 {
-    PanelSheet1a->hide();
+    setup_->hide();
     setWindowTitle(ui::MainCaption.toString());
-    Label3->setText(ui::EnterPlayersFirst.toString());
-    Label3->adjustSize();
+    entry_->showPrompt(ui::EnterPlayersFirst);
 
     const QFileInfo exe(environment_.exePath);
     state_.ExePath = fromPath(exe.absoluteFilePath());

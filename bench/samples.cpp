@@ -1,6 +1,9 @@
 #include "bench/samples.h"
 
 #include "app/Unit1.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/toolkit/combo_box.h"
 #include "bench/quiet_dialogs.h"
 #include "bench/sample_line.h"
@@ -235,26 +238,26 @@ const char* PlayMatch(TForm1& form, const std::function<bool(qint64)>& rallyPain
 
     const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
                              Screen(u8"高橋四郎")};
-    toolkit::ComboBox* const boxes[] = {form.ComboBox2, form.ComboBox4, form.ComboBox6,
-                                        form.ComboBox8};
+    toolkit::ComboBox* const boxes[] = {form.playerEntry()->playerBox(0), form.playerEntry()->playerBox(1), form.playerEntry()->playerBox(2),
+                                        form.playerEntry()->playerBox(3)};
     for (std::size_t p = 0; p < 4; ++p) {
         boxes[p]->setFocus();
         boxes[p]->lineEdit()->selectAll();
         Type(boxes[p]->lineEdit(), names[p]);
     }
-    form.BtnToss->click();
-    if (!PickItem(form.ComBoServer, 0) || !PickItem(form.ComBoReceiver, 0))
+    form.playerEntry()->tossButton()->click();
+    if (!PickItem(form.gameSetup()->serverBox(), 0) || !PickItem(form.gameSetup()->receiverBox(), 0))
         return "the toss could not be made";
 
     int rally = 0;
     int games = 0;
-    while (!form.BtnNextMatch->isVisible()) {
-        if (!form.BtnStartGames->isVisible() || !form.BtnStartGames->isEnabled())
+    while (!form.court()->nextMatchButton()->isVisible()) {
+        if (!form.gameSetup()->loveAllPlayButton()->isVisible() || !form.gameSetup()->loveAllPlayButton()->isEnabled())
             return "a game could not be started";
-        form.BtnStartGames->click();
+        form.gameSetup()->loveAllPlayButton()->click();
         ++games;
-        while (form.BtnLWin->isEnabled()) {
-            QPushButton* button = LeftWinsRally(rally++) ? form.BtnLWin : form.BtnRWin;
+        while (form.court()->leftWinsButton()->isEnabled()) {
+            QPushButton* button = LeftWinsRally(rally++) ? form.court()->leftWinsButton() : form.court()->rightWinsButton();
             const std::optional<qint64> t = ClickAndPaint(button, paints);
             if (!t)
                 return "a rally was never painted";

@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-enum class Side { Left, Right };
-
 bool servesFrom(Side side, std::uint8_t court) { return IsLeftEnd(court) == (side == Side::Left); }
 
 bool recordRally(MatchState& s, Side winner)
@@ -61,5 +59,7 @@ int Undo(MatchState& state)
         state.ElevenReached = false;
     return n;
 }
+
+bool SideWins(MatchState& state, Side side) { return recordRally(state, side); }
 
 }  // namespace engine

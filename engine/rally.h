@@ -11,6 +11,10 @@ namespace engine {
 bool LeftWins(MatchState& state);
 bool RightWins(MatchState& state);
 
+// The end whose side won a rally, as the umpire sees the court.
+enum class Side : std::uint8_t { Left, Right };
+bool SideWins(MatchState& state, Side side);
+
 // Takes the latest rally back. Returns the index of the removed record, or 0 when there was
 // none to remove (record 0 is never removed).
 int Undo(MatchState& state);

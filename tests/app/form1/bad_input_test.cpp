@@ -2,6 +2,8 @@
 // roster at a fresh match, the settings at start-up and at a confirmed close.
 
 #include "form1_harness.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include "tests/support/system_limits.h"
 
@@ -162,8 +164,8 @@ protected:
         EXPECT_EQ(State().RosterCount, static_cast<int>(c.names.size()));
         std::vector<std::string> teams{Sjis(u8"すべて")};
         teams.insert(teams.end(), c.teams.begin(), c.teams.end());
-        toolkit::ComboBox* const teamBoxes[] = {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7};
-        toolkit::ComboBox* const players[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8};
+        toolkit::ComboBox* const teamBoxes[] = {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)};
+        toolkit::ComboBox* const players[] = {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)};
         for (std::size_t p = 0; p < 4; ++p) {
             EXPECT_TRUE(teamBoxes[p]->Items() == teams) << "team list " << p;
             EXPECT_EQ(teamBoxes[p]->ItemIndex(), 0) << p;
@@ -173,7 +175,7 @@ protected:
             EXPECT_EQ(players[p]->Text(), preset ? c.names[p] : std::string()) << p;
         }
         EXPECT_TRUE(form->MenuE1->isEnabled());
-        EXPECT_TRUE(form->BtnToss->isEnabled());
+        EXPECT_TRUE(form->playerEntry()->tossButton()->isEnabled());
     }
 
     // The roster loaded at start-up and again after an abandoned toss. A hang shows as the
@@ -186,12 +188,12 @@ protected:
         EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
 
         // Abandoning during the toss starts a fresh match, which reads the file again.
-        form->BtnToss->click();
+        form->playerEntry()->tossButton()->click();
         dialogs.AnswerBox(toolkit::Button::Ok);
         if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
             AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
-        form->BtnGameEnd0->click();
-        EXPECT_TRUE(form->PanelSheet1->isVisible());
+        form->gameSetup()->abandonButton()->click();
+        EXPECT_TRUE(form->playerEntry()->isVisible());
         ExpectPickersFrom(c);
         EXPECT_TRUE(ReadFile("roster.csv") == c.bytes);
     }
@@ -228,7 +230,7 @@ TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
     EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_EQ(State().RosterCount, 4);
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"プレーヤーＡ"));
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
     EXPECT_TRUE(QFileInfo(PathInFolder("folder.csv")).isDir());
     EXPECT_TRUE(QDir(PathInFolder("folder.csv")).isEmpty());
 }
@@ -238,16 +240,16 @@ TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARo
     ASSERT_EQ(State().RosterCount, 4);
     ASSERT_TRUE(QFile::remove(PathInFolder("players.csv")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("players.csv")));
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->BtnGameEnd0->click();
+    form->gameSetup()->abandonButton()->click();
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);  // the question to abandon, nothing more
     ExpectNoRoster();
     EXPECT_TRUE(QDir(PathInFolder("players.csv")).isEmpty());
 
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play("L");
     EXPECT_EQ(State().CurrentRally, 1);
     EXPECT_EQ(State().PlayerNames[0], "A");
@@ -270,7 +272,7 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EXPECT_EQ(State().PlayersListPath, QFile::encodeName(path).toStdString());
     EXPECT_FALSE(form->MenuE1->isEnabled());
     EXPECT_EQ(State().RosterCount, 0);
-    for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+    for (toolkit::ComboBox* box : {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)}) {
         EXPECT_EQ(box->Text(), "");
         EXPECT_EQ(box->ItemIndex(), -1);
     }
@@ -278,41 +280,41 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     // The names can still be typed and the match set up. Adding them to a roster that was
     // never read would write the typed names alone over all its players: it is not offered.
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
     AnswerDialog<TForm3>([](TForm3& question) {
         EXPECT_FALSE(question.BitBtn1->isEnabled());
         question.BitBtn3->click();
     });
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->BtnGameEnd0->click();  // the fresh match reads the file again
+    form->gameSetup()->abandonButton()->click();  // the fresh match reads the file again
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text, error.text);
 
     // Readable again: the next fresh match takes it as it is, and adding is offered.
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
     AnswerDialog<TForm3>([](TForm3& question) {
         EXPECT_FALSE(question.BitBtn1->isEnabled());  // the match was set up from the unread file
         question.BitBtn3->click();
     });
-    form->BtnGameEnd0->click();
+    form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(State().RosterCount, 4);
-    EXPECT_EQ(form->ComboBox2->Text(), "A");
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
     EXPECT_TRUE(form->MenuE1->isEnabled());
     EXPECT_EQ(ReadFile("players.csv"), bytes);
 
-    form->ComboBox2->setFocus();
-    form->ComboBox2->lineEdit()->selectAll();
-    Type(form->ComboBox2->lineEdit(), QStringLiteral("Ann"));
-    form->BtnToss->click();
+    form->playerEntry()->playerBox(0)->setFocus();
+    form->playerEntry()->playerBox(0)->lineEdit()->selectAll();
+    Type(form->playerEntry()->playerBox(0)->lineEdit(), QStringLiteral("Ann"));
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
     AnswerDialog<TForm3>([](TForm3& question) {
         EXPECT_TRUE(question.BitBtn1->isEnabled());
         question.BitBtn1->click();
     });
-    form->BtnGameEnd0->click();
+    form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(ReadFile("players.csv"), bytes + "Ann,,,\r\n");
 }
 
@@ -322,9 +324,9 @@ protected:
     // picked from it: there are none to add.
     void FreshMatch()
     {
-        form->BtnToss->click();
+        form->playerEntry()->tossButton()->click();
         dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
-        form->BtnGameEnd0->click();
+        form->gameSetup()->abandonButton()->click();
     }
 };
 
@@ -357,7 +359,7 @@ TEST_P(OddRosterFile, IsReportedAtAFreshMatchAndAtStartUpLeavesThePickersEmptyAn
     // The names can still be typed and the match played.
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play("L");
     EXPECT_EQ(State().CurrentRally, 1);
 }
@@ -393,7 +395,7 @@ TEST_F(UnusableRoster, ARosterOfExactlyTheCapIsRead)
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
     EXPECT_EQ(State().RosterCount, 1);
-    EXPECT_EQ(form->ComboBox2->Text(), "A");
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
     EXPECT_TRUE(form->MenuE1->isEnabled());
 }
 
@@ -583,7 +585,7 @@ protected:
     {
         WriteFile("sukoran.ini", bytes);
         Start();
-        EXPECT_TRUE(form->ComboBox2->isEnabled());
+        EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
         atClose = State();
         dialogs.AnswerBox(toolkit::Button::Ok);
         ASSERT_TRUE(form->close());
@@ -673,7 +675,7 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
     EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"プレーヤーＡ"));
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
 
     State().IntervalElevenPoint = 30;
     dialogs.AnswerBox(toolkit::Button::Ok);  // the question

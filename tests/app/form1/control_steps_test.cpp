@@ -1,6 +1,11 @@
 // Which panels, boxes, buttons and menu items are shown or usable at each step of a match.
 
 #include "form1_harness.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include <QAction>
 
@@ -49,53 +54,53 @@ struct Row {
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
-        {"PanelSheet1 shown", [](const TForm1& f) { return f.PanelSheet1->isVisible(); }, "111000"},
+        {"PanelSheet1 shown", [](const TForm1& f) { return f.playerEntry()->isVisible(); }, "111000"},
         {"player boxes and BtnToss enabled",
          [](const TForm1& f) {
-             return allEnabled({f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5,
-                                f.ComboBox6, f.ComboBox7, f.ComboBox8, f.BtnToss});
+             return allEnabled({f.playerEntry()->teamBox(0), f.playerEntry()->playerBox(0), f.playerEntry()->teamBox(1), f.playerEntry()->playerBox(1), f.playerEntry()->teamBox(2),
+                                f.playerEntry()->playerBox(2), f.playerEntry()->teamBox(3), f.playerEntry()->playerBox(3), f.playerEntry()->tossButton()});
          },
          "100---"},
         {"player boxes and BtnToss disabled",
          [](const TForm1& f) {
-             return !f.ComboBox1->isEnabled() && !f.ComboBox2->isEnabled()
-                 && !f.ComboBox5->isEnabled() && !f.ComboBox8->isEnabled() && !f.BtnToss->isEnabled();
+             return !f.playerEntry()->teamBox(0)->isEnabled() && !f.playerEntry()->playerBox(0)->isEnabled()
+                 && !f.playerEntry()->teamBox(2)->isEnabled() && !f.playerEntry()->playerBox(3)->isEnabled() && !f.playerEntry()->tossButton()->isEnabled();
          },
          "011---"},
-        {"CbOneGameMatch enabled", [](const TForm1& f) { return f.CbOneGameMatch->isEnabled(); }, "111---"},
-        {"CbOneGameMatch ticked", [](const TForm1& f) { return f.CbOneGameMatch->isChecked(); }, "000---"},
-        {"LabelLRends shown", [](const TForm1& f) { return !f.LabelLRends->isHidden(); }, "011---"},
+        {"CbOneGameMatch enabled", [](const TForm1& f) { return f.playerEntry()->oneGameMatchBox()->isEnabled(); }, "111---"},
+        {"CbOneGameMatch ticked", [](const TForm1& f) { return f.playerEntry()->oneGameMatchBox()->isChecked(); }, "000---"},
+        {"LabelLRends shown", [](const TForm1& f) { return !f.playerEntry()->endsLabel()->isHidden(); }, "011---"},
         {"Panel1 at 32 and Panel2 at 392",
-         [](const TForm1& f) { return f.Panel1->x() == 32 && f.Panel2->x() == 392; }, "111---"},
-        {"PanelSheet1a shown", [](const TForm1& f) { return f.PanelSheet1a->isVisible(); }, "011010"},
-        {"PanelSheet1a at top 177", [](const TForm1& f) { return f.PanelSheet1a->y() == 177; }, "-11-0-"},
-        {"PanelSheet1a at top 132", [](const TForm1& f) { return f.PanelSheet1a->y() == 132; }, "-00-1-"},
-        {"ComBoServer enabled", [](const TForm1& f) { return f.ComBoServer->isEnabled(); }, "-11-1-"},
-        {"ComBoReceiver enabled", [](const TForm1& f) { return f.ComBoReceiver->isEnabled(); }, "-01-1-"},
-        {"BtnStartGames enabled", [](const TForm1& f) { return f.BtnStartGames->isEnabled(); }, "-01-1-"},
+         [](const TForm1& f) { return f.playerEntry()->pairPanel(0)->x() == 32 && f.playerEntry()->pairPanel(1)->x() == 392; }, "111---"},
+        {"PanelSheet1a shown", [](const TForm1& f) { return f.gameSetup()->isVisible(); }, "011010"},
+        {"PanelSheet1a at top 177", [](const TForm1& f) { return f.gameSetup()->y() == 177; }, "-11-0-"},
+        {"PanelSheet1a at top 132", [](const TForm1& f) { return f.gameSetup()->y() == 132; }, "-00-1-"},
+        {"ComBoServer enabled", [](const TForm1& f) { return f.gameSetup()->serverBox()->isEnabled(); }, "-11-1-"},
+        {"ComBoReceiver enabled", [](const TForm1& f) { return f.gameSetup()->receiverBox()->isEnabled(); }, "-01-1-"},
+        {"BtnStartGames enabled", [](const TForm1& f) { return f.gameSetup()->loveAllPlayButton()->isEnabled(); }, "-01-1-"},
         {"BtnRightLeft, LabelX2, BtnGameEnd0 shown",
-         [](const TForm1& f) { return allShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}); }, "-11-0-"},
+         [](const TForm1& f) { return allShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-11-0-"},
         {"BtnRightLeft, LabelX2, BtnGameEnd0 hidden",
-         [](const TForm1& f) { return noneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}); }, "-00-1-"},
+         [](const TForm1& f) { return noneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-00-1-"},
         {"LabelX0, LabelX1, ImageX0, LabelX3 shown",
-         [](const TForm1& f) { return allShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}); }, "-00-1-"},
+         [](const TForm1& f) { return allShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-00-1-"},
         {"LabelX0, LabelX1, ImageX0, LabelX3 hidden",
-         [](const TForm1& f) { return noneShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}); }, "-11-0-"},
-        {"PanelSheet2 shown", [](const TForm1& f) { return f.PanelSheet2->isVisible(); }, "000111"},
-        {"PanelSheet2 at top 1", [](const TForm1& f) { return f.PanelSheet2->y() == 1; }, "---111"},
+         [](const TForm1& f) { return noneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-11-0-"},
+        {"PanelSheet2 shown", [](const TForm1& f) { return f.court()->isVisible(); }, "000111"},
+        {"PanelSheet2 at top 1", [](const TForm1& f) { return f.court()->y() == 1; }, "---111"},
         {"BtnLWin and BtnRWin enabled",
-         [](const TForm1& f) { return f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(); }, "---1--"},
+         [](const TForm1& f) { return f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(); }, "---1--"},
         {"BtnLWin and BtnRWin disabled",
-         [](const TForm1& f) { return !f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled(); }, "----11"},
-        {"BtnLet enabled", [](const TForm1& f) { return f.BtnLet->isEnabled(); }, "---000"},
-        {"BtnGameEnd1 shown", [](const TForm1& f) { return !f.BtnGameEnd1->isHidden(); }, "---110"},
-        {"BtnNextMatch shown", [](const TForm1& f) { return !f.BtnNextMatch->isHidden(); }, "0--001"},
-        {"LabelInfo shown", [](const TForm1& f) { return !f.LabelInfo->isHidden(); }, "0----1"},
-        {"PanelScoreTop shown", [](const TForm1& f) { return f.PanelScoreTop->isVisible(); }, "000111"},
+         [](const TForm1& f) { return !f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled(); }, "----11"},
+        {"BtnLet enabled", [](const TForm1& f) { return f.court()->undoButton()->isEnabled(); }, "---000"},
+        {"BtnGameEnd1 shown", [](const TForm1& f) { return !f.court()->abandonButton()->isHidden(); }, "---110"},
+        {"BtnNextMatch shown", [](const TForm1& f) { return !f.court()->nextMatchButton()->isHidden(); }, "0--001"},
+        {"LabelInfo shown", [](const TForm1& f) { return !f.court()->callLabel()->isHidden(); }, "0----1"},
+        {"PanelScoreTop shown", [](const TForm1& f) { return f.summaryView()->isVisible(); }, "000111"},
         {"PanelSheet3 and ScrollBar1 shown",
-         [](const TForm1& f) { return f.PanelSheet3->isVisible() && f.ScrollBar1->isVisible(); }, "000111"},
+         [](const TForm1& f) { return f.scoreSheet()->isVisible() && f.scoreSheet()->scrollBar()->isVisible(); }, "000111"},
         {"PanelSheet3 and ScrollBar1 hidden",
-         [](const TForm1& f) { return !f.PanelSheet3->isVisible() && !f.ScrollBar1->isVisible(); }, "111000"},
+         [](const TForm1& f) { return !f.scoreSheet()->isVisible() && !f.scoreSheet()->scrollBar()->isVisible(); }, "111000"},
         {"MenuSave enabled", [](const TForm1& f) { return f.MenuSave->isEnabled(); }, "000001"},
         {"MenuS1 enabled", [](const TForm1& f) { return f.MenuS1->isEnabled(); }, "111000"},
         // The sample roster written at the first start is the current roster file.
@@ -138,20 +143,20 @@ TEST_F(ControlSteps, EveryStepOfAMatchShowsAndEnablesWhatItShould)
     State().IntervalInterGame = 120;
     Check(0, "player entry");
     EnterPlayers();
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     Check(1, "toss, nothing picked");
-    PickItem(form->ComBoServer, 0);
-    PickItem(form->ComBoReceiver, 1);
+    PickItem(form->gameSetup()->serverBox(), 0);
+    PickItem(form->gameSetup()->receiverBox(), 1);
     Check(2, "toss, server and receiver picked");
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Check(3, "rally play, game start");
     Play(std::string(21, 'L'));
     Check(4, "between games");
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));  // pair 1 now serves from the right
     Check(5, "match over");
-    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
-    form->BtnNextMatch->click();
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
+    form->court()->nextMatchButton()->click();
     Check(0, "player entry after the next match");
 }
 
@@ -159,9 +164,9 @@ TEST_F(ControlSteps, AfterTheFirstRallyLetIsUsableUntilTheGameEnds)
 {
     StartMatch();
     Play("L");
-    EXPECT_TRUE(form->BtnLet->isEnabled());
+    EXPECT_TRUE(form->court()->undoButton()->isEnabled());
     Play("U");
-    EXPECT_TRUE(form->BtnLet->isEnabled());  // back at love all it stays usable
+    EXPECT_TRUE(form->court()->undoButton()->isEnabled());  // back at love all it stays usable
     Play("U");
     EXPECT_EQ(State().CurrentRally, 0);
 }
@@ -169,33 +174,33 @@ TEST_F(ControlSteps, AfterTheFirstRallyLetIsUsableUntilTheGameEnds)
 TEST_F(ControlSteps, TheServerChoiceOffersItsOpponentsAndAChangeAsksForTheReceiverAgain)
 {
     EnterPlayers();
-    form->BtnToss->click();
-    EXPECT_EQ(form->ComBoReceiver->Text(), Sjis(u8"最初のレシーバーを選んで下さい"));
-    EXPECT_EQ(form->ComBoServer->Text(), Sjis(u8"最初のサーバーを選んで下さい"));
-    PickItem(form->ComBoServer, 1);
-    EXPECT_EQ(form->ComBoReceiver->Items(), (std::vector<std::string>{"C", "D"}));
+    form->playerEntry()->tossButton()->click();
+    EXPECT_EQ(form->gameSetup()->receiverBox()->Text(), Sjis(u8"最初のレシーバーを選んで下さい"));
+    EXPECT_EQ(form->gameSetup()->serverBox()->Text(), Sjis(u8"最初のサーバーを選んで下さい"));
+    PickItem(form->gameSetup()->serverBox(), 1);
+    EXPECT_EQ(form->gameSetup()->receiverBox()->Items(), (std::vector<std::string>{"C", "D"}));
     EXPECT_TRUE(State().Pair1EvenSecond);
-    PickItem(form->ComBoReceiver, 1);
+    PickItem(form->gameSetup()->receiverBox(), 1);
     EXPECT_FALSE(State().Pair2EvenFirst);
-    EXPECT_TRUE(form->BtnStartGames->isEnabled());
+    EXPECT_TRUE(form->gameSetup()->loveAllPlayButton()->isEnabled());
 
-    PickItem(form->ComBoServer, 2);
-    EXPECT_EQ(form->ComBoReceiver->Items(), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(form->ComBoReceiver->ItemIndex(), -1);
-    EXPECT_FALSE(form->BtnStartGames->isEnabled());
+    PickItem(form->gameSetup()->serverBox(), 2);
+    EXPECT_EQ(form->gameSetup()->receiverBox()->Items(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(form->gameSetup()->receiverBox()->ItemIndex(), -1);
+    EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
 }
 
 TEST_F(ControlSteps, TheEndsButtonSwapsThePairPanelsAndTwicePutsThemBack)
 {
     EnterPlayers();
-    form->BtnToss->click();
-    form->BtnRightLeft->click();
+    form->playerEntry()->tossButton()->click();
+    form->gameSetup()->swapEndsButton()->click();
     EXPECT_FALSE(State().Pair1OnLeft);
-    EXPECT_EQ(form->Panel1->x(), 392);
-    EXPECT_EQ(form->Panel2->x(), 32);
-    form->BtnRightLeft->click();
+    EXPECT_EQ(form->playerEntry()->pairPanel(0)->x(), 392);
+    EXPECT_EQ(form->playerEntry()->pairPanel(1)->x(), 32);
+    form->gameSetup()->swapEndsButton()->click();
     EXPECT_TRUE(State().Pair1OnLeft);
-    EXPECT_EQ(form->Panel1->x(), 32);
+    EXPECT_EQ(form->playerEntry()->pairPanel(0)->x(), 32);
 }
 
 TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatch)
@@ -205,9 +210,9 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     const engine::MatchState before = State();
     const sheet::ScoreSheet sheetBefore = form->Sheet();
     const std::vector<bool> controlsBefore = Snapshot();
-    const QString infoBefore = form->LabelInfo->text();
+    const QString infoBefore = form->court()->callLabel()->text();
     dialogs.AnswerBox(toolkit::Button::Cancel);
-    form->BtnGameEnd1->click();
+    form->court()->abandonButton()->click();
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     const auto& asked = dialogs.AskedSoFar().front().message;
     EXPECT_EQ(asked.text, Screen(u8"本当に試合を中止しますか？"));
@@ -216,21 +221,21 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     EXPECT_TRUE(State() == before);
     EXPECT_TRUE(form->Sheet() == sheetBefore);
     EXPECT_EQ(Snapshot(), controlsBefore);
-    EXPECT_EQ(form->LabelInfo->text(), infoBefore);
-    EXPECT_TRUE(form->BtnLWin->isEnabled());
+    EXPECT_EQ(form->court()->callLabel()->text(), infoBefore);
+    EXPECT_TRUE(form->court()->leftWinsButton()->isEnabled());
 
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->BtnGameEnd1->click();
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
-    EXPECT_FALSE(form->PanelSheet2->isVisible());
-    EXPECT_FALSE(form->PanelScoreTop->isVisible());
+    form->court()->abandonButton()->click();
+    EXPECT_TRUE(form->playerEntry()->isVisible());
+    EXPECT_FALSE(form->court()->isVisible());
+    EXPECT_FALSE(form->summaryView()->isVisible());
     EXPECT_TRUE(form->Sheet() == sheet::ScoreSheet{});
 }
 
 TEST_F(ControlSteps, EnterAtGameStartRecordsARallyForTheLeftAndEscAsksToAbandon)
 {
     StartMatch();
-    ASSERT_EQ(QApplication::focusWidget(), form->BtnLWin);
+    ASSERT_EQ(QApplication::focusWidget(), form->court()->leftWinsButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(State().CurrentRally, 1);
     EXPECT_EQ(State().RallyLog[1].LeftScore, 1);
@@ -244,7 +249,7 @@ TEST_F(ControlSteps, EnterAtGameStartRecordsARallyForTheLeftAndEscAsksToAbandon)
 
 TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
 {
-    form->ComboBox2->setFocus();
+    form->playerEntry()->playerBox(0)->setFocus();
     for (const char* name : {"A", "B", "C", "D"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(name));
@@ -252,12 +257,12 @@ TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "トス"
-    ASSERT_TRUE(form->PanelSheet1a->isVisible());
+    ASSERT_TRUE(form->gameSetup()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // server: A
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // receiver: C
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "ラブオールプレイ"
-    ASSERT_TRUE(form->PanelSheet2->isVisible());
+    ASSERT_TRUE(form->court()->isVisible());
     EXPECT_EQ(State().PlayerNames, (std::array<std::string, 4>{"A", "B", "C", "D"}));
     EXPECT_EQ(State().MatchFirstServer, 0);
     EXPECT_EQ(State().MatchFirstReceiver, 2);
@@ -270,9 +275,9 @@ TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
     for (int k = 0; k < 21; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // pair 1, now right
     EXPECT_EQ(State().GamesWonPair1, 2);
-    EXPECT_FALSE(form->BtnNextMatch->isHidden());
+    EXPECT_FALSE(form->court()->nextMatchButton()->isHidden());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "次の試合"
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
+    EXPECT_TRUE(form->playerEntry()->isVisible());
 }
 
 }  // namespace

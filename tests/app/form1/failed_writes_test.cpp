@@ -7,6 +7,9 @@
 #include "form1_harness.h"
 
 #include "app/toolkit/file_io.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "tests/support/system_limits.h"
 
 #include <QAction>
@@ -163,8 +166,8 @@ protected:
     void ExpectRosterOfFourPlayers()
     {
         EXPECT_EQ(State().RosterCount, 4);
-        EXPECT_EQ(form->ComboBox2->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
-        EXPECT_EQ(form->ComboBox2->Text(), "A");
+        EXPECT_EQ(form->playerEntry()->playerBox(0)->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
+        EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
         EXPECT_TRUE(form->MenuE1->isEnabled());
     }
 
@@ -181,11 +184,11 @@ protected:
 TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
 {
     UseRoster("files/players.csv", Players);
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'L'));
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(20, 'R'));
     // Broken after the question was set up: the file was there when it was asked.
     AnswerDialog<TForm3>([this](TForm3& question) {
@@ -201,11 +204,11 @@ TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
 
     ExpectOneCannotCreate(from, PathInFolder("files/players.csv"));
     ExpectUnchanged("files/players.csv", Players);
-    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
-    EXPECT_TRUE(form->BtnNextMatch->isVisible());
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
+    EXPECT_TRUE(form->court()->nextMatchButton()->isVisible());
     EXPECT_TRUE(form->MenuSave->isEnabled());
 
-    form->BtnNextMatch->click();
+    form->court()->nextMatchButton()->click();
     if (GetParam() == Fault::PathIsAFolder)
         ExpectNoRoster();
     else
@@ -217,30 +220,30 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
     const std::string club = Sjis(u8"氏名,チーム,予備,予備\r\n古い,,,\r\n");
     WriteFile("files/club.csv", club);
     const std::string current = State().PlayersListPath;
-    TypeName(form->ComboBox8, QStringLiteral("Dee"));
-    form->BtnToss->click();
+    TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
     AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn2->click(); });
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/club.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
     Break("files/club.csv");
     const std::size_t from = dialogs.AskedSoFar().size();
-    form->BtnGameEnd0->click();
+    form->gameSetup()->abandonButton()->click();
 
     ExpectOneCannotCreate(from, PathInFolder("files/club.csv"));
     ExpectUnchanged("files/club.csv", club);
     EXPECT_EQ(State().PlayersListPath, current);
     // The fresh match followed, with the roster that was current.
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
-    EXPECT_FALSE(form->PanelSheet1a->isVisible());
+    EXPECT_TRUE(form->playerEntry()->isVisible());
+    EXPECT_FALSE(form->gameSetup()->isVisible());
     ExpectRosterOfFourPlayers();
-    EXPECT_EQ(form->ComboBox8->Text(), "D");
+    EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "D");
 }
 
 TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCauseIsGone)
 {
     UseRoster("files/players.csv", Players);
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     AnswerDialog<TForm4>([this](TForm4& editor) {
         Break("files/players.csv");
         editor.Button2Click();  // player A
@@ -253,7 +256,7 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
 
     ExpectOneCannotCreate(0, PathInFolder("files/players.csv"));
     ExpectUnchanged("files/players.csv", Players);
-    EXPECT_TRUE(form->PanelSheet1a->isVisible());  // no fresh match: the toss stays
+    EXPECT_TRUE(form->gameSetup()->isVisible());  // no fresh match: the toss stays
     ExpectRosterOfFourPlayers();
 
     Repair();
@@ -265,8 +268,8 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
         dialogs.AnswerBox(toolkit::Button::Ok);  // the folder is gone, and so is the file loaded
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("files/players.csv"), "Name,Team,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
-    EXPECT_FALSE(form->PanelSheet1a->isVisible());
-    EXPECT_EQ(form->ComboBox2->Text(), "B");
+    EXPECT_FALSE(form->gameSetup()->isVisible());
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "B");
 }
 
 TEST_P(FailedWrite, TheSettingsAtAConfirmedCloseAreLeftAsTheyWereAndTheProgramStillCloses)
@@ -294,9 +297,9 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
     WriteFile("files/sheet.txt", older);
     StartMatch();
     Play(std::string(21, 'L'));
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));  // pair 1 again, from the other end
-    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
     const std::string scoreFolder = State().ScoreSaveDirectory;
     Break("files/sheet.txt");
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
@@ -334,7 +337,7 @@ TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWith
 
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play("L");
     EXPECT_EQ(State().CurrentRally, 1);
     EXPECT_EQ(State().PlayerNames[3], "D");

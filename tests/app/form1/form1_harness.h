@@ -3,6 +3,9 @@
 // scripted double, a fixed clock, and helpers that work the controls as the umpire does.
 
 #include "app/Unit1.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
@@ -116,14 +119,14 @@ protected:
     // The roster's pre-set A, B, C and D; or names typed into the four player boxes.
     void EnterPlayers()
     {
-        ASSERT_EQ(form->ComboBox2->Text(), "A");
-        ASSERT_EQ(form->ComboBox8->Text(), "D");
+        ASSERT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
+        ASSERT_EQ(form->playerEntry()->playerBox(3)->Text(), "D");
     }
 
     void EnterPlayers(const std::array<QString, 4>& names)
     {
-        toolkit::ComboBox* const boxes[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6,
-                                            form->ComboBox8};
+        toolkit::ComboBox* const boxes[] = {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2),
+                                            form->playerEntry()->playerBox(3)};
         for (std::size_t p = 0; p < 4; ++p) {
             boxes[p]->setFocus();
             boxes[p]->lineEdit()->selectAll();
@@ -135,23 +138,23 @@ protected:
     // receiver's position in the list of his opponents.
     void Toss(int server, int receiverItem)
     {
-        form->BtnToss->click();
-        PickItem(form->ComBoServer, server);
-        PickItem(form->ComBoReceiver, receiverItem);
+        form->playerEntry()->tossButton()->click();
+        PickItem(form->gameSetup()->serverBox(), server);
+        PickItem(form->gameSetup()->receiverBox(), receiverItem);
     }
 
     void StartMatch(int server = 0, int receiverItem = 0)
     {
         EnterPlayers();
         Toss(server, receiverItem);
-        form->BtnStartGames->click();
+        form->gameSetup()->loveAllPlayButton()->click();
     }
 
     // Rallies by the ends that win them: 'L' left, 'R' right, 'U' undo ("レット").
     void Play(std::string_view rallies)
     {
         for (const char c : rallies) {
-            QPushButton* button = c == 'L' ? form->BtnLWin : c == 'R' ? form->BtnRWin : form->BtnLet;
+            QPushButton* button = c == 'L' ? form->court()->leftWinsButton() : c == 'R' ? form->court()->rightWinsButton() : form->court()->undoButton();
             ASSERT_TRUE(button->isEnabled()) << "rally " << c;
             button->click();
         }
@@ -177,9 +180,9 @@ protected:
         EXPECT_EQ(State().PlayersListPath, path);
         EXPECT_EQ(State().RosterCount, 0);
         EXPECT_FALSE(form->MenuE1->isEnabled());
-        for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
+        for (toolkit::ComboBox* box : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)})
             EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
-        for (toolkit::ComboBox* box : {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8}) {
+        for (toolkit::ComboBox* box : {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)}) {
             EXPECT_TRUE(box->Items().empty());
             EXPECT_EQ(box->Text(), "");
             EXPECT_EQ(box->ItemIndex(), -1);

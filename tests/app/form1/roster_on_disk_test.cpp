@@ -2,6 +2,9 @@
 // the same folder) may have changed it since it was loaded, and it may be UTF-8.
 
 #include "form1_harness.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include <QDir>
 
@@ -17,13 +20,13 @@ protected:
     // Plays a 2-0 match with "Ann" typed for player 1, up to the last rally.
     void PlayMatchWithATypedName()
     {
-        form->ComboBox2->setFocus();
-        form->ComboBox2->lineEdit()->selectAll();
-        Type(form->ComboBox2->lineEdit(), QStringLiteral("Ann"));
+        form->playerEntry()->playerBox(0)->setFocus();
+        form->playerEntry()->playerBox(0)->lineEdit()->selectAll();
+        Type(form->playerEntry()->playerBox(0)->lineEdit(), QStringLiteral("Ann"));
         Toss(0, 0);
-        form->BtnStartGames->click();
+        form->gameSetup()->loveAllPlayButton()->click();
         Play(std::string(21, 'L'));
-        form->BtnStartGames->click();
+        form->gameSetup()->loveAllPlayButton()->click();
         Play(std::string(20, 'R'));
     }
 
@@ -144,13 +147,13 @@ TEST_F(Utf8Roster, IsReadAsUtf8WithAMessageShownOnce)
 {
     EXPECT_EQ(LastQuestion(), Screen(u8"選手名簿 ") + PathInFolder("players.csv")
                                   + Screen(u8" は UTF-8 で書かれているので、UTF-8 として読み込みました。"));
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"鈴木"));
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"鈴木"));
     const std::size_t asked = dialogs.AskedSoFar().size();
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->BtnGameEnd0->click();  // abandoned: a fresh match reads the roster again
+    form->gameSetup()->abandonButton()->click();  // abandoned: a fresh match reads the roster again
     EXPECT_EQ(dialogs.AskedSoFar().size(), asked + 1);  // the abandon question only
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"鈴木"));
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"鈴木"));
 }
 
 TEST_F(Utf8Roster, AddingTypedNamesRewritesTheWholeFileInShiftJisOnlyWhenTheUmpireSaysSo)
@@ -162,7 +165,7 @@ TEST_F(Utf8Roster, AddingTypedNamesRewritesTheWholeFileInShiftJisOnlyWhenTheUmpi
     EXPECT_EQ(LastDefault(), toolkit::Button::Cancel);
     EXPECT_EQ(ReadFile("players.csv"), utf8);
 
-    form->BtnNextMatch->click();
+    form->court()->nextMatchButton()->click();
     PlayMatchWithATypedName();
     EndMatchAddingTheName(toolkit::Button::Ok);
     EXPECT_EQ(ReadFile("players.csv"), Sjis(u8"選手名,チーム\r\n鈴木,山,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\nAnn,,,\r\n"));

@@ -2,6 +2,8 @@
 // from it, another roster chosen, rosters that are missing or cannot be read.
 
 #include "form1_harness.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,12 +25,12 @@ TEST_F(Roster, TheFirstStartWritesTheSampleRosterAndPresetsItsFourPlayers)
     EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_TRUE(form->MenuE1->isEnabled());
     const std::vector<std::string> teams{Sjis(u8"すべて"), Sjis(u8"チーム１"), Sjis(u8"チーム２")};
-    for (toolkit::ComboBox* team : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7}) {
+    for (toolkit::ComboBox* team : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)}) {
         EXPECT_EQ(team->Items(), teams);
         EXPECT_EQ(team->ItemIndex(), 0);
     }
     const char8_t* const expected[] = {u8"プレーヤーＡ", u8"プレーヤーＢ", u8"プレーヤーＣ", u8"プレーヤーＤ"};
-    toolkit::ComboBox* const players[] = {form->ComboBox2, form->ComboBox4, form->ComboBox6, form->ComboBox8};
+    toolkit::ComboBox* const players[] = {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)};
     for (std::size_t p = 0; p < 4; ++p) {
         EXPECT_EQ(players[p]->Text(), Sjis(expected[p]));
         EXPECT_EQ(players[p]->ItemIndex(), static_cast<int>(p));
@@ -43,35 +45,35 @@ TEST_F(Roster, AnExistingSampleFileIsKeptAndMadeCurrent)
     WriteFile("sukoran.ini", "[Option]\r\nPlayersList=\r\n");
     Start();
     EXPECT_EQ(ReadFile("sample.csv"), edited);
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"山田"));
-    EXPECT_EQ(form->ComboBox4->Text(), "");
-    EXPECT_EQ(form->ComboBox4->ItemIndex(), -1);
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"山田"));
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->Text(), "");
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->ItemIndex(), -1);
 }
 
 TEST_F(Roster, PickingATeamListsItsPlayersAndTypingATeamLetterByLetterStopsFollowing)
 {
     StartAsFirstTime();
-    PickItem(form->ComboBox5, 1);  // チーム１ for player 2
-    EXPECT_EQ(form->ComboBox6->Items(), (std::vector<std::string>{Sjis(u8"プレーヤーＡ"), Sjis(u8"プレーヤーＢ")}));
-    EXPECT_EQ(form->ComboBox6->Text(), Sjis(u8"プレーヤーＡ"));
-    EXPECT_EQ(form->ComboBox6->ItemIndex(), 0);
+    PickItem(form->playerEntry()->teamBox(2), 1);  // チーム１ for player 2
+    EXPECT_EQ(form->playerEntry()->playerBox(2)->Items(), (std::vector<std::string>{Sjis(u8"プレーヤーＡ"), Sjis(u8"プレーヤーＢ")}));
+    EXPECT_EQ(form->playerEntry()->playerBox(2)->Text(), Sjis(u8"プレーヤーＡ"));
+    EXPECT_EQ(form->playerEntry()->playerBox(2)->ItemIndex(), 0);
 
-    form->ComboBox1->setFocus();
-    form->ComboBox1->lineEdit()->selectAll();
-    Type(form->ComboBox1->lineEdit(), Screen(u8"チ"));  // matches no team: the list empties
-    EXPECT_TRUE(form->ComboBox2->Items().empty());
-    EXPECT_EQ(form->ComboBox2->ItemIndex(), -1);
-    EXPECT_EQ(form->ComboBox2->Text(), "");
-    Type(form->ComboBox1->lineEdit(), Screen(u8"ーム２"));  // now a real team, but too late
-    EXPECT_TRUE(form->ComboBox2->Items().empty());
+    form->playerEntry()->teamBox(0)->setFocus();
+    form->playerEntry()->teamBox(0)->lineEdit()->selectAll();
+    Type(form->playerEntry()->teamBox(0)->lineEdit(), Screen(u8"チ"));  // matches no team: the list empties
+    EXPECT_TRUE(form->playerEntry()->playerBox(0)->Items().empty());
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->ItemIndex(), -1);
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "");
+    Type(form->playerEntry()->teamBox(0)->lineEdit(), Screen(u8"ーム２"));  // now a real team, but too late
+    EXPECT_TRUE(form->playerEntry()->playerBox(0)->Items().empty());
 
     // A typed name stays whatever its team box does.
-    form->ComboBox4->setFocus();
-    form->ComboBox4->lineEdit()->selectAll();
-    Type(form->ComboBox4->lineEdit(), Screen(u8"鈴木"));
-    PickItem(form->ComboBox3, 2);
-    EXPECT_EQ(form->ComboBox4->Text(), Sjis(u8"鈴木"));
-    EXPECT_EQ(form->ComboBox4->ItemIndex(), -1);
+    form->playerEntry()->playerBox(1)->setFocus();
+    form->playerEntry()->playerBox(1)->lineEdit()->selectAll();
+    Type(form->playerEntry()->playerBox(1)->lineEdit(), Screen(u8"鈴木"));
+    PickItem(form->playerEntry()->teamBox(1), 2);
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->Text(), Sjis(u8"鈴木"));
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->ItemIndex(), -1);
 }
 
 TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembersItsChoices)
@@ -79,7 +81,7 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
     QDir(folder.path()).mkdir(QStringLiteral("rosters"));
     WriteFile("rosters/club.txt", Sjis(u8"氏名,チーム\n佐藤,北\n"));
     EnterPlayers();
-    form->BtnToss->click();  // a toss in progress is discarded
+    form->playerEntry()->tossButton()->click();  // a toss in progress is discarded
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("rosters/club.txt"), 1});
     form->MenuS1->trigger();
 
@@ -94,10 +96,10 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
     EXPECT_TRUE(asked.fileName.isEmpty());
     EXPECT_TRUE(asked.acceptMissingFile);
 
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
-    EXPECT_FALSE(form->PanelSheet1a->isVisible());
-    EXPECT_TRUE(form->ComboBox2->isEnabled());
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"佐藤"));
+    EXPECT_TRUE(form->playerEntry()->isVisible());
+    EXPECT_FALSE(form->gameSetup()->isVisible());
+    EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"佐藤"));
 
     dialogs.AnswerOpen(std::nullopt);
     form->MenuS1->trigger();
@@ -105,7 +107,7 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
     EXPECT_EQ(again.folder, PathInFolder("rosters"));
     EXPECT_EQ(again.filter, 1);
     EXPECT_EQ(again.fileName, QStringLiteral("club.txt"));
-    EXPECT_EQ(form->ComboBox2->Text(), Sjis(u8"佐藤"));  // cancelled: nothing changed
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"佐藤"));  // cancelled: nothing changed
 }
 
 TEST_F(Roster, ATypedNameOfAMissingFileLeavesTheMatchWithoutARoster)
@@ -115,8 +117,8 @@ TEST_F(Roster, ATypedNameOfAMissingFileLeavesTheMatchWithoutARoster)
     EXPECT_EQ(State().PlayersListPath, "");
     EXPECT_EQ(State().RosterCount, 0);
     EXPECT_FALSE(form->MenuE1->isEnabled());
-    EXPECT_EQ(form->ComboBox1->Items(), std::vector<std::string>{Sjis(u8"すべて")});
-    EXPECT_TRUE(form->ComboBox2->Items().empty());
+    EXPECT_EQ(form->playerEntry()->teamBox(0)->Items(), std::vector<std::string>{Sjis(u8"すべて")});
+    EXPECT_TRUE(form->playerEntry()->playerBox(0)->Items().empty());
     EXPECT_EQ(ReadFile("nothing.csv"), "(missing)");
 
     // With no roster path the open dialog starts in the program's folder.
@@ -147,7 +149,7 @@ TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
 {
     WriteFile("players.csv", "Name,Team,x,y\r\nA,T1,1,2\r\nB,T1\r\nC,T2,,\r\n\r\nD\r\n");
     Start();
-    form->BtnToss->click();  // a toss in progress is discarded by the fresh match
+    form->playerEntry()->tossButton()->click();  // a toss in progress is discarded by the fresh match
     AnswerDialog<TForm4>([](TForm4& editor) {
         EXPECT_EQ(editor.windowTitle(), Screen(u8"選手名簿：players.csv を編集する"));
         editor.BitBtn1->click();
@@ -155,23 +157,23 @@ TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
     form->MenuE1->trigger();
     // One comma gives no team; no comma gives neither name nor team; an empty line a blank row.
     EXPECT_EQ(ReadFile("players.csv"), "Name,Team,x,y\r\nA,T1,,\r\nB,,,\r\nC,T2,,\r\n,,,\r\n,,,\r\n");
-    EXPECT_TRUE(form->PanelSheet1->isVisible());
-    EXPECT_FALSE(form->PanelSheet1a->isVisible());
-    EXPECT_TRUE(form->ComboBox2->isEnabled());
+    EXPECT_TRUE(form->playerEntry()->isVisible());
+    EXPECT_FALSE(form->gameSetup()->isVisible());
+    EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
     EXPECT_EQ(State().RosterCount, 5);
 }
 
 TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
 {
     const std::string before = ReadFile("players.csv");
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     AnswerDialog<TForm4>([](TForm4& editor) {
         editor.Button2Click();
         editor.BitBtn2->click();
     });
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), before);
-    EXPECT_TRUE(form->PanelSheet1a->isVisible());
+    EXPECT_TRUE(form->gameSetup()->isVisible());
     EXPECT_EQ(State().RosterCount, 4);
 }
 
@@ -187,7 +189,7 @@ TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
 
 TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
 {
-    form->BtnToss->click();
+    form->playerEntry()->tossButton()->click();
     // Between opening and OK the roster's place is taken by a folder.
     AnswerDialog<TForm4>([this](TForm4& editor) {
         QFile::remove(PathInFolder("players.csv"));
@@ -199,7 +201,7 @@ TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
     form->MenuE1->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("players.csv") + Screen(u8" を作成できません"));
-    EXPECT_TRUE(form->PanelSheet1a->isVisible());
+    EXPECT_TRUE(form->gameSetup()->isVisible());
     EXPECT_EQ(State().RosterCount, 4);
     EXPECT_TRUE(QFileInfo(PathInFolder("players.csv")).isDir());
 }

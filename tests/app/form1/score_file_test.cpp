@@ -2,6 +2,10 @@
 // written by hand.
 
 #include "form1_harness.h"
+#include "app/panels/summary_view.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include "data_dir.h"
 
@@ -44,15 +48,15 @@ TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
 {
     UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
                    u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
-    form->CbOneGameMatch->click();
+    form->playerEntry()->oneGameMatchBox()->click();
     clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
-    form->BtnToss->click();
-    PickItem(form->ComBoServer, 3);
-    PickItem(form->ComBoReceiver, 1);
-    form->BtnStartGames->click();
+    form->playerEntry()->tossButton()->click();
+    PickItem(form->gameSetup()->serverBox(), 3);
+    PickItem(form->gameSetup()->receiverBox(), 1);
+    form->gameSetup()->loveAllPlayButton()->click();
     clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
     Play("L" + std::string(11, 'R') + std::string(10, 'L'));
-    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("one.txt");
     EXPECT_EQ(ReadFile("one.txt"), Fixture("sheet/one_game_match.txt"));
@@ -71,20 +75,20 @@ TEST_F(ScoreFile, ATwoGamesToNoneMatchWithATypedPlayerIsSavedAsWrittenByHand)
     // 山田太郎 is listed twice: the later team is written. 田中一郎 is typed: no team.
     UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n山田太郎,旧チーム,,\r\n鈴木花子,北高,,\r\n"
                    u8"山田太郎,南高,,\r\n佐藤①,東クラブ,,\r\n"));
-    PickItem(form->ComboBox6, 3);
-    form->ComboBox8->setFocus();
-    form->ComboBox8->lineEdit()->selectAll();
-    Type(form->ComboBox8->lineEdit(), Screen(u8"田中一郎"));
+    PickItem(form->playerEntry()->playerBox(2), 3);
+    form->playerEntry()->playerBox(3)->setFocus();
+    form->playerEntry()->playerBox(3)->lineEdit()->selectAll();
+    Type(form->playerEntry()->playerBox(3)->lineEdit(), Screen(u8"田中一郎"));
     clock = {QDate(2024, 3, 5), QTime(9, 7, 30)};
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play("LRRLLRL" + std::string(17, 'L'));  // the worked example: 21-3
-    ASSERT_EQ(form->LabelST4->text(), QStringLiteral("21 -  3"));
-    form->BtnStartGames->click();
+    ASSERT_EQ(form->summaryView()->resultLabel(0)->text(), QStringLiteral("21 -  3"));
+    form->gameSetup()->loveAllPlayButton()->click();
     clock = {QDate(2024, 3, 5), QTime(10, 41, 59)};
     AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
     Play("L" + std::string(21, 'R'));
-    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("match.txt");
     EXPECT_EQ(ReadFile("match.txt"), Fixture("sheet/two_games_to_none.txt"));
@@ -95,12 +99,12 @@ TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenB
     UseRoster("Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
     StartMatch(0, 0);  // A serves to C at 09:05
     Play(std::string(21, 'L'));  // pair 1, 21-0
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'L'));  // pair 2, now at the left, 21-0
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
     Play(std::string(11, 'L') + std::string(10, 'R'));  // pair 1: ends change at 11-0
-    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("match.txt");
     EXPECT_EQ(ReadFile("match.txt"), Fixture("form1/two_games_to_one.txt"));
@@ -111,14 +115,14 @@ TEST_F(ScoreFile, ATabInARosterNameIsSavedAsABlankSoEveryLineKeepsItsColumns)
     // The roster may come from another program; a TAB written as it is would shift the
     // player's scores one column.
     UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n") + "Ann\tLee,T\t1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
-    ASSERT_EQ(form->ComboBox2->Text(), "Ann\tLee");
-    form->CbOneGameMatch->click();
-    form->BtnToss->click();
-    PickItem(form->ComBoServer, 0);
-    PickItem(form->ComBoReceiver, 0);
-    form->BtnStartGames->click();
+    ASSERT_EQ(form->playerEntry()->playerBox(0)->Text(), "Ann\tLee");
+    form->playerEntry()->oneGameMatchBox()->click();
+    form->playerEntry()->tossButton()->click();
+    PickItem(form->gameSetup()->serverBox(), 0);
+    PickItem(form->gameSetup()->receiverBox(), 0);
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(11, 'L') + std::string(10, 'R'));  // 21-0, ends changed at 11
-    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("tab.txt");
     const std::string saved = ReadFile("tab.txt");
@@ -138,7 +142,7 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
 {
     StartMatch();
     Play(std::string(21, 'L'));
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
 
@@ -158,7 +162,7 @@ TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
 {
     StartMatch();
     Play(std::string(21, 'L'));
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
     const std::string before = State().ScoreSaveDirectory;
@@ -178,7 +182,7 @@ TEST_F(ScoreFile, AThirtyTwentyNineGameEndsItsLinesWithItsLastRally)
     for (int k = 0; k < 29; ++k)
         level += "LR";
     Play(level + "L");
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     Save("long.txt");
     const std::string file = ReadFile("long.txt");
@@ -201,10 +205,10 @@ TEST_F(ScoreFile, SavingIsOnlyPossibleFromTheEndOfTheMatchToTheNextFreshMatch)
     StartMatch();
     Play(std::string(21, 'L'));
     EXPECT_FALSE(form->MenuSave->isEnabled());
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     EXPECT_TRUE(form->MenuSave->isEnabled());
-    form->BtnNextMatch->click();
+    form->court()->nextMatchButton()->click();
     EXPECT_FALSE(form->MenuSave->isEnabled());
 }
 

@@ -1,6 +1,7 @@
 // Start-up from the settings file beside the program, and the question and the write at close.
 
 #include "form1_harness.h"
+#include "app/panels/game_setup_panel.h"
 
 #include <QDir>
 
@@ -155,7 +156,7 @@ TEST_F(Settings, WithNoFolderToSaveInTheProgramSaysSoAndRunsWithoutWritingItsFil
     // The program still works: typed names, a toss, a rally.
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     Toss(0, 0);
-    form->BtnStartGames->click();
+    form->gameSetup()->loveAllPlayButton()->click();
     Play("L");
     EXPECT_EQ(State().RallyLog[1].LeftScore, 1);
 

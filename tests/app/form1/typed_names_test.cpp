@@ -2,6 +2,9 @@
 // abandoned, appended to the current roster or written into a new one.
 
 #include "form1_harness.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 
 #include <QDir>
 
@@ -26,12 +29,12 @@ protected:
     // Plays the entered players to a 2-0 match.
     void PlayMatch()
     {
-        form->BtnToss->click();
-        PickItem(form->ComBoServer, 0);
-        PickItem(form->ComBoReceiver, 0);
-        form->BtnStartGames->click();
+        form->playerEntry()->tossButton()->click();
+        PickItem(form->gameSetup()->serverBox(), 0);
+        PickItem(form->gameSetup()->receiverBox(), 0);
+        form->gameSetup()->loveAllPlayButton()->click();
         Play(std::string(21, 'L'));
-        form->BtnStartGames->click();
+        form->gameSetup()->loveAllPlayButton()->click();
         Play(std::string(20, 'R'));
     }
 
@@ -45,27 +48,27 @@ TEST_F(TypedNames, AllPickedAsksNothing)
 {
     PlayMatch();
     Play("R");
-    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
 }
 
 TEST_F(TypedNames, TypedPlayersAreAppendedToTheCurrentRosterInIndexOrder)
 {
-    TypeName(form->ComboBox4, Screen(u8"鈴木"));
-    PickItem(form->ComboBox7, 2);  // チーム２, then D typed over the pick
-    TypeName(form->ComboBox8, Screen(u8"佐藤"));
+    TypeName(form->playerEntry()->playerBox(1), Screen(u8"鈴木"));
+    PickItem(form->playerEntry()->teamBox(3), 2);  // チーム２, then D typed over the pick
+    TypeName(form->playerEntry()->playerBox(3), Screen(u8"佐藤"));
     PlayMatch();
     bool asked = false;
     AnswerDialog<TForm3>([&](TForm3& question) {
         asked = true;
         EXPECT_TRUE(question.BitBtn1->isEnabled());
         // Meanwhile the label still reads the game's end.
-        EXPECT_EQ(form->LabelInfo->text(), Screen(u8"ゲーム終了"));
+        EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"ゲーム終了"));
         Choose(question, &TForm3::BitBtn1);
     });
     Play("R");
     EXPECT_TRUE(asked);
-    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
     EXPECT_EQ(ReadFile("sample.csv"), sample + Sjis(u8"鈴木,,,\r\n佐藤,チーム２,,\r\n"));
 }
 
@@ -73,7 +76,7 @@ TEST_F(TypedNames, AppendingToARosterWithoutAFinalBreakStartsTheTypedLinesOnThei
 {
     WriteFile("sample.csv", "Name,Team\r\nA,T1\r\nB,T1\r\nC,T2\r\nD,T2");
     Start();
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn1); });
     Play("R");
@@ -82,7 +85,7 @@ TEST_F(TypedNames, AppendingToARosterWithoutAFinalBreakStartsTheTypedLinesOnThei
 
 TEST_F(TypedNames, ANewRosterHoldsTheHeadingAndTheTypedPlayersAndBecomesCurrent)
 {
-    TypeName(form->ComboBox6, QStringLiteral("Kim"));
+    TypeName(form->playerEntry()->playerBox(2), QStringLiteral("Kim"));
     PlayMatch();
     AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("club.csv"), 0});
@@ -97,14 +100,14 @@ TEST_F(TypedNames, ANewRosterHoldsTheHeadingAndTheTypedPlayersAndBecomesCurrent)
     EXPECT_EQ(ReadFile("sample.csv"), sample);
     EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("club.csv")).toStdString());
 
-    form->BtnNextMatch->click();  // the next match offers only the new roster's players
-    EXPECT_EQ(form->ComboBox2->Text(), "Kim");
-    EXPECT_EQ(form->ComboBox4->ItemIndex(), -1);
+    form->court()->nextMatchButton()->click();  // the next match offers only the new roster's players
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "Kim");
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->ItemIndex(), -1);
 }
 
 TEST_F(TypedNames, ANewRosterWithTheSaveCancelledChangesNothing)
 {
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     const std::string path = State().PlayersListPath;
     AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
@@ -116,14 +119,14 @@ TEST_F(TypedNames, ANewRosterWithTheSaveCancelledChangesNothing)
 
 TEST_F(TypedNames, NoOrTheCloseBoxSavesNothing)
 {
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn3); });
     Play("R");
     EXPECT_EQ(ReadFile("sample.csv"), sample);
 
-    form->BtnNextMatch->click();
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    form->court()->nextMatchButton()->click();
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     AnswerDialog<TForm3>([](TForm3& q) { q.close(); });
     Play("R");
@@ -132,17 +135,17 @@ TEST_F(TypedNames, NoOrTheCloseBoxSavesNothing)
 
 TEST_F(TypedNames, AbandoningDuringTheTossAsksBeforeTheFreshMatch)
 {
-    TypeName(form->ComboBox8, QStringLiteral("Dee"));
-    form->BtnToss->click();
+    TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
+    form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
     AnswerDialog<TForm3>([&](TForm3& q) {
-        EXPECT_FALSE(form->PanelSheet1a->isVisible());
-        EXPECT_EQ(form->ComboBox8->Text(), "Dee");  // not yet the fresh match
+        EXPECT_FALSE(form->gameSetup()->isVisible());
+        EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "Dee");  // not yet the fresh match
         Choose(q, &TForm3::BitBtn1);
     });
-    form->BtnGameEnd0->click();
+    form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(ReadFile("sample.csv"), sample + "Dee,,,\r\n");
-    EXPECT_EQ(form->ComboBox8->Text(), Sjis(u8"プレーヤーＤ"));
+    EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), Sjis(u8"プレーヤーＤ"));
 }
 
 TEST_F(TypedNames, WithoutARosterFileOnlyANewRosterCanBeChosen)
@@ -160,7 +163,7 @@ TEST_F(TypedNames, WithoutARosterFileOnlyANewRosterCanBeChosen)
 
 TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
 {
-    TypeName(form->ComboBox2, QStringLiteral("Ann"));
+    TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
@@ -171,7 +174,7 @@ TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.csv") + Screen(u8" を作成できません"));
     EXPECT_EQ(State().PlayersListPath, path);
-    EXPECT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 }
 
 TEST_F(TypedNames, TheIntervalDialogStoresOnOkAndKeepsTheLengthsOnCancel)

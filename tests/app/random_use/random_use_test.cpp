@@ -13,6 +13,10 @@
 #include "window_rules.h"
 
 #include "app/Unit1.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/Unit4.h"
@@ -253,16 +257,16 @@ private:
         Settle();
         TForm1& f = *form_;
         named_ = {
-            {f.BtnLWin, "BtnLWin", 60},       {f.BtnRWin, "BtnRWin", 60},
-            {f.BtnLet, "BtnLet", 12},         {f.BtnStartGames, "BtnStartGames", 20},
-            {f.BtnToss, "BtnToss", 6},       {f.BtnRightLeft, "BtnRightLeft", 4},
-            {f.BtnNextMatch, "BtnNextMatch", 10}, {f.BtnGameEnd0, "BtnGameEnd0", 1},
-            {f.BtnGameEnd1, "BtnGameEnd1", 1},
-            {f.ComboBox1, "ComboBox1", 2},    {f.ComboBox2, "ComboBox2", 2},
-            {f.ComboBox3, "ComboBox3", 2},    {f.ComboBox4, "ComboBox4", 2},
-            {f.ComboBox5, "ComboBox5", 2},    {f.ComboBox6, "ComboBox6", 2},
-            {f.ComboBox7, "ComboBox7", 2},    {f.ComboBox8, "ComboBox8", 2},
-            {f.ComBoServer, "ComBoServer", 12}, {f.ComBoReceiver, "ComBoReceiver", 12},
+            {f.court()->leftWinsButton(), "BtnLWin", 60},       {f.court()->rightWinsButton(), "BtnRWin", 60},
+            {f.court()->undoButton(), "BtnLet", 12},         {f.gameSetup()->loveAllPlayButton(), "BtnStartGames", 20},
+            {f.playerEntry()->tossButton(), "BtnToss", 6},       {f.gameSetup()->swapEndsButton(), "BtnRightLeft", 4},
+            {f.court()->nextMatchButton(), "BtnNextMatch", 10}, {f.gameSetup()->abandonButton(), "BtnGameEnd0", 1},
+            {f.court()->abandonButton(), "BtnGameEnd1", 1},
+            {f.playerEntry()->teamBox(0), "ComboBox1", 2},    {f.playerEntry()->playerBox(0), "ComboBox2", 2},
+            {f.playerEntry()->teamBox(1), "ComboBox3", 2},    {f.playerEntry()->playerBox(1), "ComboBox4", 2},
+            {f.playerEntry()->teamBox(2), "ComboBox5", 2},    {f.playerEntry()->playerBox(2), "ComboBox6", 2},
+            {f.playerEntry()->teamBox(3), "ComboBox7", 2},    {f.playerEntry()->playerBox(3), "ComboBox8", 2},
+            {f.gameSetup()->serverBox(), "ComBoServer", 12}, {f.gameSetup()->receiverBox(), "ComBoReceiver", 12},
         };
     }
 
@@ -337,18 +341,18 @@ private:
                 add(2 * mood_.typing, "typing into " + name, [this, box] { TypeInto(box); });
         }
 
-        if (f->CbOneGameMatch->isVisible() && f->CbOneGameMatch->isEnabled())
+        if (f->playerEntry()->oneGameMatchBox()->isVisible() && f->playerEntry()->oneGameMatchBox()->isEnabled())
             add(3, "click CbOneGameMatch", [f] {
                 // On the tick box itself: the widget is wider than its text.
-                const QPoint box(6, f->CbOneGameMatch->height() / 2);
-                QTest::mouseClick(f->CbOneGameMatch, Qt::LeftButton, {}, box);
+                const QPoint box(6, f->playerEntry()->oneGameMatchBox()->height() / 2);
+                QTest::mouseClick(f->playerEntry()->oneGameMatchBox(), Qt::LeftButton, {}, box);
             });
         if (f->Timer1->isActive())
             add(20, "timer ticks", [this] { Ticks(); });
-        if (f->ScrollBar1->isVisible())
+        if (f->scoreSheet()->scrollBar()->isVisible())
             add(2, "click ScrollBar1", [this, f] {
-                const QPoint at(dice_.Below(f->ScrollBar1->width()), f->ScrollBar1->height() / 2);
-                QTest::mouseClick(f->ScrollBar1, Qt::LeftButton, {}, at);
+                const QPoint at(dice_.Below(f->scoreSheet()->scrollBar()->width()), f->scoreSheet()->scrollBar()->height() / 2);
+                QTest::mouseClick(f->scoreSheet()->scrollBar(), Qt::LeftButton, {}, at);
             });
         add(4, "Enter", [f] { Key(KeyTarget(f), Qt::Key_Return); });
         add(1, "Esc", [f] { Key(KeyTarget(f), Qt::Key_Escape); });
@@ -359,15 +363,15 @@ private:
     int ButtonWeight(const QPushButton* button, int weight) const
     {
         const TForm1& f = *form_;
-        if (button == f.BtnLet)
+        if (button == f.court()->undoButton())
             return weight * mood_.undo;
-        if (!mood_.closeGames || (button != f.BtnLWin && button != f.BtnRWin))
+        if (!mood_.closeGames || (button != f.court()->leftWinsButton() && button != f.court()->rightWinsButton()))
             return weight;
         const engine::MatchState& s = f.State();
         const engine::RallyRecord& now =
             s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
         const int lead = now.LeftScore - now.RightScore;
-        const int behind = button == f.BtnLWin ? -lead : lead;
+        const int behind = button == f.court()->leftWinsButton() ? -lead : lead;
         return behind > 0 ? 4 * weight : weight;
     }
 

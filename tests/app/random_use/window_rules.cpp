@@ -1,6 +1,11 @@
 #include "window_rules.h"
 
 #include "app/Unit1.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/panel.h"
 #include "app/path_text.h"
 #include "text/cp932.h"
@@ -211,20 +216,20 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
 {
     const engine::MatchState& s = f.State();
     const bool entry = step == Step::PlayerEntry;
-    for (const toolkit::ComboBox* box : {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4,
-                                         f.ComboBox5, f.ComboBox6, f.ComboBox7, f.ComboBox8})
+    for (const toolkit::ComboBox* box : {f.playerEntry()->teamBox(0), f.playerEntry()->playerBox(0), f.playerEntry()->teamBox(1), f.playerEntry()->playerBox(1),
+                                         f.playerEntry()->teamBox(2), f.playerEntry()->playerBox(2), f.playerEntry()->teamBox(3), f.playerEntry()->playerBox(3)})
         rules.Expect(box->isEnabled() == entry, "a name box is wrongly enabled or disabled");
-    rules.Expect(f.BtnToss->isEnabled() == entry, "BtnToss is wrongly enabled or disabled");
-    rules.Expect(f.CbOneGameMatch->isEnabled(), "CbOneGameMatch is disabled");
-    rules.Expect(s.OneGameMatch == f.CbOneGameMatch->isChecked(),
+    rules.Expect(f.playerEntry()->tossButton()->isEnabled() == entry, "BtnToss is wrongly enabled or disabled");
+    rules.Expect(f.playerEntry()->oneGameMatchBox()->isEnabled(), "CbOneGameMatch is disabled");
+    rules.Expect(s.OneGameMatch == f.playerEntry()->oneGameMatchBox()->isChecked(),
                  "OneGameMatch is not its box's tick");
-    rules.Expect(Shown(f.LabelLRends) == !entry, "LabelLRends is wrongly shown or hidden");
+    rules.Expect(Shown(f.playerEntry()->endsLabel()) == !entry, "LabelLRends is wrongly shown or hidden");
     const bool pair1Left = entry || s.Pair1OnLeft;
-    rules.Expect(f.Panel1->x() == (pair1Left ? 32 : 392) && f.Panel2->x() == (pair1Left ? 392 : 32),
-                 "the pair panels stand at " + Number(f.Panel1->x()) + " / "
-                     + Number(f.Panel2->x()));
-    rules.Expect(!Shown(f.PanelScoreTop), "PanelScoreTop is shown");
-    rules.Expect(!Shown(f.PanelSheet3) && !Shown(f.ScrollBar1), "the score sheet is shown");
+    rules.Expect(f.playerEntry()->pairPanel(0)->x() == (pair1Left ? 32 : 392) && f.playerEntry()->pairPanel(1)->x() == (pair1Left ? 392 : 32),
+                 "the pair panels stand at " + Number(f.playerEntry()->pairPanel(0)->x()) + " / "
+                     + Number(f.playerEntry()->pairPanel(1)->x()));
+    rules.Expect(!Shown(f.summaryView()), "PanelScoreTop is shown");
+    rules.Expect(!Shown(f.scoreSheet()) && !Shown(f.scoreSheet()->scrollBar()), "the score sheet is shown");
     rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
     rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
     const bool rosterFile =
@@ -232,7 +237,7 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
     rules.Expect(f.MenuE1->isEnabled() == rosterFile,
                  "MenuE1 does not follow whether the roster file exists");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs");
-    rules.Expect(!Usable(f.BtnLWin) && !Usable(f.BtnRWin) && !Usable(f.BtnLet),
+    rules.Expect(!Usable(f.court()->leftWinsButton()) && !Usable(f.court()->rightWinsButton()) && !Usable(f.court()->undoButton()),
                  "a rally button can be pressed");
 }
 
@@ -240,25 +245,25 @@ void CheckToss(const TForm1& f, Rules& rules)
 {
     const engine::MatchState& s = f.State();
     rules.Expect(s.GameNo == 0, "GameNo is " + Number(s.GameNo) + " at the toss");
-    rules.Expect(f.PanelSheet1a->y() == 177, "PanelSheet1a at top " + Number(f.PanelSheet1a->y()));
-    rules.Expect(AllShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
+    rules.Expect(f.gameSetup()->y() == 177, "PanelSheet1a at top " + Number(f.gameSetup()->y()));
+    rules.Expect(AllShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
                  "BtnRightLeft, LabelX2 or BtnGameEnd0 is hidden");
-    rules.Expect(NoneShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
+    rules.Expect(NoneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
                  "LabelX0, LabelX1, ImageX0 or LabelX3 is shown");
-    rules.Expect(f.ComBoServer->isEnabled(), "ComBoServer is disabled");
-    rules.Expect(f.ComBoServer->Items() == NamesOf(s, {0, 1, 2, 3}),
+    rules.Expect(f.gameSetup()->serverBox()->isEnabled(), "ComBoServer is disabled");
+    rules.Expect(f.gameSetup()->serverBox()->Items() == NamesOf(s, {0, 1, 2, 3}),
                  "ComBoServer does not list the four players");
-    const int server = f.ComBoServer->ItemIndex();
-    const int receiver = f.ComBoReceiver->ItemIndex();
-    rules.Expect(f.ComBoReceiver->isEnabled() == (server >= 0),
+    const int server = f.gameSetup()->serverBox()->ItemIndex();
+    const int receiver = f.gameSetup()->receiverBox()->ItemIndex();
+    rules.Expect(f.gameSetup()->receiverBox()->isEnabled() == (server >= 0),
                  "ComBoReceiver is usable before a server is picked, or not after");
-    rules.Expect(f.BtnStartGames->isEnabled() == (server >= 0 && receiver >= 0),
+    rules.Expect(f.gameSetup()->loveAllPlayButton()->isEnabled() == (server >= 0 && receiver >= 0),
                  "BtnStartGames does not follow the picks");
     if (server < 0)
         return;
     rules.Expect(s.MatchFirstServer == server, "MatchFirstServer is not the picked server");
     const auto opponents = server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
-    rules.Expect(f.ComBoReceiver->Items() == opponents,
+    rules.Expect(f.gameSetup()->receiverBox()->Items() == opponents,
                  "ComBoReceiver does not list the opponents");
     if (receiver >= 0) {
         rules.Expect(s.MatchFirstReceiver == (server < 2 ? 2 : 0) + receiver,
@@ -271,25 +276,25 @@ void CheckToss(const TForm1& f, Rules& rules)
 void CheckCourtView(const TForm1& f, bool playing, Rules& rules)
 {
     const engine::RallyRecord& now = Latest(f.State());
-    const QLabel* const names[] = {f.LabelLF, f.LabelLB, f.LabelRF, f.LabelRB};
+    const QLabel* const names[] = {f.court()->nameLabel(engine::LF), f.court()->nameLabel(engine::LB), f.court()->nameLabel(engine::RF), f.court()->nameLabel(engine::RB)};
     for (std::size_t p = 0; p < 4; ++p) {
         rules.Expect(names[now.Position[p]]->text() == cp932::toScreen(f.State().PlayerNames[p]),
                      "player " + Number(static_cast<int>(p)) + "'s name is not in his court");
     }
-    rules.Expect(f.PanelLP->caption() == QString::number(now.LeftScore)
-                     && f.PanelRP->caption() == QString::number(now.RightScore),
-                 "the score boxes show " + f.PanelLP->caption().toStdString() + "-"
-                     + f.PanelRP->caption().toStdString());
-    const QLabel* const arrows[] = {f.ImageLF, f.ImageLB, f.ImageRF, f.ImageRB};
+    rules.Expect(f.court()->leftScore()->caption() == QString::number(now.LeftScore)
+                     && f.court()->rightScore()->caption() == QString::number(now.RightScore),
+                 "the score boxes show " + f.court()->leftScore()->caption().toStdString() + "-"
+                     + f.court()->rightScore()->caption().toStdString());
+    const QLabel* const arrows[] = {f.court()->serveArrow(engine::LF), f.court()->serveArrow(engine::LB), f.court()->serveArrow(engine::RF), f.court()->serveArrow(engine::RB)};
     if (!playing) {
-        rules.Expect(!Shown(f.ImageServe)
+        rules.Expect(!Shown(f.court()->serveBlock())
                          && NoneShown({arrows[0], arrows[1], arrows[2], arrows[3]}),
                      "a serve mark is shown after the game");
         return;
     }
     const QPoint blocks[] = {{19, 71}, {19, 2}, {200, 2}, {200, 71}};
     const std::size_t court = now.ServerPosition;
-    rules.Expect(Shown(f.ImageServe) && f.ImageServe->pos() == f.ImageCourt->pos() + blocks[court],
+    rules.Expect(Shown(f.court()->serveBlock()) && f.court()->serveBlock()->pos() == f.court()->courtPicture()->pos() + blocks[court],
                  "the serve block is not on the server's court");
     for (std::size_t c = 0; c < 4; ++c)
         rules.Expect(Shown(arrows[c]) == (c == court),
@@ -299,22 +304,22 @@ void CheckCourtView(const TForm1& f, bool playing, Rules& rules)
 void CheckBetweenGames(const TForm1& f, Rules& rules)
 {
     const engine::MatchState& s = f.State();
-    rules.Expect(f.PanelSheet1a->y() == 132, "PanelSheet1a at top " + Number(f.PanelSheet1a->y()));
-    rules.Expect(NoneShown({f.BtnRightLeft, f.LabelX2, f.BtnGameEnd0}),
+    rules.Expect(f.gameSetup()->y() == 132, "PanelSheet1a at top " + Number(f.gameSetup()->y()));
+    rules.Expect(NoneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
                  "BtnRightLeft, LabelX2 or BtnGameEnd0 is shown");
-    rules.Expect(AllShown({f.LabelX0, f.LabelX1, f.ImageX0, f.LabelX3}),
+    rules.Expect(AllShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
                  "LabelX0, LabelX1, ImageX0 or LabelX3 is hidden");
-    rules.Expect(f.ComBoServer->isEnabled() && f.ComBoReceiver->isEnabled()
-                     && f.BtnStartGames->isEnabled(),
+    rules.Expect(f.gameSetup()->serverBox()->isEnabled() && f.gameSetup()->receiverBox()->isEnabled()
+                     && f.gameSetup()->loveAllPlayButton()->isEnabled(),
                  "the set-up of the next game is not usable");
     const auto pair1 = NamesOf(s, {0, 1});
     const auto pair2 = NamesOf(s, {2, 3});
-    const auto& servers = f.ComBoServer->Items();
-    const auto& receivers = f.ComBoReceiver->Items();
+    const auto& servers = f.gameSetup()->serverBox()->Items();
+    const auto& receivers = f.gameSetup()->receiverBox()->Items();
     rules.Expect((servers == pair1 && receivers == pair2)
                      || (servers == pair2 && receivers == pair1),
                  "the server and receiver boxes do not list one pair each");
-    rules.Expect(f.ComBoServer->ItemIndex() >= 0 && f.ComBoReceiver->ItemIndex() >= 0,
+    rules.Expect(f.gameSetup()->serverBox()->ItemIndex() >= 0 && f.gameSetup()->receiverBox()->ItemIndex() >= 0,
                  "no server or receiver is selected");
     const int won = s.GamesWonPair1 + s.GamesWonPair2;
     rules.Expect((s.GameNo == 1 || s.GameNo == 2) && won == s.GameNo && !s.OneGameMatch,
@@ -325,8 +330,8 @@ void CheckBetweenGames(const TForm1& f, Rules& rules)
 void CheckMatchOver(const TForm1& f, Rules& rules)
 {
     const engine::MatchState& s = f.State();
-    rules.Expect(Shown(f.LabelInfo) && f.LabelInfo->text() == cp932::toScreen(texts::MatchOver),
-                 "LabelInfo reads \"" + f.LabelInfo->text().toStdString()
+    rules.Expect(Shown(f.court()->callLabel()) && f.court()->callLabel()->text() == cp932::toScreen(texts::MatchOver),
+                 "LabelInfo reads \"" + f.court()->callLabel()->text().toStdString()
                      + "\" at the match's end");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs after the match");
     const bool decided = s.OneGameMatch ? s.GamesWonPair1 + s.GamesWonPair2 == 1
@@ -340,22 +345,22 @@ void CheckCourt(const TForm1& f, Step step, Rules& rules)
 {
     const engine::MatchState& s = f.State();
     const bool playing = step == Step::RallyPlay;
-    rules.Expect(f.PanelSheet2->y() == 1, "PanelSheet2 at top " + Number(f.PanelSheet2->y()));
-    rules.Expect(Shown(f.PanelScoreTop), "PanelScoreTop is hidden");
-    rules.Expect(Shown(f.PanelSheet3) && Shown(f.ScrollBar1), "the score sheet is hidden");
+    rules.Expect(f.court()->y() == 1, "PanelSheet2 at top " + Number(f.court()->y()));
+    rules.Expect(Shown(f.summaryView()), "PanelScoreTop is hidden");
+    rules.Expect(Shown(f.scoreSheet()) && Shown(f.scoreSheet()->scrollBar()), "the score sheet is hidden");
     rules.Expect(f.MenuSave->isEnabled() == (step == Step::MatchOver),
                  "MenuSave does not follow the match's end");
     rules.Expect(!f.MenuS1->isEnabled(), "MenuS1 is enabled");
     rules.Expect(!f.MenuE1->isEnabled(), "MenuE1 is enabled");
-    rules.Expect(Shown(f.BtnGameEnd1) == (step != Step::MatchOver),
+    rules.Expect(Shown(f.court()->abandonButton()) == (step != Step::MatchOver),
                  "BtnGameEnd1 is wrongly shown or hidden");
     if (playing) {
-        rules.Expect(f.BtnLWin->isEnabled() && f.BtnRWin->isEnabled(),
+        rules.Expect(f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(),
                      "a rally button is disabled");
-        rules.Expect(s.CurrentRally == 0 || f.BtnLet->isEnabled(),
+        rules.Expect(s.CurrentRally == 0 || f.court()->undoButton()->isEnabled(),
                      "BtnLet is disabled after a rally");
     } else {
-        rules.Expect(!f.BtnLWin->isEnabled() && !f.BtnRWin->isEnabled() && !f.BtnLet->isEnabled(),
+        rules.Expect(!f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled() && !f.court()->undoButton()->isEnabled(),
                      "a rally button is enabled after the game");
     }
     if (step == Step::BetweenGames)
@@ -378,15 +383,15 @@ void CheckCourt(const TForm1& f, Step step, Rules& rules)
 
 Step StepOf(const TForm1& f)
 {
-    const bool entry = Shown(f.PanelSheet1);
-    const bool setup = Shown(f.PanelSheet1a);
-    const bool court = Shown(f.PanelSheet2);
+    const bool entry = Shown(f.playerEntry());
+    const bool setup = Shown(f.gameSetup());
+    const bool court = Shown(f.court());
     if (entry && !court)
         return setup ? Step::Toss : Step::PlayerEntry;
     if (court && !entry) {
         if (setup)
             return Step::BetweenGames;
-        return Shown(f.BtnNextMatch) ? Step::MatchOver : Step::RallyPlay;
+        return Shown(f.court()->nextMatchButton()) ? Step::MatchOver : Step::RallyPlay;
     }
     return Step::Unknown;
 }
@@ -414,15 +419,15 @@ std::vector<std::string> BrokenRules(const TForm1& f)
                  "CurrentRally is " + Number(s.CurrentRally));
     rules.Expect(f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled(),
                  "MenuT1, MenuX1 or MemuContents1 is disabled");
-    rules.Expect(f.StringGrid1->x() == -f.ScrollBar1->value(),
+    rules.Expect(f.scoreSheet()->grid()->x() == -f.scoreSheet()->scrollBar()->value(),
                  "the sheet is not where its scroll bar says");
     CheckSheet(f.Sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
-    rules.Expect(Shown(f.BtnNextMatch) == (step == Step::MatchOver),
+    rules.Expect(Shown(f.court()->nextMatchButton()) == (step == Step::MatchOver),
                  "BtnNextMatch is wrongly shown or hidden");
 
     switch (step) {
     case Step::PlayerEntry:
-        rules.Expect(!Shown(f.LabelInfo) && !Shown(f.LabelInfo2),
+        rules.Expect(!Shown(f.court()->callLabel()) && !Shown(f.court()->changeEndsNotice()),
                      "LabelInfo or LabelInfo2 is shown");
         CheckEntryPanel(f, step, rules);
         break;

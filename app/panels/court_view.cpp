@@ -1,0 +1,191 @@
+#include "app/panels/court_view.h"
+
+#include "app/controls.h"
+#include "app/panels/colours.h"
+#include "app/pictures/button_glyphs.h"
+#include "app/pictures/court.h"
+#include "app/pictures/fonts.h"
+#include "app/pictures/serve_arrows.h"
+#include "app/screen_texts.h"
+#include "text/cp932.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int CallLeft = 546;
+constexpr int CallTop = 12;
+// Every serve arrow is drawn at this place; each picture holds its arrow where it belongs.
+constexpr QPoint ArrowPlace(304, 61);
+
+// The name labels: centred, wrapped, each at the edge nearer the centre line.
+QLabel* makeNameLabel(QWidget* parent, Qt::Alignment vertical, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(UiFont(16, true));
+    label->setAlignment(Qt::AlignHCenter | vertical);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+CourtView::CourtView(QWidget* parent) : Panel(parent)
+{
+    setObjectName(QStringLiteral("court"));
+    setGeometry(1, 1, 769, 204);
+
+    courtPicture_ = MakePicture(this, 227, 15, pictures::Court());
+    serveBlock_ = MakePicture(this, 0, 0, pictures::ServeBlock());
+    serveBlock_->setObjectName(QStringLiteral("serveBlock"));
+    nameLabels_[engine::LF] = makeNameLabel(this, Qt::AlignTop, "nameLabelLF");
+    nameLabels_[engine::LB] = makeNameLabel(this, Qt::AlignBottom, "nameLabelLB");
+    nameLabels_[engine::RF] = makeNameLabel(this, Qt::AlignBottom, "nameLabelRF");
+    nameLabels_[engine::RB] = makeNameLabel(this, Qt::AlignTop, "nameLabelRB");
+
+    callLabel_ = new QLabel(this);
+    callLabel_->setObjectName(QStringLiteral("callLabel"));
+    callLabel_->setFont(UiFont(19, true));
+    callLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColor(callLabel_, colours::Red);
+
+    serveArrows_[engine::LF] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLF());
+    serveArrows_[engine::LB] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLB());
+    serveArrows_[engine::RF] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRF());
+    serveArrows_[engine::RB] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRB());
+
+    changeEndsNotice_ = MakeLabel(this, 560, 128, ui::ChangeEndsNotice);
+    changeEndsNotice_->setObjectName(QStringLiteral("changeEndsNotice"));
+    changeEndsNotice_->setFont(UiFont(19, true));
+    changeEndsNotice_->adjustSize();
+    SetTextColor(changeEndsNotice_, colours::Navy);
+
+    for (Panel** score : {&leftScore_, &rightScore_}) {
+        *score = new Panel(this, Panel::Bevel::Lowered, Panel::Bevel::None, 3);
+        (*score)->setColor(colours::White);
+        (*score)->setFont(UiFont(37));
+    }
+    leftScore_->setObjectName(QStringLiteral("leftScore"));
+    rightScore_->setObjectName(QStringLiteral("rightScore"));
+    leftScore_->setGeometry(160, 56, 57, 57);
+    rightScore_->setGeometry(545, 56, 57, 57);
+
+    abandonButton_ = MakeButton(this, {16, 16, 113, 25}, ui::AbandonMatch, UiFont(15),
+                                pictures::NoGlyph());
+    abandonButton_->setObjectName(QStringLiteral("abandonButton"));
+    SetTextColor(abandonButton_, colours::Purple);
+    undoButton_ = MakeButton(this, {16, 160, 113, 33}, ui::Let, UiFont(19, true),
+                             pictures::AbortGlyph());
+    undoButton_->setObjectName(QStringLiteral("undoButton"));
+    leftWinsButton_ = MakeButton(this, {240, 160, 121, 33}, ui::LeftWins, UiFont(21, true));
+    leftWinsButton_->setObjectName(QStringLiteral("leftWinsButton"));
+    rightWinsButton_ = MakeButton(this, {401, 160, 120, 33}, ui::RightWins, UiFont(21, true));
+    rightWinsButton_->setObjectName(QStringLiteral("rightWinsButton"));
+    nextMatchButton_ = MakeButton(this, {616, 160, 145, 33}, ui::NextMatch, UiFont(16, true),
+                                  pictures::OkGlyph());
+    nextMatchButton_->setObjectName(QStringLiteral("nextMatchButton"));
+
+    connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(true); });
+    connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(false); });
+    connect(undoButton_, &QPushButton::clicked, this, &CourtView::undoClicked);
+    connect(abandonButton_, &QPushButton::clicked, this, &CourtView::abandonClicked);
+    connect(nextMatchButton_, &QPushButton::clicked, this, &CourtView::nextMatchClicked);
+}
+
+void CourtView::clearForMatch()
+{
+    serveBlock_->hide();
+    for (QLabel* arrow : serveArrows_) {
+        arrow->hide();
+        arrow->move(ArrowPlace);
+    }
+    callLabel_->hide();
+    changeEndsNotice_->hide();
+    nextMatchButton_->hide();
+    // The name labels over the four service courts (court picture at 227, 15).
+    nameLabels_[engine::LB]->setGeometry(227 + 19, 15 + 2, 89, 40);
+    nameLabels_[engine::LF]->setGeometry(227 + 19, 15 + 98, 89, 40);
+    nameLabels_[engine::RF]->setGeometry(227 + 200, 15 + 2, 89, 40);
+    nameLabels_[engine::RB]->setGeometry(227 + 200, 15 + 98, 89, 40);
+}
+
+void CourtView::openGame()
+{
+    abandonButton_->show();
+    leftWinsButton_->setEnabled(true);
+    rightWinsButton_->setEnabled(true);
+    undoButton_->setEnabled(false);
+    leftWinsButton_->setFocus();
+    callLabel_->clear();
+}
+
+void CourtView::showRecord(const engine::RallyRecord& record,
+                           const std::array<std::string, 4>& names, int rally)
+{
+    for (std::size_t p = 0; p < 4; ++p) {
+        if (record.Position[p] < 4)
+            nameLabels_[record.Position[p]]->setText(cp932::toScreen(names[p]));
+    }
+
+    // Where the serve block stands in each service court, from the court picture's corner.
+    static constexpr QPoint serveBlockOffset[] = {{19, 71}, {19, 2}, {200, 2}, {200, 71}};
+    if (record.ServerPosition < 4) {
+        const QPoint offset = serveBlockOffset[record.ServerPosition];
+        serveBlock_->move(courtPicture_->pos() + offset);
+        for (std::size_t court = 0; court < 4; ++court)
+            serveArrows_[court]->setVisible(court == record.ServerPosition);
+    }
+    serveBlock_->show();
+    if (rally > 0)
+        undoButton_->setEnabled(true);
+    leftScore_->setCaption(QString::number(record.LeftScore));
+    rightScore_->setCaption(QString::number(record.RightScore));
+}
+
+void CourtView::placeCall()
+{
+    callLabel_->adjustSize();
+    callLabel_->move(CallLeft, CallTop);
+}
+
+void CourtView::showCall(const std::string& call)
+{
+    callLabel_->setText(cp932::toLabel(call));
+    placeCall();
+    callLabel_->show();
+}
+
+void CourtView::showCountdown(const std::string& caption)
+{
+    callLabel_->setText(cp932::toLabel(caption));
+    placeCall();
+}
+
+void CourtView::hideCall() { callLabel_->hide(); }
+
+void CourtView::clearCall()
+{
+    callLabel_->clear();
+    callLabel_->hide();
+}
+
+void CourtView::showChangeEnds() { changeEndsNotice_->show(); }
+
+void CourtView::hideChangeEnds() { changeEndsNotice_->hide(); }
+
+void CourtView::closeGame()
+{
+    serveBlock_->hide();
+    for (QLabel* arrow : serveArrows_)
+        arrow->hide();
+    for (QPushButton* button : {leftWinsButton_, rightWinsButton_, undoButton_})
+        button->setEnabled(false);
+}
+
+void CourtView::showMatchOver()
+{
+    abandonButton_->hide();
+    nextMatchButton_->show();
+}

@@ -1,0 +1,117 @@
+#include "app/panels/game_setup_panel.h"
+
+#include "app/controls.h"
+#include "app/panels/colours.h"
+#include "app/pictures/button_glyphs.h"
+#include "app/pictures/fonts.h"
+#include "app/pictures/marks.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <utility>
+
+GameSetupPanel::GameSetupPanel(QWidget* parent) : Panel(parent)
+{
+    setObjectName(QStringLiteral("gameSetup"));
+    setGeometry(1, 177, 769, 73);
+
+    serverCaption_ = MakeLabel(this, 96, 16, ui::Server);
+    receiverCaption_ = MakeLabel(this, 88, 40, ui::Receiver);
+    serverBox_ = new toolkit::ComboBox(this);
+    serverBox_->setGeometry(152, 12, 209, 20);
+    serverBox_->setObjectName(QStringLiteral("serverBox"));
+    receiverBox_ = new toolkit::ComboBox(this);
+    receiverBox_->setGeometry(152, 36, 209, 20);
+    receiverBox_->setObjectName(QStringLiteral("receiverBox"));
+    for (toolkit::ComboBox* box : {serverBox_, receiverBox_}) {
+        box->setFont(UiFont(12));
+        // Only a pick from the list names a player: a typed name could name the wrong pair.
+        box->SetPickOnly(true);
+    }
+    brace_ = MakePicture(this, 364, 20, pictures::Brace());
+    changeServerHint_ = new QLabel(ui::ChangeServerHint.toString(), this);
+    changeServerHint_->setGeometry(376, 24, 151, 24);
+    changeServerHint_->setWordWrap(true);
+
+    swapEndsButton_ = new QPushButton(this);
+    swapEndsButton_->setObjectName(QStringLiteral("swapEndsButton"));
+    swapEndsButton_->setGeometry(384, 12, 153, 25);
+    const QPixmap swap = pictures::SwapEnds();
+    swapEndsButton_->setIcon(swap);
+    swapEndsButton_->setIconSize(swap.size());
+
+    chooseEndsLabel_ = MakeLabel(this, 404, 44, ui::ChooseEnds);
+    chooseEndsLabel_->setFont(UiFont(12));
+
+    loveAllPlayButton_ = MakeButton(this, {584, 27, 177, 34}, ui::LoveAllPlay, UiFont(16, true),
+                                    pictures::OkGlyph());
+    loveAllPlayButton_->setObjectName(QStringLiteral("loveAllPlayButton"));
+    SetTextColor(loveAllPlayButton_, colours::Teal);
+    abandonButton_ = MakeButton(this, {16, 36, 113, 25}, ui::AbandonMatch, UiFont(15),
+                                pictures::NoGlyph());
+    abandonButton_->setObjectName(QStringLiteral("abandonButton"));
+    SetTextColor(abandonButton_, colours::Purple);
+
+    connect(serverBox_, &toolkit::ComboBox::changed, this, &GameSetupPanel::serverPicked);
+    connect(receiverBox_, &toolkit::ComboBox::changed, this, &GameSetupPanel::receiverPicked);
+    connect(swapEndsButton_, &QPushButton::clicked, this, &GameSetupPanel::swapEndsClicked);
+    connect(loveAllPlayButton_, &QPushButton::clicked, this, &GameSetupPanel::loveAllPlayClicked);
+    connect(abandonButton_, &QPushButton::clicked, this, &GameSetupPanel::abandonClicked);
+}
+
+void GameSetupPanel::askFirstServer(std::vector<std::string> servers, std::string serverPrompt,
+                                    std::string receiverPrompt)
+{
+    serverBox_->SetItems(std::move(servers));
+    serverBox_->SetText(std::move(serverPrompt));
+    receiverBox_->SetItems({});
+    receiverBox_->SetText(std::move(receiverPrompt));
+    receiverBox_->setEnabled(false);
+    loveAllPlayButton_->setEnabled(false);
+    swapEndsButton_->show();
+    chooseEndsLabel_->show();
+    abandonButton_->show();
+    showLaterGameHints(false);
+}
+
+void GameSetupPanel::askFirstReceiver(std::vector<std::string> receivers)
+{
+    receiverBox_->SetItems(std::move(receivers));
+    receiverBox_->SetItemIndex(-1);
+    receiverBox_->setEnabled(true);
+    loveAllPlayButton_->setEnabled(false);
+}
+
+void GameSetupPanel::proposeLaterGame(std::vector<std::string> servers, int serverItem,
+                                      std::vector<std::string> receivers, int receiverItem)
+{
+    serverBox_->Clear();
+    serverBox_->SetItems(std::move(servers));
+    serverBox_->SetItemIndex(serverItem);
+    receiverBox_->Clear();
+    receiverBox_->SetItems(std::move(receivers));
+    receiverBox_->SetItemIndex(receiverItem);
+    swapEndsButton_->hide();
+    chooseEndsLabel_->hide();
+    abandonButton_->hide();
+    showLaterGameHints(true);
+}
+
+void GameSetupPanel::enableLoveAllPlay() const { loveAllPlayButton_->setEnabled(true); }
+
+void GameSetupPanel::showAt(int top)
+{
+    move(x(), top);
+    show();
+}
+
+void GameSetupPanel::showLaterGameHints(bool show)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{serverCaption_, receiverCaption_, brace_,
+                                                      changeServerHint_})
+        w->setVisible(show);
+}

@@ -1,0 +1,126 @@
+#include "app/panels/player_entry_panel.h"
+
+#include "app/controls.h"
+#include "app/panels/colours.h"
+#include "app/pictures/button_glyphs.h"
+#include "app/pictures/fonts.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+#include "app/vertical_label.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+toolkit::ComboBox* makeComboBox(QWidget* parent, const QRect& geometry, const char* name)
+{
+    auto* box = new toolkit::ComboBox(parent);
+    box->setGeometry(geometry);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+constexpr int PairTop = 32;
+constexpr int LeftPairLeft = 32;
+constexpr int RightPairLeft = 392;
+
+}  // namespace
+
+PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : Panel(parent)
+{
+    setObjectName(QStringLiteral("playerEntry"));
+    setGeometry(1, 1, 769, 176);
+
+    promptLabel_ = MakeLabel(this, 12, 8);
+    promptLabel_->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel_->setFont(UiFixedFont(16, true));
+
+    oneGameMatchBox_ = new QCheckBox(ui::OneGameMatch.toString(), this);
+    oneGameMatchBox_->setObjectName(QStringLiteral("oneGameMatchBox"));
+    oneGameMatchBox_->setGeometry(640, 8, 105, 17);
+
+    createPair(0, LeftPairLeft, ui::Pair1);
+    createPair(1, RightPairLeft, ui::Pair2);
+    // The first player box of each pair in the window's font, as designed.
+    playerBoxes_[0]->setFont(UiFont(12));
+    playerBoxes_[2]->setFont(UiFont(12));
+
+    endsLabel_ = MakeLabel(this, 305, 136, ui::Ends);
+    endsLabel_->setObjectName(QStringLiteral("endsLabel"));
+    tossButton_ = MakeButton(this, {576, 140, 169, 25}, ui::Toss, UiFont(16, true),
+                             pictures::OkGlyph());
+    tossButton_->setObjectName(QStringLiteral("tossButton"));
+    SetTextColor(tossButton_, colours::Teal);
+
+    for (int p = 0; p < 4; ++p)
+        connect(teamBoxes_[static_cast<std::size_t>(p)], &toolkit::ComboBox::changed, this,
+                [this, p] { emit teamPicked(p); });
+    connect(tossButton_, &QPushButton::clicked, this, &PlayerEntryPanel::tossClicked);
+    connect(oneGameMatchBox_, &QCheckBox::toggled, this, &PlayerEntryPanel::oneGameMatchToggled);
+}
+
+void PlayerEntryPanel::createPair(int pair, int left, QStringView pairText)
+{
+    auto* panel = new Panel(this, Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    panel->setObjectName(pair == 0 ? QStringLiteral("pair1Panel") : QStringLiteral("pair2Panel"));
+    panel->setGeometry(left, PairTop, 337, 97);
+    pairPanels_[static_cast<std::size_t>(pair)] = panel;
+
+    // One character a line. The white copy, one pixel right of and below the dark one, gives
+    // it a light edge.
+    QLabel* shadow = new VerticalLabel(pairText.toString(), panel);
+    shadow->setGeometry(13, 9, 23, 63);
+    QLabel* label = new VerticalLabel(pairText.toString(), panel);
+    label->setGeometry(12, 8, 23, 63);
+    for (QLabel* l : {shadow, label})
+        l->setFont(UiFixedFont(21, true));
+    SetTextColor(shadow, colours::White);
+
+    const std::size_t first = static_cast<std::size_t>(2 * pair);
+    teamBoxes_[first] = makeComboBox(panel, {44, 16, 117, 20}, pair == 0 ? "teamBox1" : "teamBox3");
+    playerBoxes_[first] = makeComboBox(panel, {168, 16, 153, 20}, pair == 0 ? "playerBox1" : "playerBox3");
+    teamBoxes_[first + 1] = makeComboBox(panel, {44, 52, 117, 20}, pair == 0 ? "teamBox2" : "teamBox4");
+    playerBoxes_[first + 1] = makeComboBox(panel, {168, 52, 153, 20}, pair == 0 ? "playerBox2" : "playerBox4");
+    MakeLabel(panel, 52, 76, ui::TeamNameCaption);
+    MakeLabel(panel, 182, 76, ui::PlayerNameCaption);
+}
+
+void PlayerEntryPanel::showPrompt(QStringView text)
+{
+    promptLabel_->setText(text.toString());
+    promptLabel_->adjustSize();
+}
+
+void PlayerEntryPanel::placePairs(bool pair1OnLeft)
+{
+    pairPanels_[0]->move(pair1OnLeft ? LeftPairLeft : RightPairLeft, pairPanels_[0]->y());
+    pairPanels_[1]->move(pair1OnLeft ? RightPairLeft : LeftPairLeft, pairPanels_[1]->y());
+}
+
+void PlayerEntryPanel::openEntry()
+{
+    for (std::size_t p = 0; p < 4; ++p) {
+        teamBoxes_[p]->setEnabled(true);
+        playerBoxes_[p]->setEnabled(true);
+    }
+    tossButton_->setEnabled(true);
+    endsLabel_->hide();
+}
+
+void PlayerEntryPanel::closeEntry()
+{
+    for (std::size_t p = 0; p < 4; ++p) {
+        teamBoxes_[p]->setEnabled(false);
+        playerBoxes_[p]->setEnabled(false);
+    }
+    tossButton_->setEnabled(false);
+    endsLabel_->show();
+}
+
+std::array<std::string, 4> PlayerEntryPanel::playerNames() const
+{
+    return {playerBoxes_[0]->Text(), playerBoxes_[1]->Text(), playerBoxes_[2]->Text(),
+            playerBoxes_[3]->Text()};
+}

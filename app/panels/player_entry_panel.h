@@ -1,0 +1,61 @@
+#pragma once
+// The entry of the four players and the toss: a team box and a player box for each player, the
+// one-game-match box, the ends hint and the toss button. Players 0 and 1 are pair 1.
+
+#include "app/panel.h"
+
+#include <QStringView>
+
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace toolkit {
+class ComboBox;
+}  // namespace toolkit
+
+class PlayerEntryPanel : public Panel {
+    Q_OBJECT
+
+public:
+    explicit PlayerEntryPanel(QWidget* parent);
+
+    toolkit::ComboBox* teamBox(int player) const { return teamBoxes_.at(static_cast<std::size_t>(player)); }
+    toolkit::ComboBox* playerBox(int player) const { return playerBoxes_.at(static_cast<std::size_t>(player)); }
+    const std::array<toolkit::ComboBox*, 4>& teamBoxes() const { return teamBoxes_; }
+    const std::array<toolkit::ComboBox*, 4>& playerBoxes() const { return playerBoxes_; }
+    QCheckBox* oneGameMatchBox() const { return oneGameMatchBox_; }
+    QPushButton* tossButton() const { return tossButton_; }
+    QLabel* endsLabel() const { return endsLabel_; }
+    QLabel* promptLabel() const { return promptLabel_; }
+    // The frame of pair 1 (0) or pair 2 (1), which moves to the end the pair plays at.
+    Panel* pairPanel(int pair) const { return pairPanels_.at(static_cast<std::size_t>(pair)); }
+
+    void showPrompt(QStringView text);
+    void placePairs(bool pair1OnLeft);
+    // Every box and the toss open for a new entry, the ends hint hidden.
+    void openEntry();
+    // The toss fixes the entry: boxes and the toss closed, the ends hint shown.
+    void closeEntry();
+    // The four names as typed or picked (CP932).
+    std::array<std::string, 4> playerNames() const;
+
+signals:
+    void teamPicked(int player);
+    void tossClicked();
+    void oneGameMatchToggled(bool checked);
+
+private:
+    void createPair(int pair, int left, QStringView pairText);
+
+    QLabel* promptLabel_ = nullptr;
+    QCheckBox* oneGameMatchBox_ = nullptr;
+    std::array<Panel*, 2> pairPanels_{};
+    std::array<toolkit::ComboBox*, 4> teamBoxes_{};
+    std::array<toolkit::ComboBox*, 4> playerBoxes_{};
+    QLabel* endsLabel_ = nullptr;
+    QPushButton* tossButton_ = nullptr;
+};

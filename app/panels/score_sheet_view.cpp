@@ -1,0 +1,57 @@
+#include "app/panels/score_sheet_view.h"
+
+#include "app/pictures/fonts.h"
+#include "app/views/score_sheet_grid.h"
+
+#include <QScrollBar>
+
+ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent) : Panel(parent)
+{
+    setObjectName(QStringLiteral("scoreSheet"));
+    setGeometry(1, 264, 769, 208);
+    grid_ = new views::ScoreSheetGrid(sheet, UiFont(12), this);
+    grid_->setObjectName(QStringLiteral("grid"));
+    scrollBar_ = new QScrollBar(Qt::Horizontal, parent);
+    scrollBar_->setObjectName(QStringLiteral("scrollBar"));
+    scrollBar_->setGeometry(0, 472, 772, 17);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &ScoreSheetView::scrolled);
+}
+
+void ScoreSheetView::clearForMatch()
+{
+    hide();
+    setGeometry(1, y(), sheet::SheetPanelWidth, height());
+    grid_->move(0, 0);
+    scrollBar_->hide();
+    scrollBar_->setValue(0);
+}
+
+void ScoreSheetView::layOut(const sheet::SheetGeometry& geometry, int clientWidth, int clientHeight)
+{
+    grid_->setSheetGeometry(geometry);
+    grid_->update();
+
+    setGeometry(x(), sheet::SheetPanelTop(clientHeight, geometry.Height()), width(), geometry.Height());
+    show();
+
+    const sheet::ScrollBarLayout bar = sheet::MakeScrollBarLayout(geometry.Width(), clientWidth);
+    scrollBar_->setRange(bar.minimum, bar.maximum);
+    scrollBar_->setSingleStep(bar.smallStep);
+    scrollBar_->setPageStep(bar.largeStep);
+    scrollBar_->setGeometry(bar.left, scrollBar_->y(), bar.width, scrollBar_->height());
+    scrollBar_->show();
+}
+
+void ScoreSheetView::refresh() { grid_->update(); }
+
+void ScoreSheetView::refreshCell(const sheet::CellAt& cell) { grid_->updateCell(cell); }
+
+void ScoreSheetView::followRally(const engine::RallyRecord& record)
+{
+    scrollBar_->setValue(sheet::ScrollAfterRally(scrollBar_->value(), scrollBar_->maximum(), record));
+}
+
+void ScoreSheetView::scrollToStart() { scrollBar_->setValue(0); }
+
+void ScoreSheetView::scrolled(int position) { grid_->move(-position, 0); }

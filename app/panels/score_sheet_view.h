@@ -1,0 +1,43 @@
+#pragma once
+// The score sheet below the summary: the grid of the match's sheet in its panel and the scroll
+// bar under it that slides the grid sideways.
+
+#include "app/panel.h"
+#include "engine/match_state.h"
+#include "sheet/score_sheet.h"
+#include "sheet/sheet_geometry.h"
+
+class QScrollBar;
+
+namespace views {
+class ScoreSheetGrid;
+}  // namespace views
+
+class ScoreSheetView : public Panel {
+    Q_OBJECT
+
+public:
+    // `sheet` must outlive the view. The scroll bar is made beside the panel, in `parent`.
+    ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent);
+
+    views::ScoreSheetGrid* grid() const { return grid_; }
+    QScrollBar* scrollBar() const { return scrollBar_; }
+
+    // Between matches: hidden, the grid at its start.
+    void clearForMatch();
+    // Game 1's start: the sheet's geometry for the match's names, the panel sized to it at the
+    // foot of a client area `clientWidth` x `clientHeight`, shown.
+    void layOut(const sheet::SheetGeometry& geometry, int clientWidth, int clientHeight);
+    // After the sheet changed in more than one cell.
+    void refresh();
+    void refreshCell(const sheet::CellAt& cell);
+    // After record `record` was shown: the grid scrolled as the rally asks.
+    void followRally(const engine::RallyRecord& record);
+    void scrollToStart();
+
+private:
+    void scrolled(int position);
+
+    views::ScoreSheetGrid* grid_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+};

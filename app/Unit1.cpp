@@ -81,6 +81,16 @@ engine::LocalDateTime TForm1::now() const
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
+void TForm1::enterStep(MatchStep step)
+{
+    step_ = step;
+    const StepPanels shown = PanelsOf(step);
+    entry_->setVisible(shown.playerEntry);
+    setup_->setVisible(shown.gameSetup);
+    court_->setVisible(shown.court);
+    summaryView_->setVisible(shown.matchRecord);
+}
+
 void TForm1::StartAMatch()
 {
     sheet_.Clear();
@@ -88,10 +98,8 @@ void TForm1::StartAMatch()
     engine::StartAMatch(state_);
     for (toolkit::ComboBox* player : entry_->playerBoxes())
         player->SetText({});
-    entry_->show();
-    setup_->hide();
+    enterStep(MatchStep::PlayerEntry);
     MenuS1->setEnabled(true);
-    court_->hide();
     court_->move(court_->x(), 1);
     summaryView_->clearForMatch();
     sheetView_->clearForMatch();
@@ -110,7 +118,8 @@ void TForm1::BtnTossClick()
     entry_->closeEntry();
     engine::Toss(state_, entry_->playerNames());
     SetupPanelSheet1a();
-    setup_->showAt(177);
+    setup_->placeAt(177);
+    enterStep(MatchStep::Toss);
     setup_->serverBox()->setFocus();
 }
 
@@ -182,17 +191,15 @@ void TForm1::BtnStartGamesClick()
     if (state_.GameNo == 0)
         state_.MatchStartTime = now();
     Timer1->stop();
-    setup_->hide();
     summaryView_->showTable(state_.OneGameMatch);
     StartAGame();
 }
 
 void TForm1::StartAGame()
 {
-    entry_->hide();
+    enterStep(MatchStep::RallyPlay);
     MenuS1->setEnabled(false);
     MenuE1->setEnabled(false);
-    court_->show();
     court_->openGame();
 
     if (state_.GameNo == 0) {
@@ -222,7 +229,8 @@ void TForm1::StartAGame()
 void TForm1::RestartAGame()
 {
     SetupPanelSheet1a();
-    setup_->showAt(132);
+    setup_->placeAt(132);
+    enterStep(MatchStep::BetweenGames);
     setup_->loveAllPlayButton()->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // TForm1, the main window: the whole match is run on it. Each handler carries out one step
 // of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
 
+#include "app/match_step.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
 #include "roster/typed_names.h"
@@ -75,6 +76,9 @@ public:
     QAction* MenuT1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* MemuContents1 = nullptr;
+
+    // The step of the match the window is at.
+    MatchStep step() const { return step_; }
 
     // The panels, each owning its controls.
     PlayerEntryPanel* playerEntry() const { return entry_; }
@@ -150,6 +154,8 @@ private:
 
     void createMenu();
     void setTabOrder();
+    // Goes to `step`: the panels it shows are shown, the others hidden.
+    void enterStep(MatchStep step);
 
     void applyGameEnd(const engine::Judgement& judgement);
     engine::LocalDateTime now() const;
@@ -168,6 +174,7 @@ private:
     void teamChanged(int player);
 
     Environment environment_;
+    MatchStep step_ = MatchStep::PlayerEntry;
     PlayerEntryPanel* entry_ = nullptr;
     GameSetupPanel* setup_ = nullptr;
     CourtView* court_ = nullptr;

@@ -84,6 +84,7 @@ void TForm1::applyGameEnd(const engine::Judgement& judgement)
     if (judgement.nextGame)
         RestartAGame();
     if (judgement.matchOver) {
+        enterStep(MatchStep::MatchOver);
         court_->showMatchOver();
         MenuSave->setEnabled(true);
         court_->nextMatchButton()->setFocus();

@@ -103,11 +103,7 @@ void GameSetupPanel::proposeLaterGame(std::vector<std::string> servers, int serv
 
 void GameSetupPanel::enableLoveAllPlay() const { loveAllPlayButton_->setEnabled(true); }
 
-void GameSetupPanel::showAt(int top)
-{
-    move(x(), top);
-    show();
-}
+void GameSetupPanel::placeAt(int top) { move(x(), top); }
 
 void GameSetupPanel::showLaterGameHints(bool show)
 {

@@ -41,7 +41,8 @@ public:
     void proposeLaterGame(std::vector<std::string> servers, int serverItem,
                           std::vector<std::string> receivers, int receiverItem);
     void enableLoveAllPlay() const;
-    void showAt(int top);
+    // Its top: under the player entry at the toss, under the summary between games.
+    void placeAt(int top);
 
 signals:
     void serverPicked();

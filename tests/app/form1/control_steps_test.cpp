@@ -129,6 +129,17 @@ protected:
     void Check(int step, const char* name)
     {
         SCOPED_TRACE(name);
+        // The step each column of the table is taken at.
+        static constexpr MatchStep steps[] = {MatchStep::PlayerEntry, MatchStep::Toss,
+                                              MatchStep::Toss,        MatchStep::RallyPlay,
+                                              MatchStep::BetweenGames, MatchStep::MatchOver};
+        EXPECT_EQ(form->step(), steps[step]) << StepName(form->step());
+        const StepPanels panels = PanelsOf(steps[step]);
+        EXPECT_EQ(form->playerEntry()->isVisible(), panels.playerEntry);
+        EXPECT_EQ(form->gameSetup()->isVisible(), panels.gameSetup);
+        EXPECT_EQ(form->court()->isVisible(), panels.court);
+        EXPECT_EQ(form->summaryView()->isVisible(), panels.matchRecord);
+        EXPECT_EQ(form->scoreSheet()->isVisible(), panels.matchRecord);
         for (const Row& row : Rows()) {
             const char expected = row.expected[step];
             if (expected == '-')

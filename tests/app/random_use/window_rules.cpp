@@ -379,9 +379,8 @@ void CheckCourt(const TForm1& f, Step step, Rules& rules)
     CheckCourtView(f, playing, rules);
 }
 
-}  // namespace
-
-Step StepOf(const TForm1& f)
+// The step as the panels shown tell it.
+Step ShownStep(const TForm1& f)
 {
     const bool entry = Shown(f.playerEntry());
     const bool setup = Shown(f.gameSetup());
@@ -392,6 +391,20 @@ Step StepOf(const TForm1& f)
         if (setup)
             return Step::BetweenGames;
         return Shown(f.court()->nextMatchButton()) ? Step::MatchOver : Step::RallyPlay;
+    }
+    return Step::Unknown;
+}
+
+}  // namespace
+
+Step StepOf(const TForm1& f)
+{
+    switch (f.step()) {
+    case MatchStep::PlayerEntry: return Step::PlayerEntry;
+    case MatchStep::Toss: return Step::Toss;
+    case MatchStep::RallyPlay: return Step::RallyPlay;
+    case MatchStep::BetweenGames: return Step::BetweenGames;
+    case MatchStep::MatchOver: return Step::MatchOver;
     }
     return Step::Unknown;
 }
@@ -414,7 +427,8 @@ std::vector<std::string> BrokenRules(const TForm1& f)
     Rules rules;
     const engine::MatchState& s = f.State();
     const Step step = StepOf(f);
-    rules.Expect(step != Step::Unknown, "the panels shown make no step of a match");
+    rules.Expect(step != Step::Unknown, "the window is at no step of a match");
+    rules.Expect(ShownStep(f) == step, std::string("the panels shown are not those of ") + StepName(step));
     rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59,
                  "CurrentRally is " + Number(s.CurrentRally));
     rules.Expect(f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled(),

@@ -11,7 +11,7 @@ namespace randomuse {
 
 enum class Step { PlayerEntry, Toss, RallyPlay, BetweenGames, MatchOver, Unknown };
 
-// The step as the window shows it, read from which panels are shown.
+// The step the window says it is at.
 Step StepOf(const TForm1& form);
 const char* StepName(Step step);
 

@@ -16,10 +16,10 @@
 #include <functional>
 #include <vector>
 
+class IntervalsDialog;
 class Panel;
-class TForm2;
-class TForm3;
-class TForm4;
+class SaveNamesDialog;
+class RosterEditorDialog;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -60,9 +60,9 @@ public:
 
     // The dialogs, created after the main window by the program entry; nothing before the
     // first fresh match uses them.
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm4* Form4 = nullptr;
+    IntervalsDialog* intervalsDialog = nullptr;
+    SaveNamesDialog* saveNamesDialog = nullptr;
+    RosterEditorDialog* rosterEditorDialog = nullptr;
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;

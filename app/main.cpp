@@ -2,10 +2,10 @@
 // screen (its menu bar always on it), the event loop.
 
 #include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
 #include "app/config_home.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "app/pictures/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
@@ -33,12 +33,12 @@ int main(int argc, char* argv[])
     TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs,
                   [] { return QDateTime::currentDateTime(); }, configHome});
     dialogs.SetOwner(&form1);
-    TForm2 form2(&form1);
-    TForm3 form3(&form1);
-    TForm4 form4(dialogs, &form1);
-    form1.Form2 = &form2;
-    form1.Form3 = &form3;
-    form1.Form4 = &form4;
+    IntervalsDialog intervalsDialog(&form1);
+    SaveNamesDialog saveNamesDialog(&form1);
+    RosterEditorDialog rosterEditorDialog(dialogs, &form1);
+    form1.intervalsDialog = &intervalsDialog;
+    form1.saveNamesDialog = &saveNamesDialog;
+    form1.rosterEditorDialog = &rosterEditorDialog;
 
     QObject::connect(&termination, &toolkit::TerminationSignals::received, &form1, [&form1] {
         form1.closeWithoutQuestion();

@@ -189,7 +189,7 @@ protected:
         form->BtnToss->click();
         dialogs.AnswerBox(toolkit::Button::Ok);
         if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
-            AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+            AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { question.noButton()->click(); });
         form->BtnGameEnd0->click();
         EXPECT_TRUE(form->PanelSheet1->isVisible());
         ExpectPickersFrom(c);
@@ -280,9 +280,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_FALSE(question.BitBtn1->isEnabled());
-        question.BitBtn3->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_FALSE(question.addToCurrentButton()->isEnabled());
+        question.noButton()->click();
     });
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->BtnGameEnd0->click();  // the fresh match reads the file again
@@ -293,9 +293,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_FALSE(question.BitBtn1->isEnabled());  // the match was set up from the unread file
-        question.BitBtn3->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_FALSE(question.addToCurrentButton()->isEnabled());  // the match was set up from the unread file
+        question.noButton()->click();
     });
     form->BtnGameEnd0->click();
     EXPECT_EQ(State().RosterCount, 4);
@@ -308,9 +308,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     Type(form->ComboBox2->lineEdit(), QStringLiteral("Ann"));
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_TRUE(question.BitBtn1->isEnabled());
-        question.BitBtn1->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_TRUE(question.addToCurrentButton()->isEnabled());
+        question.addToCurrentButton()->click();
     });
     form->BtnGameEnd0->click();
     EXPECT_EQ(ReadFile("players.csv"), bytes + "Ann,,,\r\n");

@@ -3,9 +3,9 @@
 // scripted double, a fixed clock, and helpers that work the controls as the umpire does.
 
 #include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "app/panel.h"
 #include "app/pictures/fonts.h"
 #include "text/cp932.h"
@@ -80,9 +80,9 @@ protected:
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
-        form->Form2 = new TForm2(form.get());
-        form->Form3 = new TForm3(form.get());
-        form->Form4 = new TForm4(dialogs, form.get());
+        form->intervalsDialog = new IntervalsDialog(form.get());
+        form->saveNamesDialog = new SaveNamesDialog(form.get());
+        form->rosterEditorDialog = new RosterEditorDialog(dialogs, form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -12,9 +12,9 @@
 #include "window_rules.h"
 
 #include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "app/path_text.h"
 #include "app/pictures/fonts.h"
 #include "app/screen_texts.h"
@@ -189,9 +189,9 @@ private:
         form_ = std::make_unique<TForm1>(TForm1::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config"))});
-        form_->Form2 = new TForm2(form_.get());
-        form_->Form3 = new TForm3(form_.get());
-        form_->Form4 = new TForm4(dialogs_, form_.get());
+        form_->intervalsDialog = new IntervalsDialog(form_.get());
+        form_->saveNamesDialog = new SaveNamesDialog(form_.get());
+        form_->rosterEditorDialog = new RosterEditorDialog(dialogs_, form_.get());
         form_->Timer1->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();

@@ -3,8 +3,8 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/fonts.h"
 #include "app/pictures/program_icon.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+using toolkit::UiFont;
 
 namespace {
 

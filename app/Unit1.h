@@ -17,9 +17,8 @@
 #include <vector>
 
 class IntervalsDialog;
-class Panel;
-class SaveNamesDialog;
 class RosterEditorDialog;
+class SaveNamesDialog;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -31,6 +30,7 @@ class QTimer;
 namespace toolkit {
 class ComboBox;
 class Dialogs;
+class Panel;
 }  // namespace toolkit
 namespace views {
 class ScoreSheetGrid;
@@ -40,6 +40,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    using Panel = toolkit::Panel;
+
     // What the window needs from outside: where the program file is (its settings, help and
     // sample roster live beside it), who answers its questions, and the clock.
     struct Environment {

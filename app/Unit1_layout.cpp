@@ -3,18 +3,18 @@
 
 #include "app/Unit1.h"
 
-#include "app/controls.h"
-#include "app/panel.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/panel.h"
 #include "app/pictures/button_glyphs.h"
 #include "app/pictures/court.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/pictures/marks.h"
 #include "app/pictures/program_icon.h"
 #include "app/pictures/score_table.h"
 #include "app/pictures/serve_arrows.h"
 #include "app/toolkit/combo_box.h"
 #include "app/screen_texts.h"
-#include "app/vertical_label.h"
+#include "app/toolkit/vertical_label.h"
 #include "app/views/score_sheet_grid.h"
 
 #include <QCheckBox>
@@ -24,6 +24,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+using toolkit::MakeButton;
+using toolkit::MakeLabel;
+using toolkit::MakePicture;
+using toolkit::Panel;
+using toolkit::SetTextColor;
+using toolkit::UiFixedFont;
+using toolkit::UiFont;
+using toolkit::VerticalLabel;
 
 namespace {
 

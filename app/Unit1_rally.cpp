@@ -3,8 +3,8 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/fonts.h"
 #include "text/cp932.h"
 #include "app/views/name_width.h"
 #include "app/views/score_sheet_grid.h"
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+using toolkit::UiFont;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/Unit1.h"
 
 #include "app/dialogs/roster_editor_dialog.h"
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -19,6 +19,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 bool TForm1::isRosterFile(const std::string& path)
 {

@@ -2,7 +2,7 @@
 
 #include "app/Unit1.h"
 
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 namespace {
 

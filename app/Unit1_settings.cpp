@@ -3,8 +3,8 @@
 
 #include "app/Unit1.h"
 
-#include "app/panel.h"
-#include "app/path_text.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 namespace {
 

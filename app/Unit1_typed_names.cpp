@@ -5,7 +5,7 @@
 
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -18,6 +18,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 roster::SetupSlots TForm1::setupSlots() const
 {

@@ -6,7 +6,7 @@
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
 #include "app/screen_texts.h"
@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::ApplicationTitle.toString());
     QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
-    InstallFontSubstitutions();
-    QApplication::setFont(UiFont(12));
+    toolkit::InstallFontSubstitutions();
+    QApplication::setFont(toolkit::UiFont(12));
 
     // A logout or shutdown ends the program as a confirmed close would; modal loops end too.
     // Caught from here on: one that comes while the window is built waits for the event loop.

@@ -1,8 +1,8 @@
 #include "app/dialogs/intervals_dialog.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/number_box.h"
@@ -19,9 +19,9 @@ constexpr IntervalsDialog::Intervals StandardIntervals{60, 120, 120};
 
 QLabel* makeCaption(QWidget* parent, const char* role, int left, int top, const QStringView& text)
 {
-    QLabel* label = MakeLabel(parent, left, top, text);
+    QLabel* label = toolkit::MakeLabel(parent, left, top, text);
     label->setObjectName(QLatin1String(role));
-    label->setFont(UiFont(16, true));
+    label->setFont(toolkit::UiFont(16, true));
     label->adjustSize();
     return label;
 }
@@ -34,6 +34,14 @@ toolkit::NumberBox* makeBox(QWidget* parent, const char* role, int top)
     return box;
 }
 
+QPushButton* makeButton(QWidget* parent, const char* role, const QRect& geometry,
+                        QStringView text, const QFont& font, const QIcon& glyph = {})
+{
+    QPushButton* button = toolkit::MakeButton(parent, geometry, text, font, glyph);
+    button->setObjectName(QLatin1String(role));
+    return button;
+}
+
 }  // namespace
 
 IntervalsDialog::IntervalsDialog(QWidget* parent)
@@ -41,7 +49,7 @@ IntervalsDialog::IntervalsDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("intervalsDialog"));
     setWindowTitle(ui::IntervalsCaption.toString());
-    setFont(UiFont(16));
+    setFont(toolkit::UiFont(16));
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
 
@@ -52,21 +60,19 @@ IntervalsDialog::IntervalsDialog(QWidget* parent)
     beforeFinalLabel_ = makeCaption(this, "beforeFinalLabel", 24, 86, ui::BeforeFinalInterval);
     beforeFinalBox_ = makeBox(this, "beforeFinalBox", 80);
 
-    defaultsButton_ = MakeButton(this, {224, 16, 97, 30}, ui::RestoreStandardIntervals,
-                                 UiFont(15));
-    defaultsButton_->setObjectName(QStringLiteral("defaultsButton"));
-    okButton_ = MakeButton(this, {224, 46, 105, 30}, toolkit::ButtonText(toolkit::Button::Ok),
-                           UiFont(16, true), pictures::OkGlyph());
-    okButton_->setObjectName(QStringLiteral("okButton"));
-    cancelButton_ = MakeButton(this, {224, 76, 105, 30},
-                               toolkit::ButtonText(toolkit::Button::Cancel), UiFont(15),
+    defaultsButton_ = makeButton(this, "defaultsButton", {224, 16, 97, 30},
+                                 ui::RestoreStandardIntervals, toolkit::UiFont(15));
+    okButton_ = makeButton(this, "okButton", {224, 46, 105, 30},
+                           toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(16, true),
+                           pictures::OkGlyph());
+    cancelButton_ = makeButton(this, "cancelButton", {224, 76, 105, 30},
+                               toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
                                pictures::AbortGlyph());
-    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     // Enter presses the focused button; anywhere else it presses this one.
     defaultsButton_->setDefault(true);
 
-    QWidget* const chain[] = {cancelButton_,  okButton_,      elevenPointBox_,
-                              interGameBox_,  beforeFinalBox_, defaultsButton_};
+    QWidget* const chain[] = {cancelButton_, okButton_,       elevenPointBox_,
+                              interGameBox_, beforeFinalBox_, defaultsButton_};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     cancelButton_->setFocus();

@@ -1,11 +1,11 @@
 #include "app/dialogs/roster_editor_dialog.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/dialogs/roster_grid.h"
 #include "app/dialogs/roster_table_model.h"
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/cp932_validator.h"
@@ -42,7 +42,7 @@ QLineEdit* makeBox(QWidget* parent, const char* role, const QRect& geometry)
 QPushButton* makeButton(QWidget* parent, const char* role, const QRect& geometry,
                         QStringView text, const QFont& font, const QIcon& glyph = {})
 {
-    QPushButton* button = MakeButton(parent, geometry, text, font, glyph);
+    QPushButton* button = toolkit::MakeButton(parent, geometry, text, font, glyph);
     button->setObjectName(QLatin1String(role));
     return button;
 }
@@ -53,7 +53,7 @@ RosterEditorDialog::RosterEditorDialog(toolkit::Dialogs& dialogs, QWidget* paren
     : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("rosterEditorDialog"));
-    setFont(UiFont(15));
+    setFont(toolkit::UiFont(15));
     setFixedSize(ClientWidth, ClientHeight);
     createControls();
     setTabOrder();
@@ -81,17 +81,17 @@ void RosterEditorDialog::createControls()
     grid_->setColumnWidth(RosterTableModel::NameColumn, NameColumnWidth);
 
     okButton_ = makeButton(this, "okButton", {432, 248, 121, 33},
-                           toolkit::ButtonText(toolkit::Button::Ok), UiFont(15, true),
+                           toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(15, true),
                            pictures::OkGlyph());
     okButton_->setDefault(true);
     cancelButton_ = makeButton(this, "cancelButton", {432, 280, 121, 33},
-                               toolkit::ButtonText(toolkit::Button::Cancel), UiFont(15),
+                               toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
                                pictures::AbortGlyph());
     deleteRowButton_ = makeButton(this, "deleteRowButton", {432, 24, 121, 25}, ui::DeleteRow,
-                                  UiFont(15));
+                                  toolkit::UiFont(15));
     deleteRowButton_->setFocusPolicy(Qt::ClickFocus);
 
-    separator_ = new Panel(this, Panel::Bevel::Lowered);
+    separator_ = new toolkit::Panel(this, toolkit::Panel::Bevel::Lowered);
     separator_->setObjectName(QStringLiteral("separator"));
     separator_->setGeometry(8, 320, 545, 2);
 
@@ -102,7 +102,7 @@ void RosterEditorDialog::createControls()
     addArrow_->setPixmap(pictures::LeftTriangle());
     addArrow_->setGeometry(410, 329, 16, 21);
     addPlayerButton_ = makeButton(this, "addPlayerButton", {432, 328, 121, 25}, ui::AddPlayer,
-                                  UiFont(15));
+                                  toolkit::UiFont(15));
 }
 
 void RosterEditorDialog::setTabOrder()

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class Panel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +29,7 @@ class RosterEditor;
 }  // namespace roster
 namespace toolkit {
 class Dialogs;
+class Panel;
 }  // namespace toolkit
 
 class RosterEditorDialog : public QDialog {
@@ -60,7 +60,7 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* deleteRowButton() const { return deleteRowButton_; }
-    Panel* separator() const { return separator_; }
+    toolkit::Panel* separator() const { return separator_; }
     QLineEdit* newNameBox() const { return newNameBox_; }
     QLineEdit* newTeamBox() const { return newTeamBox_; }
     QLabel* addArrow() const { return addArrow_; }
@@ -88,7 +88,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* deleteRowButton_ = nullptr;
-    Panel* separator_ = nullptr;
+    toolkit::Panel* separator_ = nullptr;
     QLineEdit* newNameBox_ = nullptr;
     QLineEdit* newTeamBox_ = nullptr;
     QLabel* addArrow_ = nullptr;

@@ -1,7 +1,7 @@
 #include "app/dialogs/save_names_dialog.h"
 
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ SaveNamesDialog::SaveNamesDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("saveNamesDialog"));
     setWindowTitle(ui::SaveNamesCaption.toString());
-    setFont(UiFont(15));
+    setFont(toolkit::UiFont(15));
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
 

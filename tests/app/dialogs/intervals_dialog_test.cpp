@@ -3,7 +3,7 @@
 #include "app/dialogs/intervals_dialog.h"
 
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/toolkit/number_box.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -55,7 +55,7 @@ void TypeOver(NumberBox* box, const QString& text)
 
 class TheIntervalsDialog : public ::testing::Test {
 protected:
-    void SetUp() override { InstallFontSubstitutions(); }
+    void SetUp() override { toolkit::InstallFontSubstitutions(); }
     void TearDown() override { EXPECT_TRUE(dialogs.AllAnswered()); }
 
     // As the main window runs it: the stored lengths shown, the dialog run, and the values

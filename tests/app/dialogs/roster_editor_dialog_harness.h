@@ -3,7 +3,7 @@
 // worked through its real controls; the warning box is answered by the scripted double.
 
 #include "app/dialogs/roster_editor_dialog.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "text/cp932.h"
 #include "engine/match_state.h"
 #include "roster/retrieve_players.h"
@@ -64,7 +64,7 @@ class RosterEditorDialogTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        InstallFontSubstitutions();
+        toolkit::InstallFontSubstitutions();
         form = std::make_unique<RosterEditorDialog>(dialogs);
     }
 

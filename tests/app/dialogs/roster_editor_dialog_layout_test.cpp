@@ -2,7 +2,7 @@
 
 #include "roster_editor_dialog_harness.h"
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 #include "roster/sample_roster.h"
 
 #include <QFontMetrics>

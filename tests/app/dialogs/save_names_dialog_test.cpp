@@ -3,7 +3,7 @@
 #include "app/dialogs/save_names_dialog.h"
 
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -37,7 +37,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 
 class TheSaveNamesDialog : public ::testing::Test {
 protected:
-    void SetUp() override { InstallFontSubstitutions(); }
+    void SetUp() override { toolkit::InstallFontSubstitutions(); }
     void TearDown() override { EXPECT_TRUE(dialogs.AllAnswered()); }
 
     // Shows the question as the main window does; -1 when the script left it open.

@@ -6,8 +6,8 @@
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
-#include "app/panel.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/fonts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/number_box.h"
@@ -56,7 +56,7 @@ protected:
     // fresh match pre-sets as picked names.
     void SetUp() override
     {
-        InstallFontSubstitutions();
+        toolkit::InstallFontSubstitutions();
         ASSERT_TRUE(folder.isValid());
         WriteFile("players.csv", "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
         WriteFile("sukoran.ini", "[Option]\r\nPlayersList="

@@ -15,8 +15,8 @@
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
-#include "app/path_text.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/path_text.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
@@ -185,7 +185,7 @@ private:
 
     void Open()
     {
-        InstallFontSubstitutions();
+        toolkit::InstallFontSubstitutions();
         form_ = std::make_unique<TForm1>(TForm1::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config"))});
@@ -369,9 +369,9 @@ private:
         const engine::MatchState& s = form_->State();
         // A roster that is gone is replaced by the sample roster at the next start.
         const bool rosterKept =
-            !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
+            !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
         const Kept expected{
-            rosterKept ? s.PlayersListPath : fromPath(folder_.Path(QStringLiteral("sample.csv"))),
+            rosterKept ? s.PlayersListPath : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
             s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame,
             s.IntervalBeforeFinal};
         if (dice_.Percent(50))

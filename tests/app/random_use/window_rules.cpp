@@ -1,8 +1,8 @@
 #include "window_rules.h"
 
 #include "app/Unit1.h"
-#include "app/panel.h"
-#include "app/path_text.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/path_text.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/views/score_sheet_grid.h"
@@ -228,7 +228,7 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
     rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
     rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
     const bool rosterFile =
-        !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
+        !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
     rules.Expect(f.MenuE1->isEnabled() == rosterFile,
                  "MenuE1 does not follow whether the roster file exists");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs");

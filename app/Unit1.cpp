@@ -8,7 +8,8 @@
 #include "app/panels/player_entry_panel.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/panel.h"
 #include "app/pictures/program_icon.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -22,6 +23,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+
+using toolkit::UiFont;
 
 namespace {
 

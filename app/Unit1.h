@@ -22,9 +22,9 @@ class GameSetupPanel;
 class PlayerEntryPanel;
 class ScoreSheetView;
 class SummaryView;
-class TForm2;
-class TForm3;
-class TForm4;
+class IntervalsDialog;
+class RosterEditorDialog;
+class SaveNamesDialog;
 class QAction;
 class QMenu;
 class QTimer;
@@ -58,9 +58,9 @@ public:
 
     // The dialogs, created after the main window by the program entry; nothing before the
     // first fresh match uses them.
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm4* Form4 = nullptr;
+    IntervalsDialog* intervalsDialog = nullptr;
+    SaveNamesDialog* saveNamesDialog = nullptr;
+    RosterEditorDialog* rosterEditorDialog = nullptr;
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;

@@ -6,7 +6,9 @@
 #include "app/panels/court_view.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/panel.h"
+#include "text/cp932.h"
 #include "app/views/name_width.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
@@ -15,6 +17,8 @@
 
 #include <QPushButton>
 #include <QTimer>
+
+using toolkit::UiFont;
 
 namespace {
 

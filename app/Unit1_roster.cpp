@@ -3,9 +3,9 @@
 
 #include "app/Unit1.h"
 
-#include "app/Unit4.h"
+#include "app/dialogs/roster_editor_dialog.h"
 #include "app/panels/player_entry_panel.h"
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -20,6 +20,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 bool TForm1::isRosterFile(const std::string& path)
 {
@@ -152,12 +155,12 @@ void TForm1::MenuS1Click()
 // so; otherwise the editor comes back with the edits.
 void TForm1::MenuE1Click()
 {
-    if (Form4 == nullptr)
+    if (rosterEditorDialog == nullptr)
         return;
     const QString path = toPath(state_.PlayersListPath);
-    Form4->Open(path, state_.RosterLines, state_);
+    rosterEditorDialog->load(path, state_.RosterLines, state_);
     for (;;) {
-        if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
+        if (environment_.dialogs->Exec(*rosterEditorDialog) != QDialog::Accepted)
             return;
         const toolkit::FileContents now = toolkit::ReadWholeFile(path, RosterFileCap);
         const bool unchanged = now.status == toolkit::ReadStatus::Ok && now.bytes == rosterBytes_;
@@ -170,7 +173,7 @@ void TForm1::MenuE1Click()
             continue;
         break;
     }
-    if (!toolkit::WriteWholeFile(path, roster::JoinLines(Form4->ResultLines()))) {
+    if (!toolkit::WriteWholeFile(path, roster::JoinLines(rosterEditorDialog->resultLines()))) {
         environment_.dialogs->CannotCreate(path);
         return;
     }

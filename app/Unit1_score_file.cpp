@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 
 #include "app/panels/summary_view.h"
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
-#include "app/path_text.h"
+#include "app/toolkit/path_text.h"
+#include "app/toolkit/panel.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 namespace {
 

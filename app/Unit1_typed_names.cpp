@@ -3,9 +3,9 @@
 
 #include "app/Unit1.h"
 
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/path_text.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
+#include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
@@ -18,6 +18,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+using toolkit::fromPath;
+using toolkit::toPath;
 
 roster::SetupSlots TForm1::setupSlots() const
 {
@@ -32,16 +35,16 @@ roster::SetupSlots TForm1::setupSlots() const
 void TForm1::AddNameOrNot()
 {
     const roster::SetupSlots setup = setupSlots();
-    if (!roster::HasTypedName(setup) || Form3 == nullptr)
+    if (!roster::HasTypedName(setup) || saveNamesDialog == nullptr)
         return;
     const QString current = toPath(state_.PlayersListPath);
-    Form3->BitBtn1->setEnabled(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
+    saveNamesDialog->setCanAddToCurrent(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
 
-    switch (environment_.dialogs->Exec(*Form3)) {
-    case TForm3::Add:
+    switch (environment_.dialogs->Exec(*saveNamesDialog)) {
+    case SaveNamesDialog::Add:
         appendTypedNames(setup);
         return;
-    case TForm3::New: {
+    case SaveNamesDialog::New: {
         toolkit::FileDialogOptions options;
         options.folder = filesDir_;
         options.filters = {{ui::CsvFiles.toString(), QStringLiteral("*.CSV")}};
@@ -109,12 +112,12 @@ void TForm1::appendTypedNames(const roster::SetupSlots& setup)
 
 void TForm1::MenuT1Click()
 {
-    if (Form2 == nullptr)
+    if (intervalsDialog == nullptr)
         return;
-    Form2->Prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
-    if (environment_.dialogs->Exec(*Form2) != QDialog::Accepted)
+    intervalsDialog->prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
+    if (environment_.dialogs->Exec(*intervalsDialog) != QDialog::Accepted)
         return;
-    const TForm2::Intervals values = Form2->Values();
+    const IntervalsDialog::Intervals values = intervalsDialog->values();
     state_.IntervalElevenPoint = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;

@@ -2,11 +2,11 @@
 // screen (its menu bar always on it), the event loop.
 
 #include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
 #include "app/config_home.h"
-#include "app/pictures/fonts.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
+#include "app/toolkit/fonts.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
 #include "app/screen_texts.h"
@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::ApplicationTitle.toString());
     QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
-    InstallFontSubstitutions();
-    QApplication::setFont(UiFont(12));
+    toolkit::InstallFontSubstitutions();
+    QApplication::setFont(toolkit::UiFont(12));
 
     // A logout or shutdown ends the program as a confirmed close would; modal loops end too.
     // Caught from here on: one that comes while the window is built waits for the event loop.
@@ -33,12 +33,12 @@ int main(int argc, char* argv[])
     TForm1 form1({QCoreApplication::applicationFilePath(), &dialogs,
                   [] { return QDateTime::currentDateTime(); }, configHome});
     dialogs.SetOwner(&form1);
-    TForm2 form2(&form1);
-    TForm3 form3(&form1);
-    TForm4 form4(dialogs, &form1);
-    form1.Form2 = &form2;
-    form1.Form3 = &form3;
-    form1.Form4 = &form4;
+    IntervalsDialog intervalsDialog(&form1);
+    SaveNamesDialog saveNamesDialog(&form1);
+    RosterEditorDialog rosterEditorDialog(dialogs, &form1);
+    form1.intervalsDialog = &intervalsDialog;
+    form1.saveNamesDialog = &saveNamesDialog;
+    form1.rosterEditorDialog = &rosterEditorDialog;
 
     QObject::connect(&termination, &toolkit::TerminationSignals::received, &form1, [&form1] {
         form1.closeWithoutQuestion();

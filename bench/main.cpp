@@ -4,7 +4,7 @@
 //
 //   sukoran_bench [--starts N] [--matches N]
 
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 #include "bench/driver.h"
 #include "bench/samples.h"
@@ -48,8 +48,8 @@ int Sample(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::ApplicationTitle.toString());
     QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
-    InstallFontSubstitutions();
-    QApplication::setFont(UiFont(12));
+    toolkit::InstallFontSubstitutions();
+    QApplication::setFont(toolkit::UiFont(12));
 
     const QStringList arguments = QCoreApplication::arguments();
     const QString kind = arguments.value(2);

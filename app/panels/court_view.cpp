@@ -1,10 +1,10 @@
 #include "app/panels/court_view.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/panels/colours.h"
 #include "app/pictures/button_glyphs.h"
 #include "app/pictures/court.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/pictures/serve_arrows.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
@@ -24,7 +24,7 @@ QLabel* makeNameLabel(QWidget* parent, Qt::Alignment vertical, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(UiFont(16, true));
+    label->setFont(toolkit::UiFont(16, true));
     label->setAlignment(Qt::AlignHCenter | vertical);
     label->setWordWrap(true);
     return label;
@@ -32,13 +32,13 @@ QLabel* makeNameLabel(QWidget* parent, Qt::Alignment vertical, const char* name)
 
 }  // namespace
 
-CourtView::CourtView(QWidget* parent) : Panel(parent)
+CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("court"));
     setGeometry(1, 1, 769, 204);
 
-    courtPicture_ = MakePicture(this, 227, 15, pictures::Court());
-    serveBlock_ = MakePicture(this, 0, 0, pictures::ServeBlock());
+    courtPicture_ = toolkit::MakePicture(this, 227, 15, pictures::Court());
+    serveBlock_ = toolkit::MakePicture(this, 0, 0, pictures::ServeBlock());
     serveBlock_->setObjectName(QStringLiteral("serveBlock"));
     nameLabels_[engine::LF] = makeNameLabel(this, Qt::AlignTop, "nameLabelLF");
     nameLabels_[engine::LB] = makeNameLabel(this, Qt::AlignBottom, "nameLabelLB");
@@ -47,43 +47,43 @@ CourtView::CourtView(QWidget* parent) : Panel(parent)
 
     callLabel_ = new QLabel(this);
     callLabel_->setObjectName(QStringLiteral("callLabel"));
-    callLabel_->setFont(UiFont(19, true));
+    callLabel_->setFont(toolkit::UiFont(19, true));
     callLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    SetTextColor(callLabel_, colours::Red);
+    toolkit::SetTextColor(callLabel_, colours::Red);
 
-    serveArrows_[engine::LF] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLF());
-    serveArrows_[engine::LB] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLB());
-    serveArrows_[engine::RF] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRF());
-    serveArrows_[engine::RB] = MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRB());
+    serveArrows_[engine::LF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLF());
+    serveArrows_[engine::LB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLB());
+    serveArrows_[engine::RF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRF());
+    serveArrows_[engine::RB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRB());
 
-    changeEndsNotice_ = MakeLabel(this, 560, 128, ui::ChangeEndsNotice);
+    changeEndsNotice_ = toolkit::MakeLabel(this, 560, 128, ui::ChangeEndsNotice);
     changeEndsNotice_->setObjectName(QStringLiteral("changeEndsNotice"));
-    changeEndsNotice_->setFont(UiFont(19, true));
+    changeEndsNotice_->setFont(toolkit::UiFont(19, true));
     changeEndsNotice_->adjustSize();
-    SetTextColor(changeEndsNotice_, colours::Navy);
+    toolkit::SetTextColor(changeEndsNotice_, colours::Navy);
 
-    for (Panel** score : {&leftScore_, &rightScore_}) {
-        *score = new Panel(this, Panel::Bevel::Lowered, Panel::Bevel::None, 3);
+    for (toolkit::Panel** score : {&leftScore_, &rightScore_}) {
+        *score = new toolkit::Panel(this, toolkit::Panel::Bevel::Lowered, toolkit::Panel::Bevel::None, 3);
         (*score)->setColor(colours::White);
-        (*score)->setFont(UiFont(37));
+        (*score)->setFont(toolkit::UiFont(37));
     }
     leftScore_->setObjectName(QStringLiteral("leftScore"));
     rightScore_->setObjectName(QStringLiteral("rightScore"));
     leftScore_->setGeometry(160, 56, 57, 57);
     rightScore_->setGeometry(545, 56, 57, 57);
 
-    abandonButton_ = MakeButton(this, {16, 16, 113, 25}, ui::AbandonMatch, UiFont(15),
+    abandonButton_ = toolkit::MakeButton(this, {16, 16, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
                                 pictures::NoGlyph());
     abandonButton_->setObjectName(QStringLiteral("abandonButton"));
-    SetTextColor(abandonButton_, colours::Purple);
-    undoButton_ = MakeButton(this, {16, 160, 113, 33}, ui::Let, UiFont(19, true),
+    toolkit::SetTextColor(abandonButton_, colours::Purple);
+    undoButton_ = toolkit::MakeButton(this, {16, 160, 113, 33}, ui::Let, toolkit::UiFont(19, true),
                              pictures::AbortGlyph());
     undoButton_->setObjectName(QStringLiteral("undoButton"));
-    leftWinsButton_ = MakeButton(this, {240, 160, 121, 33}, ui::LeftWins, UiFont(21, true));
+    leftWinsButton_ = toolkit::MakeButton(this, {240, 160, 121, 33}, ui::LeftWins, toolkit::UiFont(21, true));
     leftWinsButton_->setObjectName(QStringLiteral("leftWinsButton"));
-    rightWinsButton_ = MakeButton(this, {401, 160, 120, 33}, ui::RightWins, UiFont(21, true));
+    rightWinsButton_ = toolkit::MakeButton(this, {401, 160, 120, 33}, ui::RightWins, toolkit::UiFont(21, true));
     rightWinsButton_->setObjectName(QStringLiteral("rightWinsButton"));
-    nextMatchButton_ = MakeButton(this, {616, 160, 145, 33}, ui::NextMatch, UiFont(16, true),
+    nextMatchButton_ = toolkit::MakeButton(this, {616, 160, 145, 33}, ui::NextMatch, toolkit::UiFont(16, true),
                                   pictures::OkGlyph());
     nextMatchButton_->setObjectName(QStringLiteral("nextMatchButton"));
 

@@ -3,7 +3,7 @@
 // service courts, the serve block and arrow, both scores, the call, the change-of-ends notice and
 // the buttons of a rally.
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 #include "engine/match_state.h"
 
 #include <array>
@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 
-class CourtView : public Panel {
+class CourtView : public toolkit::Panel {
     Q_OBJECT
 
 public:
@@ -22,8 +22,8 @@ public:
     QLabel* serveArrow(engine::Court court) const { return serveArrows_[court]; }
     QLabel* serveBlock() const { return serveBlock_; }
     QLabel* courtPicture() const { return courtPicture_; }
-    Panel* leftScore() const { return leftScore_; }
-    Panel* rightScore() const { return rightScore_; }
+    toolkit::Panel* leftScore() const { return leftScore_; }
+    toolkit::Panel* rightScore() const { return rightScore_; }
     QLabel* callLabel() const { return callLabel_; }
     QLabel* changeEndsNotice() const { return changeEndsNotice_; }
     QPushButton* leftWinsButton() const { return leftWinsButton_; }
@@ -65,8 +65,8 @@ private:
     QLabel* callLabel_ = nullptr;
     std::array<QLabel*, 4> serveArrows_{};  // by engine::Court
     QLabel* changeEndsNotice_ = nullptr;
-    Panel* leftScore_ = nullptr;
-    Panel* rightScore_ = nullptr;
+    toolkit::Panel* leftScore_ = nullptr;
+    toolkit::Panel* rightScore_ = nullptr;
     QPushButton* abandonButton_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     QPushButton* leftWinsButton_ = nullptr;

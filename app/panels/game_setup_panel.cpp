@@ -1,9 +1,9 @@
 #include "app/panels/game_setup_panel.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/panels/colours.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/combo_box.h"
@@ -14,13 +14,13 @@
 #include <initializer_list>
 #include <utility>
 
-GameSetupPanel::GameSetupPanel(QWidget* parent) : Panel(parent)
+GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("gameSetup"));
     setGeometry(1, 177, 769, 73);
 
-    serverCaption_ = MakeLabel(this, 96, 16, ui::Server);
-    receiverCaption_ = MakeLabel(this, 88, 40, ui::Receiver);
+    serverCaption_ = toolkit::MakeLabel(this, 96, 16, ui::Server);
+    receiverCaption_ = toolkit::MakeLabel(this, 88, 40, ui::Receiver);
     serverBox_ = new toolkit::ComboBox(this);
     serverBox_->setGeometry(152, 12, 209, 20);
     serverBox_->setObjectName(QStringLiteral("serverBox"));
@@ -28,11 +28,11 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : Panel(parent)
     receiverBox_->setGeometry(152, 36, 209, 20);
     receiverBox_->setObjectName(QStringLiteral("receiverBox"));
     for (toolkit::ComboBox* box : {serverBox_, receiverBox_}) {
-        box->setFont(UiFont(12));
+        box->setFont(toolkit::UiFont(12));
         // Only a pick from the list names a player: a typed name could name the wrong pair.
         box->SetPickOnly(true);
     }
-    brace_ = MakePicture(this, 364, 20, pictures::Brace());
+    brace_ = toolkit::MakePicture(this, 364, 20, pictures::Brace());
     changeServerHint_ = new QLabel(ui::ChangeServerHint.toString(), this);
     changeServerHint_->setGeometry(376, 24, 151, 24);
     changeServerHint_->setWordWrap(true);
@@ -44,17 +44,17 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : Panel(parent)
     swapEndsButton_->setIcon(swap);
     swapEndsButton_->setIconSize(swap.size());
 
-    chooseEndsLabel_ = MakeLabel(this, 404, 44, ui::ChooseEnds);
-    chooseEndsLabel_->setFont(UiFont(12));
+    chooseEndsLabel_ = toolkit::MakeLabel(this, 404, 44, ui::ChooseEnds);
+    chooseEndsLabel_->setFont(toolkit::UiFont(12));
 
-    loveAllPlayButton_ = MakeButton(this, {584, 27, 177, 34}, ui::LoveAllPlay, UiFont(16, true),
+    loveAllPlayButton_ = toolkit::MakeButton(this, {584, 27, 177, 34}, ui::LoveAllPlay, toolkit::UiFont(16, true),
                                     pictures::OkGlyph());
     loveAllPlayButton_->setObjectName(QStringLiteral("loveAllPlayButton"));
-    SetTextColor(loveAllPlayButton_, colours::Teal);
-    abandonButton_ = MakeButton(this, {16, 36, 113, 25}, ui::AbandonMatch, UiFont(15),
+    toolkit::SetTextColor(loveAllPlayButton_, colours::Teal);
+    abandonButton_ = toolkit::MakeButton(this, {16, 36, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
                                 pictures::NoGlyph());
     abandonButton_->setObjectName(QStringLiteral("abandonButton"));
-    SetTextColor(abandonButton_, colours::Purple);
+    toolkit::SetTextColor(abandonButton_, colours::Purple);
 
     connect(serverBox_, &toolkit::ComboBox::changed, this, &GameSetupPanel::serverPicked);
     connect(receiverBox_, &toolkit::ComboBox::changed, this, &GameSetupPanel::receiverPicked);

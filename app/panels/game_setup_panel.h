@@ -3,7 +3,7 @@
 // proposed server and receiver before a later game, "ラブオールプレイ" and, before game 1,
 // abandoning the match.
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ namespace toolkit {
 class ComboBox;
 }  // namespace toolkit
 
-class GameSetupPanel : public Panel {
+class GameSetupPanel : public toolkit::Panel {
     Q_OBJECT
 
 public:

@@ -1,12 +1,12 @@
 #include "app/panels/player_entry_panel.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/panels/colours.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/combo_box.h"
-#include "app/vertical_label.h"
+#include "app/toolkit/vertical_label.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,14 +28,14 @@ constexpr int RightPairLeft = 392;
 
 }  // namespace
 
-PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : Panel(parent)
+PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("playerEntry"));
     setGeometry(1, 1, 769, 176);
 
-    promptLabel_ = MakeLabel(this, 12, 8);
+    promptLabel_ = toolkit::MakeLabel(this, 12, 8);
     promptLabel_->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel_->setFont(UiFixedFont(16, true));
+    promptLabel_->setFont(toolkit::UiFixedFont(16, true));
 
     oneGameMatchBox_ = new QCheckBox(ui::OneGameMatch.toString(), this);
     oneGameMatchBox_->setObjectName(QStringLiteral("oneGameMatchBox"));
@@ -44,15 +44,15 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : Panel(parent)
     createPair(0, LeftPairLeft, ui::Pair1);
     createPair(1, RightPairLeft, ui::Pair2);
     // The first player box of each pair in the window's font, as designed.
-    playerBoxes_[0]->setFont(UiFont(12));
-    playerBoxes_[2]->setFont(UiFont(12));
+    playerBoxes_[0]->setFont(toolkit::UiFont(12));
+    playerBoxes_[2]->setFont(toolkit::UiFont(12));
 
-    endsLabel_ = MakeLabel(this, 305, 136, ui::Ends);
+    endsLabel_ = toolkit::MakeLabel(this, 305, 136, ui::Ends);
     endsLabel_->setObjectName(QStringLiteral("endsLabel"));
-    tossButton_ = MakeButton(this, {576, 140, 169, 25}, ui::Toss, UiFont(16, true),
+    tossButton_ = toolkit::MakeButton(this, {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
                              pictures::OkGlyph());
     tossButton_->setObjectName(QStringLiteral("tossButton"));
-    SetTextColor(tossButton_, colours::Teal);
+    toolkit::SetTextColor(tossButton_, colours::Teal);
 
     for (int p = 0; p < 4; ++p)
         connect(teamBoxes_[static_cast<std::size_t>(p)], &toolkit::ComboBox::changed, this,
@@ -63,28 +63,28 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : Panel(parent)
 
 void PlayerEntryPanel::createPair(int pair, int left, QStringView pairText)
 {
-    auto* panel = new Panel(this, Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    auto* panel = new toolkit::Panel(this, toolkit::Panel::Bevel::Lowered, toolkit::Panel::Bevel::Raised);
     panel->setObjectName(pair == 0 ? QStringLiteral("pair1Panel") : QStringLiteral("pair2Panel"));
     panel->setGeometry(left, PairTop, 337, 97);
     pairPanels_[static_cast<std::size_t>(pair)] = panel;
 
     // One character a line. The white copy, one pixel right of and below the dark one, gives
     // it a light edge.
-    QLabel* shadow = new VerticalLabel(pairText.toString(), panel);
+    QLabel* shadow = new toolkit::VerticalLabel(pairText.toString(), panel);
     shadow->setGeometry(13, 9, 23, 63);
-    QLabel* label = new VerticalLabel(pairText.toString(), panel);
+    QLabel* label = new toolkit::VerticalLabel(pairText.toString(), panel);
     label->setGeometry(12, 8, 23, 63);
     for (QLabel* l : {shadow, label})
-        l->setFont(UiFixedFont(21, true));
-    SetTextColor(shadow, colours::White);
+        l->setFont(toolkit::UiFixedFont(21, true));
+    toolkit::SetTextColor(shadow, colours::White);
 
     const std::size_t first = static_cast<std::size_t>(2 * pair);
     teamBoxes_[first] = makeComboBox(panel, {44, 16, 117, 20}, pair == 0 ? "teamBox1" : "teamBox3");
     playerBoxes_[first] = makeComboBox(panel, {168, 16, 153, 20}, pair == 0 ? "playerBox1" : "playerBox3");
     teamBoxes_[first + 1] = makeComboBox(panel, {44, 52, 117, 20}, pair == 0 ? "teamBox2" : "teamBox4");
     playerBoxes_[first + 1] = makeComboBox(panel, {168, 52, 153, 20}, pair == 0 ? "playerBox2" : "playerBox4");
-    MakeLabel(panel, 52, 76, ui::TeamNameCaption);
-    MakeLabel(panel, 182, 76, ui::PlayerNameCaption);
+    toolkit::MakeLabel(panel, 52, 76, ui::TeamNameCaption);
+    toolkit::MakeLabel(panel, 182, 76, ui::PlayerNameCaption);
 }
 
 void PlayerEntryPanel::showPrompt(QStringView text)

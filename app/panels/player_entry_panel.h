@@ -2,7 +2,7 @@
 // The entry of the four players and the toss: a team box and a player box for each player, the
 // one-game-match box, the ends hint and the toss button. Players 0 and 1 are pair 1.
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 
 #include <QStringView>
 
@@ -17,7 +17,7 @@ namespace toolkit {
 class ComboBox;
 }  // namespace toolkit
 
-class PlayerEntryPanel : public Panel {
+class PlayerEntryPanel : public toolkit::Panel {
     Q_OBJECT
 
 public:
@@ -32,7 +32,7 @@ public:
     QLabel* endsLabel() const { return endsLabel_; }
     QLabel* promptLabel() const { return promptLabel_; }
     // The frame of pair 1 (0) or pair 2 (1), which moves to the end the pair plays at.
-    Panel* pairPanel(int pair) const { return pairPanels_.at(static_cast<std::size_t>(pair)); }
+    toolkit::Panel* pairPanel(int pair) const { return pairPanels_.at(static_cast<std::size_t>(pair)); }
 
     void showPrompt(QStringView text);
     void placePairs(bool pair1OnLeft);
@@ -53,7 +53,7 @@ private:
 
     QLabel* promptLabel_ = nullptr;
     QCheckBox* oneGameMatchBox_ = nullptr;
-    std::array<Panel*, 2> pairPanels_{};
+    std::array<toolkit::Panel*, 2> pairPanels_{};
     std::array<toolkit::ComboBox*, 4> teamBoxes_{};
     std::array<toolkit::ComboBox*, 4> playerBoxes_{};
     QLabel* endsLabel_ = nullptr;

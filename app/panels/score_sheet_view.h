@@ -2,7 +2,7 @@
 // The score sheet below the summary: the grid of the match's sheet in its panel and the scroll
 // bar under it that slides the grid sideways.
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 #include "engine/match_state.h"
 #include "sheet/score_sheet.h"
 #include "sheet/sheet_geometry.h"
@@ -13,7 +13,7 @@ namespace views {
 class ScoreSheetGrid;
 }  // namespace views
 
-class ScoreSheetView : public Panel {
+class ScoreSheetView : public toolkit::Panel {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "app/panels/summary_view.h"
 
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 #include "app/pictures/score_table.h"
 #include "text/cp932.h"
 
@@ -14,11 +14,11 @@ constexpr int OneGameTableTop = -53;
 
 }  // namespace
 
-SummaryView::SummaryView(QWidget* parent) : Panel(parent)
+SummaryView::SummaryView(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("summary"));
     setGeometry(Place.x(), Place.y(), 305, 53);
-    table_ = MakePicture(this, 0, 0, pictures::ScoreTable());
+    table_ = toolkit::MakePicture(this, 0, 0, pictures::ScoreTable());
     static const char* const names[CellCount] = {
         "nameLabel1",   "nameLabel2",   "gamesWonLabel1", "resultLabel1", "resultLabel2",
         "resultLabel3", "gamesWonLabel2", "nameLabel3",   "nameLabel4"};

@@ -2,14 +2,14 @@
 // The summary table between the court and the score sheet: both pairs' names, the games each
 // has won and the result of each game.
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 
 #include <array>
 #include <string>
 
 class QLabel;
 
-class SummaryView : public Panel {
+class SummaryView : public toolkit::Panel {
     Q_OBJECT
 
 public:

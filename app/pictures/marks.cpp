@@ -1,6 +1,6 @@
 #include "marks.h"
 
-#include "fonts.h"
+#include "app/toolkit/fonts.h"
 
 #include <QColor>
 #include <QImage>
@@ -72,7 +72,7 @@ QPixmap SwapEnds()
     FillTriangle(painter, Triangle(15, 2, 3, 17), Teal);
     FillTriangle(painter, Triangle(width - 15, width - 2, 3, 17), Teal);
     painter.setPen(Qt::black);
-    painter.setFont(UiFont(14));
+    painter.setFont(toolkit::UiFont(14));
     painter.drawText(QRect(15, 0, width - 30, height), Qt::AlignCenter,
                      QStringLiteral("左右入れ替え"));
     painter.end();

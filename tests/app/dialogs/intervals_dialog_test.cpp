@@ -1,9 +1,9 @@
 // The interval lengths dialog, worked through its real controls as the umpire works them.
 
-#include "app/Unit2.h"
+#include "app/dialogs/intervals_dialog.h"
 
 #include "app/pictures/button_glyphs.h"
-#include "app/pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "app/toolkit/number_box.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const TForm2::Intervals& v, std::ostream* out)
+void PrintTo(const IntervalsDialog::Intervals& v, std::ostream* out)
 {
     *out << '{' << v.elevenPoint << ", " << v.interGame << ", " << v.beforeFinal << '}';
 }
@@ -53,32 +53,32 @@ void TypeOver(NumberBox* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
 }
 
-class IntervalsDialog : public ::testing::Test {
+class TheIntervalsDialog : public ::testing::Test {
 protected:
-    void SetUp() override { InstallFontSubstitutions(); }
+    void SetUp() override { toolkit::InstallFontSubstitutions(); }
     void TearDown() override { EXPECT_TRUE(dialogs.AllAnswered()); }
 
     // As the main window runs it: the stored lengths shown, the dialog run, and the values
     // stored only when it closes with OK. Returns the result; -1 when the script left it open.
     int Run(const std::function<void()>& script)
     {
-        form.Prepare(stored.elevenPoint, stored.interGame, stored.beforeFinal);
+        form.prepare(stored.elevenPoint, stored.interGame, stored.beforeFinal);
         dialogs.AnswerDialog([&script](QDialog& dialog) {
             script();
             return dialog.isVisible() ? -1 : dialog.result();
         });
         const int result = dialogs.Exec(form);
         if (result == QDialog::Accepted)
-            stored = form.Values();
+            stored = form.values();
         return result;
     }
 
-    TForm2 form;
+    IntervalsDialog form;
     ScriptedDialogs dialogs;
-    TForm2::Intervals stored{45, 90, 150};
+    IntervalsDialog::Intervals stored{45, 90, 150};
 };
 
-TEST_F(IntervalsDialog, IsAFixedSizeWindowWithTheDesignedCaptionAndFont)
+TEST_F(TheIntervalsDialog, IsAFixedSizeWindowWithTheDesignedCaptionAndFont)
 {
     EXPECT_EQ(form.windowTitle(), u(u8"インターバル時間の設定（秒）"));
     EXPECT_EQ(form.minimumSize(), QSize(350, 122));
@@ -88,7 +88,7 @@ TEST_F(IntervalsDialog, IsAFixedSizeWindowWithTheDesignedCaptionAndFont)
     EXPECT_EQ(form.font().pixelSize(), 16);
 }
 
-TEST_F(IntervalsDialog, ControlsArePlacedAndLabelledAsDesigned)
+TEST_F(TheIntervalsDialog, ControlsArePlacedAndLabelledAsDesigned)
 {
     struct Row {
         const char* name;
@@ -99,18 +99,19 @@ TEST_F(IntervalsDialog, ControlsArePlacedAndLabelledAsDesigned)
         bool bold;
     };
     const Row rows[] = {
-        {"Label1", form.Label1, {24, 22, 0, 0}, u(u8"１１点到達時"), 16, true},
-        {"Label2", form.Label2, {24, 54, 0, 0}, u(u8"第２ゲーム前"), 16, true},
-        {"Label3", form.Label3, {24, 86, 0, 0}, u(u8"ファイナル前"), 16, true},
-        {"SpinEdit1", form.SpinEdit1, {136, 16, 57, 26}, {}, 16, false},
-        {"SpinEdit2", form.SpinEdit2, {136, 48, 57, 26}, {}, 16, false},
-        {"SpinEdit3", form.SpinEdit3, {136, 80, 57, 26}, {}, 16, false},
-        {"BitBtnStandard", form.BitBtnStandard, {224, 16, 97, 30}, u(u8"標準に戻す"), 15, false},
-        {"BitBtnOK", form.BitBtnOK, {224, 46, 105, 30}, QStringLiteral("OK"), 16, true},
-        {"BitBtnCancel", form.BitBtnCancel, {224, 76, 105, 30}, u(u8"キャンセル"), 15, false},
+        {"elevenPointLabel", form.elevenPointLabel(), {24, 22, 0, 0}, u(u8"１１点到達時"), 16, true},
+        {"interGameLabel", form.interGameLabel(), {24, 54, 0, 0}, u(u8"第２ゲーム前"), 16, true},
+        {"beforeFinalLabel", form.beforeFinalLabel(), {24, 86, 0, 0}, u(u8"ファイナル前"), 16, true},
+        {"elevenPointBox", form.elevenPointBox(), {136, 16, 57, 26}, {}, 16, false},
+        {"interGameBox", form.interGameBox(), {136, 48, 57, 26}, {}, 16, false},
+        {"beforeFinalBox", form.beforeFinalBox(), {136, 80, 57, 26}, {}, 16, false},
+        {"defaultsButton", form.defaultsButton(), {224, 16, 97, 30}, u(u8"標準に戻す"), 15, false},
+        {"okButton", form.okButton(), {224, 46, 105, 30}, QStringLiteral("OK"), 16, true},
+        {"cancelButton", form.cancelButton(), {224, 76, 105, 30}, u(u8"キャンセル"), 15, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.widget->objectName(), QLatin1String(row.name));
         EXPECT_EQ(row.widget->pos(), row.geometry.topLeft());
         if (!row.geometry.isEmpty()) {
             EXPECT_EQ(row.widget->size(), row.geometry.size());
@@ -127,13 +128,13 @@ TEST_F(IntervalsDialog, ControlsArePlacedAndLabelledAsDesigned)
             EXPECT_EQ(button->text(), row.text);
         }
     }
-    EXPECT_EQ(GlyphImage(form.BitBtnOK->icon()), GlyphImage(pictures::OkGlyph()));
-    EXPECT_EQ(GlyphImage(form.BitBtnCancel->icon()), GlyphImage(pictures::AbortGlyph()));
-    EXPECT_TRUE(form.BitBtnStandard->icon().isNull());
-    EXPECT_TRUE(form.BitBtnStandard->isDefault());
+    EXPECT_EQ(GlyphImage(form.okButton()->icon()), GlyphImage(pictures::OkGlyph()));
+    EXPECT_EQ(GlyphImage(form.cancelButton()->icon()), GlyphImage(pictures::AbortGlyph()));
+    EXPECT_TRUE(form.defaultsButton()->icon().isNull());
+    EXPECT_TRUE(form.defaultsButton()->isDefault());
 }
 
-TEST_F(IntervalsDialog, TabGoesFromCancelToOkThroughTheBoxesToStandardAndAround)
+TEST_F(TheIntervalsDialog, TabGoesFromCancelToOkThroughTheBoxesToStandardAndAround)
 {
     std::vector<QWidget*> visited;
     Run([&] {
@@ -142,19 +143,19 @@ TEST_F(IntervalsDialog, TabGoesFromCancelToOkThroughTheBoxesToStandardAndAround)
             Press(Qt::Key_Tab);
             visited.push_back(Focused());
         }
-        Click(form.BitBtnCancel);
+        Click(form.cancelButton());
     });
-    const std::vector<QWidget*> expected = {form.BitBtnCancel, form.BitBtnOK, form.SpinEdit1,
-                                            form.SpinEdit2,    form.SpinEdit3, form.BitBtnStandard,
-                                            form.BitBtnCancel};
+    const std::vector<QWidget*> expected = {form.cancelButton(), form.okButton(), form.elevenPointBox(),
+                                            form.interGameBox(),    form.beforeFinalBox(), form.defaultsButton(),
+                                            form.cancelButton()};
     EXPECT_EQ(visited, expected);
 }
 
 // The focus is put on Cancel each time, not left where the last use ended.
-TEST_F(IntervalsDialog, EnterAtOncePressesCancelEveryTime)
+TEST_F(TheIntervalsDialog, EnterAtOncePressesCancelEveryTime)
 {
-    const TForm2::Intervals before = stored;
-    for (QWidget* focusLeftOn : std::vector<QWidget*>{form.SpinEdit2, form.BitBtnOK}) {
+    const IntervalsDialog::Intervals before = stored;
+    for (QWidget* focusLeftOn : std::vector<QWidget*>{form.interGameBox(), form.okButton()}) {
         Run([&] {
             focusLeftOn->setFocus();
             Press(Qt::Key_Escape);
@@ -162,42 +163,42 @@ TEST_F(IntervalsDialog, EnterAtOncePressesCancelEveryTime)
 
         bool focusedOnCancel = false;
         const int result = Run([&] {
-            focusedOnCancel = Focused() == form.BitBtnCancel;
+            focusedOnCancel = Focused() == form.cancelButton();
             Press(Qt::Key_Return);
         });
         EXPECT_TRUE(focusedOnCancel);
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(stored, before);
-        EXPECT_EQ(form.Values(), before);
+        EXPECT_EQ(form.values(), before);
     }
 }
 
-TEST_F(IntervalsDialog, EveryWayOutButOkLeavesTheStoredLengthsAlone)
+TEST_F(TheIntervalsDialog, EveryWayOutButOkLeavesTheStoredLengthsAlone)
 {
     struct Case {
         const char* how;
-        std::function<void(TForm2&)> close;
+        std::function<void(IntervalsDialog&)> close;
     };
     const Case cases[] = {
-        {"Cancel clicked", [](TForm2& f) { Click(f.BitBtnCancel); }},
+        {"Cancel clicked", [](IntervalsDialog& f) { Click(f.cancelButton()); }},
         {"Enter on Cancel",
-         [](TForm2& f) {
-             f.BitBtnCancel->setFocus();
+         [](IntervalsDialog& f) {
+             f.cancelButton()->setFocus();
              Press(Qt::Key_Return);
          }},
         {"Esc in a box",
-         [](TForm2& f) {
-             f.SpinEdit3->setFocus();
+         [](IntervalsDialog& f) {
+             f.beforeFinalBox()->setFocus();
              Press(Qt::Key_Escape);
          }},
-        {"close box", [](TForm2& f) { f.windowHandle()->close(); }},
+        {"close box", [](IntervalsDialog& f) { f.windowHandle()->close(); }},
     };
-    const TForm2::Intervals before = stored;
+    const IntervalsDialog::Intervals before = stored;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         const int result = Run([&] {
-            Click(form.BitBtnStandard);
-            TypeOver(form.SpinEdit1, QStringLiteral("7"));
+            Click(form.defaultsButton());
+            TypeOver(form.elevenPointBox(), QStringLiteral("7"));
             c.close(form);
         });
         EXPECT_EQ(result, QDialog::Rejected);
@@ -206,72 +207,72 @@ TEST_F(IntervalsDialog, EveryWayOutButOkLeavesTheStoredLengthsAlone)
     }
 }
 
-TEST_F(IntervalsDialog, StandardSetsTheStandardLengthsAndLeavesTheDialogOpen)
+TEST_F(TheIntervalsDialog, StandardSetsTheStandardLengthsAndLeavesTheDialogOpen)
 {
-    const TForm2::Intervals standard{60, 120, 120};
+    const IntervalsDialog::Intervals standard{60, 120, 120};
     Run([&] {
-        Click(form.BitBtnStandard);
+        Click(form.defaultsButton());
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.Values(), standard);
-        EXPECT_EQ(form.SpinEdit2->text(), QStringLiteral("120"));
+        EXPECT_EQ(form.values(), standard);
+        EXPECT_EQ(form.interGameBox()->text(), QStringLiteral("120"));
 
         // Enter in a box presses the default button, Standard, not OK.
-        TypeOver(form.SpinEdit2, QStringLiteral("5"));
+        TypeOver(form.interGameBox(), QStringLiteral("5"));
         Press(Qt::Key_Return);
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.Values(), standard);
+        EXPECT_EQ(form.values(), standard);
 
-        Click(form.BitBtnCancel);
+        Click(form.cancelButton());
     });
-    EXPECT_EQ(stored, (TForm2::Intervals{45, 90, 150}));
+    EXPECT_EQ(stored, (IntervalsDialog::Intervals{45, 90, 150}));
 
     Run([&] {
-        Click(form.BitBtnStandard);
-        Click(form.BitBtnOK);
+        Click(form.defaultsButton());
+        Click(form.okButton());
     });
     EXPECT_EQ(stored, standard);
 }
 
-TEST_F(IntervalsDialog, OkStoresWhatTheBoxesShow)
+TEST_F(TheIntervalsDialog, OkStoresWhatTheBoxesShow)
 {
     struct Case {
         const char* what;
-        TForm2::Intervals before;
-        std::function<void(TForm2&)> edit;
+        IntervalsDialog::Intervals before;
+        std::function<void(IntervalsDialog&)> edit;
         QString shownInFirstBox;  // when the dialog closes
-        TForm2::Intervals stored;
+        IntervalsDialog::Intervals stored;
     };
     const Case cases[] = {
-        {"1500 from the settings shows as 999", {1500, 90, 150}, [](TForm2&) {},
+        {"1500 from the settings shows as 999", {1500, 90, 150}, [](IntervalsDialog&) {},
          QStringLiteral("999"), {999, 90, 150}},
         {"a box emptied reads 0", {45, 90, 150},
-         [](TForm2& f) { TypeOver(f.SpinEdit1, QString()); }, QString(), {0, 90, 150}},
+         [](IntervalsDialog& f) { TypeOver(f.elevenPointBox(), QString()); }, QString(), {0, 90, 150}},
         {"-5 typed, then Tab", {45, 90, 150},
-         [](TForm2& f) {
-             TypeOver(f.SpinEdit1, QStringLiteral("-5"));
+         [](IntervalsDialog& f) {
+             TypeOver(f.elevenPointBox(), QStringLiteral("-5"));
              Press(Qt::Key_Tab);
-             EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("0"));
+             EXPECT_EQ(f.elevenPointBox()->text(), QStringLiteral("0"));
          },
          QStringLiteral("0"), {0, 90, 150}},
         // The click takes the focus from the box first, which brings the number into range.
         {"-5 typed, then OK at once", {45, 90, 150},
-         [](TForm2& f) { TypeOver(f.SpinEdit1, QStringLiteral("-5")); }, QStringLiteral("0"),
+         [](IntervalsDialog& f) { TypeOver(f.elevenPointBox(), QStringLiteral("-5")); }, QStringLiteral("0"),
          {0, 90, 150}},
         {"a sign or a fraction reads 0", {45, 90, 150},
-         [](TForm2& f) {
-             TypeOver(f.SpinEdit1, QStringLiteral("+"));
-             TypeOver(f.SpinEdit3, QStringLiteral("1") + QLocale().decimalPoint()
+         [](IntervalsDialog& f) {
+             TypeOver(f.elevenPointBox(), QStringLiteral("+"));
+             TypeOver(f.beforeFinalBox(), QStringLiteral("1") + QLocale().decimalPoint()
                                        + QStringLiteral("5"));
          },
          QStringLiteral("+"), {0, 90, 0}},
         {"typed and stepped with the keys and the buttons", {45, 90, 150},
-         [](TForm2& f) {
-             TypeOver(f.SpinEdit1, QStringLiteral("30"));
-             TypeOver(f.SpinEdit2, QStringLiteral("+08"));
-             f.SpinEdit3->setFocus();
+         [](IntervalsDialog& f) {
+             TypeOver(f.elevenPointBox(), QStringLiteral("30"));
+             TypeOver(f.interGameBox(), QStringLiteral("+08"));
+             f.beforeFinalBox()->setFocus();
              Press(Qt::Key_Up);
              Press(Qt::Key_Up);
-             Click(f.SpinEdit2->DownButton());
+             Click(f.interGameBox()->DownButton());
          },
          QStringLiteral("30"), {30, 7, 152}},
     };
@@ -280,10 +281,10 @@ TEST_F(IntervalsDialog, OkStoresWhatTheBoxesShow)
         stored = c.before;
         const int result = Run([&] {
             c.edit(form);
-            Click(form.BitBtnOK);
+            Click(form.okButton());
         });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_EQ(form.SpinEdit1->text(), c.shownInFirstBox);
+        EXPECT_EQ(form.elevenPointBox()->text(), c.shownInFirstBox);
         EXPECT_EQ(stored, c.stored);
     }
 }

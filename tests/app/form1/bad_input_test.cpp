@@ -191,7 +191,7 @@ protected:
         form->playerEntry()->tossButton()->click();
         dialogs.AnswerBox(toolkit::Button::Ok);
         if (c.names.size() < 4)  // an empty player box counts as typed: the umpire declines
-            AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+            AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { question.noButton()->click(); });
         form->gameSetup()->abandonButton()->click();
         EXPECT_TRUE(form->playerEntry()->isVisible());
         ExpectPickersFrom(c);
@@ -282,9 +282,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_FALSE(question.BitBtn1->isEnabled());
-        question.BitBtn3->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_FALSE(question.addToCurrentButton()->isEnabled());
+        question.noButton()->click();
     });
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->gameSetup()->abandonButton()->click();  // the fresh match reads the file again
@@ -295,9 +295,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_FALSE(question.BitBtn1->isEnabled());  // the match was set up from the unread file
-        question.BitBtn3->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_FALSE(question.addToCurrentButton()->isEnabled());  // the match was set up from the unread file
+        question.noButton()->click();
     });
     form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(State().RosterCount, 4);
@@ -310,9 +310,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     Type(form->playerEntry()->playerBox(0)->lineEdit(), QStringLiteral("Ann"));
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([](TForm3& question) {
-        EXPECT_TRUE(question.BitBtn1->isEnabled());
-        question.BitBtn1->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) {
+        EXPECT_TRUE(question.addToCurrentButton()->isEnabled());
+        question.addToCurrentButton()->click();
     });
     form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(ReadFile("players.csv"), bytes + "Ann,,,\r\n");

@@ -282,7 +282,7 @@ TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);      // game 2
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);         // to "右の勝ち"
     // The names were typed over the roster's: Esc declines to save them.
-    AnswerDialog<TForm3>([](TForm3& question) { QTest::keyClick(&question, Qt::Key_Escape); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { QTest::keyClick(&question, Qt::Key_Escape); });
     for (int k = 0; k < 21; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // pair 1, now right
     EXPECT_EQ(State().GamesWonPair1, 2);

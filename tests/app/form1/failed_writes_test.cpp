@@ -5,11 +5,11 @@
 // path, and the program goes on.
 
 #include "form1_harness.h"
-
-#include "app/toolkit/file_io.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+
+#include "app/toolkit/file_io.h"
 #include "tests/support/system_limits.h"
 
 #include <QAction>
@@ -191,10 +191,10 @@ TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(20, 'R'));
     // Broken after the question was set up: the file was there when it was asked.
-    AnswerDialog<TForm3>([this](TForm3& question) {
-        EXPECT_TRUE(question.BitBtn1->isEnabled());
+    AnswerDialog<SaveNamesDialog>([this](SaveNamesDialog& question) {
+        EXPECT_TRUE(question.addToCurrentButton()->isEnabled());
         Break("files/players.csv");
-        question.BitBtn1->click();
+        question.addToCurrentButton()->click();
     });
     if (GetParam() == Fault::PathIsAFolder)
         dialogs.AnswerBox(toolkit::Button::Ok);  // the roster cannot be read: write it all the same
@@ -223,7 +223,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
     TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
-    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn2->click(); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { question.newRosterButton()->click(); });
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/club.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
     Break("files/club.csv");
@@ -244,10 +244,10 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
 {
     UseRoster("files/players.csv", Players);
     form->playerEntry()->tossButton()->click();
-    AnswerDialog<TForm4>([this](TForm4& editor) {
+    AnswerDialog<RosterEditorDialog>([this](RosterEditorDialog& editor) {
         Break("files/players.csv");
-        editor.Button2Click();  // player A
-        editor.BitBtn1->click();
+        editor.deleteRowButton()->click();  // player A
+        editor.okButton()->click();
     });
     if (GetParam() == Fault::PathIsAFolder)
         dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
@@ -260,9 +260,9 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
     ExpectRosterOfFourPlayers();
 
     Repair();
-    AnswerDialog<TForm4>([](TForm4& editor) {
-        editor.Button2Click();
-        editor.BitBtn1->click();
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) {
+        editor.deleteRowButton()->click();
+        editor.okButton()->click();
     });
     if (GetParam() == Fault::PathIsAFolder)
         dialogs.AnswerBox(toolkit::Button::Ok);  // the folder is gone, and so is the file loaded

@@ -6,11 +6,11 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
-#include "app/panel.h"
-#include "app/pictures/fonts.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/fonts.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/number_box.h"
@@ -59,7 +59,7 @@ protected:
     // fresh match pre-sets as picked names.
     void SetUp() override
     {
-        InstallFontSubstitutions();
+        toolkit::InstallFontSubstitutions();
         ASSERT_TRUE(folder.isValid());
         WriteFile("players.csv", "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
         WriteFile("sukoran.ini", "[Option]\r\nPlayersList="
@@ -83,9 +83,9 @@ protected:
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
-        form->Form2 = new TForm2(form.get());
-        form->Form3 = new TForm3(form.get());
-        form->Form4 = new TForm4(dialogs, form.get());
+        form->intervalsDialog = new IntervalsDialog(form.get());
+        form->saveNamesDialog = new SaveNamesDialog(form.get());
+        form->rosterEditorDialog = new RosterEditorDialog(dialogs, form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -34,7 +34,7 @@ protected:
     // question about the file, when one is expected, with `answer`.
     void EndMatchAddingTheName(std::optional<toolkit::Button> answer = std::nullopt)
     {
-        AnswerDialog<TForm3>([](TForm3& q) { q.BitBtn1->click(); });
+        AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { q.addToCurrentButton()->click(); });
         if (answer)
             dialogs.AnswerBox(*answer);
         Play("R");
@@ -97,18 +97,18 @@ TEST_F(RosterOnDisk, TheEditorsOkOverAFileChangedMeanwhileAsksAndCancelReturnsTo
 {
     const std::string changed = Loaded + "E,T3,,\r\n";
     int runs = 0;
-    const auto deleteFirstPlayerAndOk = [&](TForm4& editor) {
+    const auto deleteFirstPlayerAndOk = [&](RosterEditorDialog& editor) {
         ++runs;
         if (runs == 1) {
             WriteFile("players.csv", changed);  // another program, while the editor is open
-            editor.Button2Click();              // deletes the current row, player A
+            editor.deleteRowButton()->click();              // deletes the current row, player A
         }
-        EXPECT_EQ(editor.ResultLines().size(), 4u);  // the edit is still there the second time
-        editor.BitBtn1->click();
+        EXPECT_EQ(editor.resultLines().size(), 4u);  // the edit is still there the second time
+        editor.okButton()->click();
     };
-    AnswerDialog<TForm4>(deleteFirstPlayerAndOk);
+    AnswerDialog<RosterEditorDialog>(deleteFirstPlayerAndOk);
     dialogs.AnswerBox(toolkit::Button::Cancel);
-    AnswerDialog<TForm4>(deleteFirstPlayerAndOk);
+    AnswerDialog<RosterEditorDialog>(deleteFirstPlayerAndOk);
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuE1->trigger();
     EXPECT_EQ(runs, 2);
@@ -120,7 +120,7 @@ TEST_F(RosterOnDisk, TheEditorsOkOverAFileChangedMeanwhileAsksAndCancelReturnsTo
 
 TEST_F(RosterOnDisk, TheEditorsOkOverAnUnchangedFileAsksNothing)
 {
-    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn1->click(); });
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     form->MenuE1->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().size(), 1u);
     EXPECT_EQ(ReadFile("players.csv"), Loaded);
@@ -173,13 +173,13 @@ TEST_F(Utf8Roster, AddingTypedNamesRewritesTheWholeFileInShiftJisOnlyWhenTheUmpi
 
 TEST_F(Utf8Roster, TheEditorsOkAsksBeforeRewritingItInShiftJis)
 {
-    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn1->click(); });
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     dialogs.AnswerBox(toolkit::Button::Cancel);
-    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn2->click(); });
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.cancelButton()->click(); });
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), utf8);
 
-    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn1->click(); });
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), Sjis(u8"選手名,チーム\r\n鈴木,山,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n"));

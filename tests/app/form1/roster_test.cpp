@@ -150,9 +150,9 @@ TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
     WriteFile("players.csv", "Name,Team,x,y\r\nA,T1,1,2\r\nB,T1\r\nC,T2,,\r\n\r\nD\r\n");
     Start();
     form->playerEntry()->tossButton()->click();  // a toss in progress is discarded by the fresh match
-    AnswerDialog<TForm4>([](TForm4& editor) {
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) {
         EXPECT_EQ(editor.windowTitle(), Screen(u8"選手名簿：players.csv を編集する"));
-        editor.BitBtn1->click();
+        editor.okButton()->click();
     });
     form->MenuE1->trigger();
     // One comma gives no team; no comma gives neither name nor team; an empty line a blank row.
@@ -167,9 +167,9 @@ TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
 {
     const std::string before = ReadFile("players.csv");
     form->playerEntry()->tossButton()->click();
-    AnswerDialog<TForm4>([](TForm4& editor) {
-        editor.Button2Click();
-        editor.BitBtn2->click();
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) {
+        editor.deleteRowButton()->click();
+        editor.cancelButton()->click();
     });
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), before);
@@ -182,7 +182,7 @@ TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
     const std::string odd = "Name,Team\r\n\x85\x40name,\xff\xfe,\r\n";
     WriteFile("players.csv", odd);
     Start();
-    AnswerDialog<TForm4>([](TForm4& editor) { editor.BitBtn1->click(); });
+    AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), "Name,Team\r\n\x85\x40name,\xff\xfe,,\r\n");
 }
@@ -191,10 +191,10 @@ TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
 {
     form->playerEntry()->tossButton()->click();
     // Between opening and OK the roster's place is taken by a folder.
-    AnswerDialog<TForm4>([this](TForm4& editor) {
+    AnswerDialog<RosterEditorDialog>([this](RosterEditorDialog& editor) {
         QFile::remove(PathInFolder("players.csv"));
         QDir(folder.path()).mkdir(QStringLiteral("players.csv"));
-        editor.BitBtn1->click();
+        editor.okButton()->click();
     });
     dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);

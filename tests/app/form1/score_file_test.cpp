@@ -86,7 +86,7 @@ TEST_F(ScoreFile, ATwoGamesToNoneMatchWithATypedPlayerIsSavedAsWrittenByHand)
     ASSERT_EQ(form->summaryView()->resultLabel(0)->text(), QStringLiteral("21 -  3"));
     form->gameSetup()->loveAllPlayButton()->click();
     clock = {QDate(2024, 3, 5), QTime(10, 41, 59)};
-    AnswerDialog<TForm3>([](TForm3& question) { question.BitBtn3->click(); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { question.noButton()->click(); });
     Play("L" + std::string(21, 'R'));
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 

@@ -38,7 +38,10 @@ protected:
         Play(std::string(20, 'R'));
     }
 
-    static void Choose(TForm3& question, QPushButton* TForm3::*button) { (question.*button)->click(); }
+    static void Choose(SaveNamesDialog& question, QPushButton* (SaveNamesDialog::*button)() const)
+    {
+        (question.*button)()->click();
+    }
 
     const std::string sample = Sjis(u8"選手名,チーム名,予備,予備\r\nプレーヤーＡ,チーム１,,\r\nプレーヤーＢ,チーム１,,\r\n"
                                     u8"プレーヤーＣ,チーム２,,\r\nプレーヤーＤ,チーム２,,\r\n");
@@ -59,12 +62,12 @@ TEST_F(TypedNames, TypedPlayersAreAppendedToTheCurrentRosterInIndexOrder)
     TypeName(form->playerEntry()->playerBox(3), Screen(u8"佐藤"));
     PlayMatch();
     bool asked = false;
-    AnswerDialog<TForm3>([&](TForm3& question) {
+    AnswerDialog<SaveNamesDialog>([&](SaveNamesDialog& question) {
         asked = true;
-        EXPECT_TRUE(question.BitBtn1->isEnabled());
+        EXPECT_TRUE(question.addToCurrentButton()->isEnabled());
         // Meanwhile the label still reads the game's end.
         EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"ゲーム終了"));
-        Choose(question, &TForm3::BitBtn1);
+        Choose(question, &SaveNamesDialog::addToCurrentButton);
     });
     Play("R");
     EXPECT_TRUE(asked);
@@ -78,7 +81,7 @@ TEST_F(TypedNames, AppendingToARosterWithoutAFinalBreakStartsTheTypedLinesOnThei
     Start();
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn1); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::addToCurrentButton); });
     Play("R");
     EXPECT_EQ(ReadFile("sample.csv"), "Name,Team\r\nA,T1\r\nB,T1\r\nC,T2\r\nD,T2\r\nAnn,,,\r\n");
 }
@@ -87,7 +90,7 @@ TEST_F(TypedNames, ANewRosterHoldsTheHeadingAndTheTypedPlayersAndBecomesCurrent)
 {
     TypeName(form->playerEntry()->playerBox(2), QStringLiteral("Kim"));
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::newRosterButton); });
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("club.csv"), 0});
     Play("R");
     const auto& asked = dialogs.AskedSoFar().back().file;
@@ -110,7 +113,7 @@ TEST_F(TypedNames, ANewRosterWithTheSaveCancelledChangesNothing)
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
     const std::string path = State().PlayersListPath;
-    AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::newRosterButton); });
     dialogs.AnswerSave(std::nullopt);
     Play("R");
     EXPECT_EQ(State().PlayersListPath, path);
@@ -121,14 +124,14 @@ TEST_F(TypedNames, NoOrTheCloseBoxSavesNothing)
 {
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn3); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::noButton); });
     Play("R");
     EXPECT_EQ(ReadFile("sample.csv"), sample);
 
     form->court()->nextMatchButton()->click();
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) { q.close(); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { q.close(); });
     Play("R");
     EXPECT_EQ(ReadFile("sample.csv"), sample);
 }
@@ -138,10 +141,10 @@ TEST_F(TypedNames, AbandoningDuringTheTossAsksBeforeTheFreshMatch)
     TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);
-    AnswerDialog<TForm3>([&](TForm3& q) {
+    AnswerDialog<SaveNamesDialog>([&](SaveNamesDialog& q) {
         EXPECT_FALSE(form->gameSetup()->isVisible());
         EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "Dee");  // not yet the fresh match
-        Choose(q, &TForm3::BitBtn1);
+        Choose(q, &SaveNamesDialog::addToCurrentButton);
     });
     form->gameSetup()->abandonButton()->click();
     EXPECT_EQ(ReadFile("sample.csv"), sample + "Dee,,,\r\n");
@@ -154,9 +157,9 @@ TEST_F(TypedNames, WithoutARosterFileOnlyANewRosterCanBeChosen)
     form->MenuS1->trigger();
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) {
-        EXPECT_FALSE(q.BitBtn1->isEnabled());
-        Choose(q, &TForm3::BitBtn3);
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) {
+        EXPECT_FALSE(q.addToCurrentButton()->isEnabled());
+        Choose(q, &SaveNamesDialog::noButton);
     });
     Play("R");
 }
@@ -165,7 +168,7 @@ TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
 {
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    AnswerDialog<TForm3>([](TForm3& q) { Choose(q, &TForm3::BitBtn2); });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::newRosterButton); });
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
@@ -179,20 +182,20 @@ TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
 
 TEST_F(TypedNames, TheIntervalDialogStoresOnOkAndKeepsTheLengthsOnCancel)
 {
-    AnswerDialog<TForm2>([](TForm2& d) {
-        EXPECT_EQ(d.SpinEdit1->text(), QStringLiteral("60"));
-        EXPECT_EQ(d.focusWidget(), d.BitBtnCancel);
-        d.SpinEdit1->setFocus();
-        d.SpinEdit1->selectAll();
-        QTest::keyClicks(d.SpinEdit1, QStringLiteral("30"));
-        d.BitBtnOK->click();
+    AnswerDialog<IntervalsDialog>([](IntervalsDialog& d) {
+        EXPECT_EQ(d.elevenPointBox()->text(), QStringLiteral("60"));
+        EXPECT_EQ(d.focusWidget(), d.cancelButton());
+        d.elevenPointBox()->setFocus();
+        d.elevenPointBox()->selectAll();
+        QTest::keyClicks(d.elevenPointBox(), QStringLiteral("30"));
+        d.okButton()->click();
     });
     form->MenuT1->trigger();
     EXPECT_EQ(State().IntervalElevenPoint, 30);
 
-    AnswerDialog<TForm2>([](TForm2& d) {
-        d.BitBtnStandardClick();
-        QTest::keyClick(d.BitBtnCancel, Qt::Key_Return);
+    AnswerDialog<IntervalsDialog>([](IntervalsDialog& d) {
+        d.defaultsButton()->click();
+        QTest::keyClick(d.cancelButton(), Qt::Key_Return);
     });
     form->MenuT1->trigger();
     EXPECT_EQ(State().IntervalElevenPoint, 30);

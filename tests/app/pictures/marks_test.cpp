@@ -1,6 +1,6 @@
 #include "image_probe.h"
 
-#include "pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 #include "pictures/marks.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(Brace, IsABlackRightCurlyBracePointingRightAtItsMiddle)
 
 TEST(SwapEnds, HasATrianglePointingOutwardAtEachEndAndTheWordsBetween)
 {
-    InstallFontSubstitutions();
+    toolkit::InstallFontSubstitutions();
     const QImage glyph = probe::Pixels(pictures::SwapEnds());
     ASSERT_EQ(glyph.size(), QSize(130, 20));
     for (const QPoint corner : {QPoint(0, 0), QPoint(129, 0), QPoint(0, 19), QPoint(129, 19)})

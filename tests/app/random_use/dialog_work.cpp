@@ -1,8 +1,8 @@
 #include "dialog_work.h"
 
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "app/toolkit/number_box.h"
 
 #include <QAbstractItemModel>
@@ -85,9 +85,10 @@ QString NumberText(Dice& dice)
 
 }  // namespace
 
-void WorkIntervals(TForm2& dialog, Dice& dice, Journal& journal)
+void WorkIntervals(IntervalsDialog& dialog, Dice& dice, Journal& journal)
 {
-    toolkit::NumberBox* const boxes[] = {dialog.SpinEdit1, dialog.SpinEdit2, dialog.SpinEdit3};
+    toolkit::NumberBox* const boxes[] = {dialog.elevenPointBox(), dialog.interGameBox(),
+                                           dialog.beforeFinalBox()};
     for (int step = dice.Below(6); step > 0 && dialog.isVisible(); --step) {
         toolkit::NumberBox* box = boxes[dice.Below(3)];
         switch (dice.Below(5)) {
@@ -114,27 +115,27 @@ void WorkIntervals(TForm2& dialog, Dice& dice, Journal& journal)
             break;
         default:
             journal.Add("  standard intervals");
-            Click(dialog.BitBtnStandard);
+            Click(dialog.defaultsButton());
             break;
         }
     }
-    Finish(dialog, dialog.BitBtnOK, dialog.BitBtnCancel, dice, journal);
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
 }
 
-void WorkSaveNames(TForm3& dialog, Dice& dice, Journal& journal)
+void WorkSaveNames(SaveNamesDialog& dialog, Dice& dice, Journal& journal)
 {
     switch (dice.Below(6)) {
     case 0:
         journal.Add("  add to the roster");
-        Click(dialog.BitBtn1);  // does nothing when disabled
+        Click(dialog.addToCurrentButton());  // does nothing when disabled
         break;
     case 1:
         journal.Add("  new roster");
-        Click(dialog.BitBtn2);
+        Click(dialog.newRosterButton());
         break;
     case 2:
         journal.Add("  do not save");
-        Click(dialog.BitBtn3);
+        Click(dialog.noButton());
         break;
     case 3:
         journal.Add("  Esc");
@@ -168,9 +169,9 @@ QPoint NumberCentre(QTableView* grid, int row)
             numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2};
 }
 
-void EditCell(TForm4& dialog, int row, int column, Dice& dice, Journal& journal)
+void EditCell(RosterEditorDialog& dialog, int row, int column, Dice& dice, Journal& journal)
 {
-    QTableView* grid = dialog.StringGrid2;
+    QTableView* grid = dialog.grid();
     const QPoint cell = CellCentre(grid, row, column);
     const QString text = dice.Text();
     journal.Add("  editor cell " + std::to_string(row) + "," + std::to_string(column) + " \""
@@ -195,9 +196,9 @@ void EditCell(TForm4& dialog, int row, int column, Dice& dice, Journal& journal)
 
 }  // namespace
 
-void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
+void WorkRosterEditor(RosterEditorDialog& dialog, Dice& dice, Journal& journal)
 {
-    QTableView* grid = dialog.StringGrid2;
+    QTableView* grid = dialog.grid();
     // An Enter may have closed the dialog already: nothing is done behind a closed dialog.
     for (int step = dice.Below(8); step > 0 && dialog.isVisible(); --step) {
         const int rows = grid->model()->rowCount();
@@ -217,17 +218,17 @@ void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
             break;
         case 2:
             journal.Add("  editor delete");
-            Click(dialog.Button2);
+            Click(dialog.deleteRowButton());
             break;
         case 3: {
             const QString name = dice.Percent(80) ? dice.Text() : QString();
             const QString team = dice.Text();
             journal.Add("  editor add \"" + Utf8(name) + "\" \"" + Utf8(team) + "\"");
-            Click(dialog.Edit1);
-            Type(dialog.Edit1, name);
-            Click(dialog.Edit2);
-            Type(dialog.Edit2, team);
-            Click(dialog.Button1);
+            Click(dialog.newNameBox());
+            Type(dialog.newNameBox(), name);
+            Click(dialog.newTeamBox());
+            Type(dialog.newTeamBox(), team);
+            Click(dialog.addPlayerButton());
             break;
         }
         case 4:
@@ -251,7 +252,7 @@ void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal)
         }
         Settle();
     }
-    Finish(dialog, dialog.BitBtn1, dialog.BitBtn2, dice, journal);
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
 }
 
 }  // namespace randomuse

@@ -10,10 +10,10 @@
 
 #include <Qt>
 
+class IntervalsDialog;
 class QWidget;
-class TForm2;
-class TForm3;
-class TForm4;
+class SaveNamesDialog;
+class RosterEditorDialog;
 
 namespace randomuse {
 
@@ -25,8 +25,8 @@ void Key(QWidget* widget, Qt::Key key);
 // Where a key pressed now would go in `window`: its focus widget when that can take it.
 QWidget* KeyTarget(QWidget* window);
 
-void WorkIntervals(TForm2& dialog, Dice& dice, Journal& journal);
-void WorkSaveNames(TForm3& dialog, Dice& dice, Journal& journal);
-void WorkRosterEditor(TForm4& dialog, Dice& dice, Journal& journal);
+void WorkIntervals(IntervalsDialog& dialog, Dice& dice, Journal& journal);
+void WorkSaveNames(SaveNamesDialog& dialog, Dice& dice, Journal& journal);
+void WorkRosterEditor(RosterEditorDialog& dialog, Dice& dice, Journal& journal);
 
 }  // namespace randomuse

@@ -2,9 +2,9 @@
 
 #include "dialog_work.h"
 
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "text/cp932.h"
 
 #include <QDialog>
@@ -175,11 +175,11 @@ int RandomDialogs::Exec(QDialog& dialog)
     dialog.show();
     dialog.activateWindow();
     Settle();
-    if (auto* intervals = qobject_cast<TForm2*>(&dialog))
+    if (auto* intervals = qobject_cast<IntervalsDialog*>(&dialog))
         WorkIntervals(*intervals, dice_, journal_);
-    else if (auto* names = qobject_cast<TForm3*>(&dialog))
+    else if (auto* names = qobject_cast<SaveNamesDialog*>(&dialog))
         WorkSaveNames(*names, dice_, journal_);
-    else if (auto* editor = qobject_cast<TForm4*>(&dialog))
+    else if (auto* editor = qobject_cast<RosterEditorDialog*>(&dialog))
         WorkRosterEditor(*editor, dice_, journal_);
     else
         ADD_FAILURE() << "A dialog this run does not know: " << Utf8(dialog.windowTitle());

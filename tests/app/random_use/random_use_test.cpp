@@ -17,11 +17,11 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
-#include "app/path_text.h"
-#include "app/pictures/fonts.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
+#include "app/toolkit/path_text.h"
+#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
@@ -244,13 +244,13 @@ private:
 
     void Open()
     {
-        InstallFontSubstitutions();
+        toolkit::InstallFontSubstitutions();
         form_ = std::make_unique<TForm1>(TForm1::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config"))});
-        form_->Form2 = new TForm2(form_.get());
-        form_->Form3 = new TForm3(form_.get());
-        form_->Form4 = new TForm4(dialogs_, form_.get());
+        form_->intervalsDialog = new IntervalsDialog(form_.get());
+        form_->saveNamesDialog = new SaveNamesDialog(form_.get());
+        form_->rosterEditorDialog = new RosterEditorDialog(dialogs_, form_.get());
         form_->Timer1->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();
@@ -428,9 +428,9 @@ private:
         const engine::MatchState& s = form_->State();
         // A roster that is gone is replaced by the sample roster at the next start.
         const bool rosterKept =
-            !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
+            !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
         const Kept expected{
-            rosterKept ? s.PlayersListPath : fromPath(folder_.Path(QStringLiteral("sample.csv"))),
+            rosterKept ? s.PlayersListPath : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
             s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame,
             s.IntervalBeforeFinal};
         if (dice_.Percent(50))

@@ -6,8 +6,8 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
-#include "app/panel.h"
-#include "app/path_text.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/path_text.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/views/score_sheet_grid.h"
@@ -233,7 +233,7 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
     rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
     rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
     const bool rosterFile =
-        !s.PlayersListPath.empty() && QFileInfo(toPath(s.PlayersListPath)).isFile();
+        !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
     rules.Expect(f.MenuE1->isEnabled() == rosterFile,
                  "MenuE1 does not follow whether the roster file exists");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs");

@@ -1,10 +1,12 @@
 #pragma once
-// A panel of the main window: a filled rectangle framed by up to two bevels (outer, then
-// inner), each drawn 1 px or more wide in the light and dark edge colours.
+// A panel of a window: a filled rectangle framed by up to two bevels (outer, then inner),
+// each drawn 1 px or more wide in the light and dark edge colours.
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
+
+namespace toolkit {
 
 class Panel : public QWidget {
 public:
@@ -28,3 +30,5 @@ private:
     int bevelWidth_;
     QString caption_;
 };
+
+}  // namespace toolkit

@@ -1,10 +1,10 @@
 // Working the rows: dragging numbers, deleting, adding, editing cells, and what OK hands back.
 
-#include "form4_harness.h"
+#include "roster_editor_dialog_harness.h"
 
 #include "roster/sample_roster.h"
 
-namespace form4test {
+namespace rostereditortest {
 namespace {
 
 const std::string Heading = Sjis(u8"選手名,チーム名,予備,予備");
@@ -17,7 +17,7 @@ std::vector<QString> Shown(std::initializer_list<const char8_t*> rows)
     return shown;
 }
 
-using EditorRows = Form4Test;
+using EditorRows = RosterEditorDialogTest;
 
 TEST_F(EditorRows, DraggingANumberMovesThePlayerThereAndRenumbers)
 {
@@ -114,7 +114,7 @@ TEST_F(EditorRows, DeletingARowMovesTheRowsBelowUpAndTheCurrentCellStaysOnItsRow
         Renew();
         Open(roster::SampleRosterLines());
         ClickCell(c.current.first, c.current.second);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(CurrentCell(), c.after);
     }
@@ -123,12 +123,12 @@ TEST_F(EditorRows, DeletingARowMovesTheRowsBelowUpAndTheCurrentCellStaysOnItsRow
 TEST_F(EditorRows, DeletingEveryRowLeavesTheHeadingAloneAndTheLinesWithoutPlayers)
 {
     Open({Heading, "Aoki,Kita,,", "Baba,Kita,,"});
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);
+    QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(CurrentCell(), std::pair(0, 0));
-    QTest::mouseClick(form->Button2, Qt::LeftButton);  // nothing left to delete
-    EXPECT_EQ(form->ResultLines(), Lines{Heading});
+    QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);  // nothing left to delete
+    EXPECT_EQ(form->resultLines(), Lines{Heading});
 }
 
 // A click on the current cell opens its editor only after the double-click time; a delete
@@ -137,7 +137,7 @@ TEST_F(EditorRows, DeletingTheLastRowRightAfterAClickOnItLeavesNoEditPending)
 {
     Open({Heading, "Aoki,Kita,,"});
     ClickCell(1, 1);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(Grid()->viewport()->findChildren<QLineEdit*>().isEmpty());
@@ -148,7 +148,7 @@ TEST_F(EditorRows, OkRightAfterAClickOnTheCurrentCellOpensNoEditorBehindTheClose
 {
     Open(roster::SampleRosterLines());
     ClickCell(1, 1);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
     ASSERT_FALSE(form->isVisible());
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_TRUE(Grid()->viewport()->findChildren<QLineEdit*>().isEmpty());
@@ -162,13 +162,13 @@ TEST_F(EditorRows, AHeadingOnlyRosterShowsTheTitlesWithoutACurrentCellAndAnAddCr
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(CurrentCell(), std::pair(0, 0));
 
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    Type(form->Edit1, Screen(u8"青木"));
-    QTest::mouseClick(form->Edit2, Qt::LeftButton);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    Type(form->newNameBox(), Screen(u8"青木"));
+    QTest::mouseClick(form->newTeamBox(), Qt::LeftButton);
+    QTest::mouseClick(form->addPlayerButton(), Qt::LeftButton);
     EXPECT_EQ(Rows(), Shown({u8"1|青木|"}));
     EXPECT_EQ(CurrentCell(), std::pair(1, 1));
-    EXPECT_EQ(form->ResultLines(), (Lines{Sjis(u8"氏名,チーム,予備,予備"), Sjis(u8"青木,,,")}));
+    EXPECT_EQ(form->resultLines(), (Lines{Sjis(u8"氏名,チーム,予備,予備"), Sjis(u8"青木,,,")}));
 }
 
 TEST_F(EditorRows, AnAddTakesTheTeamBoxAsItIsAndEmptiesBothBoxes)
@@ -188,19 +188,19 @@ TEST_F(EditorRows, AnAddTakesTheTeamBoxAsItIsAndEmptiesBothBoxes)
         SCOPED_TRACE(c.what);
         Renew();
         Open(roster::SampleRosterLines());
-        QTest::mouseClick(form->Edit1, Qt::LeftButton);
-        Type(form->Edit1, Screen(u8"プレーヤーＥ"));
+        QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+        Type(form->newNameBox(), Screen(u8"プレーヤーＥ"));
         if (c.clickTeamBox)
-            QTest::mouseClick(form->Edit2, Qt::LeftButton);
-        Type(form->Edit2, Screen(c.typedTeam));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+            QTest::mouseClick(form->newTeamBox(), Qt::LeftButton);
+        Type(form->newTeamBox(), Screen(c.typedTeam));
+        QTest::mouseClick(form->addPlayerButton(), Qt::LeftButton);
 
         ASSERT_EQ(Rows().size(), 5u);
         EXPECT_EQ(Rows()[4], Screen(u8"5|プレーヤーＥ|") + Screen(c.team));
-        EXPECT_EQ(form->ResultLines().back(), Sjis(u8"プレーヤーＥ,") + Sjis(c.team) + ",,");
+        EXPECT_EQ(form->resultLines().back(), Sjis(u8"プレーヤーＥ,") + Sjis(c.team) + ",,");
         EXPECT_EQ(CurrentCell(), std::pair(5, 1));
-        EXPECT_EQ(form->Edit1->text(), QString());
-        EXPECT_EQ(form->Edit2->text(), QString());
+        EXPECT_EQ(form->newNameBox()->text(), QString());
+        EXPECT_EQ(form->newTeamBox()->text(), QString());
     }
 }
 
@@ -213,12 +213,12 @@ TEST_F(EditorRows, AnAddWithoutANameWarnsAndChangesNothing)
     const Case cases[] = {
         {"the name prompt left in the box", [](EditorRows&) {}},
         {"the name box clicked empty",
-         [](EditorRows& t) { QTest::mouseClick(t.form->Edit1, Qt::LeftButton); }},
+         [](EditorRows& t) { QTest::mouseClick(t.form->newNameBox(), Qt::LeftButton); }},
         {"a second add without typing",
          [](EditorRows& t) {
-             QTest::mouseClick(t.form->Edit1, Qt::LeftButton);
-             Type(t.form->Edit1, QStringLiteral("Eto"));
-             QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+             QTest::mouseClick(t.form->newNameBox(), Qt::LeftButton);
+             Type(t.form->newNameBox(), QStringLiteral("Eto"));
+             QTest::mouseClick(t.form->addPlayerButton(), Qt::LeftButton);
              ASSERT_EQ(t.Rows().size(), 5u);
          }},
     };
@@ -229,20 +229,20 @@ TEST_F(EditorRows, AnAddWithoutANameWarnsAndChangesNothing)
         c.prepare(*this);
         ClickCell(2, 2);
         const std::vector<QString> rows = Rows();
-        const Lines lines = form->ResultLines();
-        const QString team = form->Edit2->text();
+        const Lines lines = form->resultLines();
+        const QString team = form->newTeamBox()->text();
         const std::size_t asked = dialogs.AskedSoFar().size();
 
         dialogs.AnswerBox(toolkit::Button::Ok);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->addPlayerButton(), Qt::LeftButton);
         ASSERT_EQ(dialogs.AskedSoFar().size(), asked + 1);
         const toolkit::Message& warning = dialogs.AskedSoFar().back().message;
         EXPECT_EQ(warning.icon, toolkit::Icon::Warning);
         EXPECT_EQ(warning.caption, Screen(u8"警告"));
         EXPECT_EQ(warning.text, Screen(u8"選手名を入力して下さい"));
         EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(form->ResultLines(), lines);
-        EXPECT_EQ(form->Edit2->text(), team);
+        EXPECT_EQ(form->resultLines(), lines);
+        EXPECT_EQ(form->newTeamBox()->text(), team);
         EXPECT_EQ(CurrentCell(), std::pair(2, 2));
     }
 }
@@ -250,14 +250,14 @@ TEST_F(EditorRows, AnAddWithoutANameWarnsAndChangesNothing)
 TEST_F(EditorRows, AClickIntoABoxEmptiesItEvenOfTypedText)
 {
     Open(roster::SampleRosterLines());
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->text(), QString());
-    Type(form->Edit1, Screen(u8"青木"));
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->text(), QString());
-    EXPECT_EQ(form->Edit2->text(), Screen(u8"チーム名"));
-    QTest::mouseClick(form->Edit2, Qt::LeftButton);
-    EXPECT_EQ(form->Edit2->text(), QString());
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    EXPECT_EQ(form->newNameBox()->text(), QString());
+    Type(form->newNameBox(), Screen(u8"青木"));
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    EXPECT_EQ(form->newNameBox()->text(), QString());
+    EXPECT_EQ(form->newTeamBox()->text(), Screen(u8"チーム名"));
+    QTest::mouseClick(form->newTeamBox(), Qt::LeftButton);
+    EXPECT_EQ(form->newTeamBox()->text(), QString());
 }
 
 TEST_F(EditorRows, OkWithoutChangesGivesTheHeadingAsItWasAndEveryPlayerLineInTheSystemsForm)
@@ -267,14 +267,14 @@ TEST_F(EditorRows, OkWithoutChangesGivesTheHeadingAsItWasAndEveryPlayerLineInThe
                       Sjis(u8"プレーヤーＢ,チーム１"), "", ""};
     engine::MatchState state;
     roster::RetrievePlayers(state, lines);
-    form->Open(QStringLiteral("club.csv"), lines, state);
+    form->load(QStringLiteral("club.csv"), lines, state);
     dialogs.AnswerDialog([](QDialog& dialog) {
-        QTest::mouseClick(static_cast<TForm4&>(dialog).BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(static_cast<RosterEditorDialog&>(dialog).okButton(), Qt::LeftButton);
         return dialog.result();
     });
     ASSERT_EQ(dialogs.Exec(*form), QDialog::Accepted);
     EXPECT_EQ(dialogs.AskedSoFar().back().dialogTitle, Screen(u8"選手名簿：club.csv を編集する"));
-    EXPECT_EQ(form->ResultLines(),
+    EXPECT_EQ(form->resultLines(),
               (Lines{heading, Sjis(u8"プレーヤーＡ,チーム１,,"), ",,,", Sjis(u8"プレーヤーＢ,,,"), ",,,", ",,,"}));
 }
 
@@ -291,10 +291,10 @@ TEST_F(EditorRows, EditsMadeInCellsComeBackInTheResult)
     ASSERT_NE(editor, nullptr);
     editor->end(false);
     Type(editor, Screen(u8"Ｂ"));
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);  // leaving the cell keeps the edit
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);  // leaving the cell keeps the edit
 
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(form->ResultLines(),
+    EXPECT_EQ(form->resultLines(),
               (Lines{Heading, Sjis(u8"プレーヤーＡ,チーム１,,"), Sjis(u8"青木,チーム１,,"),
                      Sjis(u8"プレーヤーＣ,チーム２,,"), Sjis(u8"プレーヤーＤ,チーム２Ｂ,,")}));
 }
@@ -303,17 +303,17 @@ TEST_F(EditorRows, ReopeningRefillsEveryRowFromTheRosterAndDropsCancelledChanges
 {
     Open(roster::SampleRosterLines());
     ClickCell(1, 1);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->deleteRowButton(), Qt::LeftButton);
     DragNumber(3, NumberCell(1));
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
     ASSERT_FALSE(form->isVisible());
 
     Open(roster::SampleRosterLines());
-    EXPECT_EQ(form->ResultLines(), roster::SampleRosterLines());
+    EXPECT_EQ(form->resultLines(), roster::SampleRosterLines());
     EXPECT_EQ(CurrentCell(), std::pair(1, 1));
-    EXPECT_EQ(form->Edit1->text(), Screen(u8"選手名"));
+    EXPECT_EQ(form->newNameBox()->text(), Screen(u8"選手名"));
 }
 
 }  // namespace
-}  // namespace form4test
+}  // namespace rostereditortest

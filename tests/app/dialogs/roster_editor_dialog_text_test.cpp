@@ -1,7 +1,7 @@
 // Names as bytes: what CP932 cannot hold is refused where it is typed, and bytes that are not
 // CP932 survive as long as nobody edits them.
 
-#include "form4_harness.h"
+#include "roster_editor_dialog_harness.h"
 
 #include "app/toolkit/beep.h"
 #include "roster/sample_roster.h"
@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace form4test {
+namespace rostereditortest {
 namespace {
 
 // Counts the beeps of refused keys for the life of a test.
@@ -28,7 +28,7 @@ private:
     toolkit::BeepSound previous_;
 };
 
-using EditorText = Form4Test;
+using EditorText = RosterEditorDialogTest;
 
 TEST_F(EditorText, ACharacterCp932CannotHoldIsRefusedWithABeepWhereItIsTyped)
 {
@@ -40,13 +40,13 @@ TEST_F(EditorText, ACharacterCp932CannotHoldIsRefusedWithABeepWhereItIsTyped)
     const Case cases[] = {
         {"name box",
          [](EditorText& t) {
-             QTest::mouseClick(t.form->Edit1, Qt::LeftButton);
-             return t.form->Edit1;
+             QTest::mouseClick(t.form->newNameBox(), Qt::LeftButton);
+             return t.form->newNameBox();
          }},
         {"team box",
          [](EditorText& t) {
-             QTest::mouseClick(t.form->Edit2, Qt::LeftButton);
-             return t.form->Edit2;
+             QTest::mouseClick(t.form->newTeamBox(), Qt::LeftButton);
+             return t.form->newTeamBox();
          }},
         {"name cell",
          [](EditorText& t) {
@@ -77,7 +77,7 @@ TEST_F(EditorText, ACharacterCp932CannotHoldIsRefusedWithABeepWhereItIsTyped)
     TypeHere(Screen(u8"青한木"));
     CommitCell();
     EXPECT_EQ(Grid()->model()->index(2, 0).data().toString(), Screen(u8"青木"));
-    EXPECT_EQ(form->Editor().Row(3).name, Sjis(u8"青木"));
+    EXPECT_EQ(form->editor().Row(3).name, Sjis(u8"青木"));
 }
 
 // A CR or LF in a name would make two roster lines of one, a comma would split the name from
@@ -117,13 +117,13 @@ TEST_F(EditorText, SeparatorsAreRefusedWithABeepInTheBoxesAndTheCells)
     const Box boxes[] = {
         {"name box",
          [](EditorText& t) {
-             QTest::mouseClick(t.form->Edit1, Qt::LeftButton);
-             return t.form->Edit1;
+             QTest::mouseClick(t.form->newNameBox(), Qt::LeftButton);
+             return t.form->newNameBox();
          }},
         {"team box",
          [](EditorText& t) {
-             QTest::mouseClick(t.form->Edit2, Qt::LeftButton);
-             return t.form->Edit2;
+             QTest::mouseClick(t.form->newTeamBox(), Qt::LeftButton);
+             return t.form->newTeamBox();
          }},
         {"name cell", cell(1)},
         {"team cell", cell(2)},
@@ -147,19 +147,19 @@ TEST_F(EditorText, SeparatorsAreRefusedWithABeepInTheBoxesAndTheCells)
     // The cell stores what it shows; the full-width comma is an ordinary character.
     Renew();
     Open(roster::SampleRosterLines());
-    const Lines before = form->ResultLines();
+    const Lines before = form->resultLines();
     ClickCell(3, 1);
     TypeHere(Screen(u8"青,木，"));
     QApplication::clipboard()->setText(QStringLiteral("\t"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     CommitCell();
-    EXPECT_EQ(form->Editor().Row(3).name, Sjis(u8"青木，"));
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    Type(form->Edit1, Screen(u8"赤,井"));
-    QTest::mouseClick(form->Edit2, Qt::LeftButton);
-    Type(form->Edit2, Screen(u8"北，高"));
-    form->Button1->click();
-    const Lines after = form->ResultLines();
+    EXPECT_EQ(form->editor().Row(3).name, Sjis(u8"青木，"));
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    Type(form->newNameBox(), Screen(u8"赤,井"));
+    QTest::mouseClick(form->newTeamBox(), Qt::LeftButton);
+    Type(form->newTeamBox(), Screen(u8"北，高"));
+    form->addPlayerButton()->click();
+    const Lines after = form->resultLines();
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.back(), Sjis(u8"赤井,北，高,,"));
 }
@@ -175,7 +175,7 @@ TEST_F(EditorText, ATabInARosterNameShowsAsABlankKeptUntilTheCellIsEdited)
     DoubleClickCell(1, 1);
     ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     CommitCell();
-    EXPECT_EQ(form->ResultLines(), lines);
+    EXPECT_EQ(form->resultLines(), lines);
 
     BeepCounter beeps;
     ClickCell(1, 2);
@@ -184,8 +184,8 @@ TEST_F(EditorText, ATabInARosterNameShowsAsABlankKeptUntilTheCellIsEdited)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     TypeHere(QStringLiteral("x"));
     CommitCell();
-    EXPECT_EQ(form->Editor().Row(1).team, "T 1x");
-    EXPECT_EQ(form->Editor().Row(1).name, "Ann\tLee");
+    EXPECT_EQ(form->editor().Row(1).team, "T 1x");
+    EXPECT_EQ(form->editor().Row(1).name, "Ann\tLee");
     EXPECT_EQ(beeps.count, 0);
 }
 
@@ -199,7 +199,7 @@ TEST_F(EditorText, BytesThatAreNotCp932SurviveAnOkAndAnEditorLeftUnchanged)
     DoubleClickCell(1, 1);
     ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     CommitCell();
-    EXPECT_EQ(form->ResultLines(), lines);
+    EXPECT_EQ(form->resultLines(), lines);
 
     // An edit stores what the cell shows: the mark's own bytes.
     ClickCell(1, 2);
@@ -208,9 +208,9 @@ TEST_F(EditorText, BytesThatAreNotCp932SurviveAnOkAndAnEditorLeftUnchanged)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     TypeHere(QStringLiteral("s"));
     CommitCell();
-    EXPECT_EQ(form->Editor().Row(1).team, Sjis(u8"Team〓s"));
-    EXPECT_EQ(form->Editor().Row(1).name, "Bad\x80");
+    EXPECT_EQ(form->editor().Row(1).team, Sjis(u8"Team〓s"));
+    EXPECT_EQ(form->editor().Row(1).name, "Bad\x80");
 }
 
 }  // namespace
-}  // namespace form4test
+}  // namespace rostereditortest

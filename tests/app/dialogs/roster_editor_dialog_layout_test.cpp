@@ -1,8 +1,8 @@
 // The roster editor as it opens: caption, titles, rows, controls, keys, and the column widths.
 
-#include "form4_harness.h"
+#include "roster_editor_dialog_harness.h"
 
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 #include "roster/sample_roster.h"
 
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace form4test {
+namespace rostereditortest {
 namespace {
 
 // A roster long enough to need the vertical scroll bar.
@@ -24,7 +24,7 @@ Lines ManyPlayers(int count)
     return lines;
 }
 
-class EditorLayout : public Form4Test {
+class EditorLayout : public RosterEditorDialogTest {
 protected:
     // The team column must end where the visible width ends, with or without a scroll bar.
     void ExpectColumnsFillTheWidth()
@@ -48,8 +48,8 @@ TEST_F(EditorLayout, TheSampleRosterOpensWithItsCaptionTitlesAndPlayersAToD)
                                             Screen(u8"4|プレーヤーＤ|チーム２")}));
     EXPECT_EQ(CurrentCell(), std::pair(1, 1));
     EXPECT_TRUE(Grid()->selectionModel()->isSelected(Grid()->currentIndex()));
-    EXPECT_EQ(form->Edit1->text(), Screen(u8"選手名"));
-    EXPECT_EQ(form->Edit2->text(), Screen(u8"チーム名"));
+    EXPECT_EQ(form->newNameBox()->text(), Screen(u8"選手名"));
+    EXPECT_EQ(form->newTeamBox()->text(), Screen(u8"チーム名"));
 }
 
 TEST_F(EditorLayout, EveryControlSitsWhereDesignedWithItsTextInFifteenPixelGothic)
@@ -65,75 +65,76 @@ TEST_F(EditorLayout, EveryControlSitsWhereDesignedWithItsTextInFifteenPixelGothi
         QString text;
     };
     const Control controls[] = {
-        {"StringGrid2", form->StringGrid2, {8, 8, 417, 306}, {}},
-        {"BitBtn1", form->BitBtn1, {432, 248, 121, 33}, QStringLiteral("OK")},
-        {"BitBtn2", form->BitBtn2, {432, 280, 121, 33}, Screen(u8"キャンセル")},
-        {"Button2", form->Button2, {432, 24, 121, 25}, Screen(u8"行を削除する")},
-        {"Panel1", form->Panel1, {8, 320, 545, 2}, {}},
-        {"Edit1", form->Edit1, {38, 328, 181, 23}, {}},
-        {"Edit2", form->Edit2, {225, 328, 181, 23}, {}},
-        {"Image1", form->Image1, {410, 329, 16, 21}, {}},
-        {"Button1", form->Button1, {432, 328, 121, 25}, Screen(u8"選手を追加する")},
+        {"grid", form->grid(), {8, 8, 417, 306}, {}},
+        {"okButton", form->okButton(), {432, 248, 121, 33}, QStringLiteral("OK")},
+        {"cancelButton", form->cancelButton(), {432, 280, 121, 33}, Screen(u8"キャンセル")},
+        {"deleteRowButton", form->deleteRowButton(), {432, 24, 121, 25}, Screen(u8"行を削除する")},
+        {"separator", form->separator(), {8, 320, 545, 2}, {}},
+        {"newNameBox", form->newNameBox(), {38, 328, 181, 23}, {}},
+        {"newTeamBox", form->newTeamBox(), {225, 328, 181, 23}, {}},
+        {"addArrow", form->addArrow(), {410, 329, 16, 21}, {}},
+        {"addPlayerButton", form->addPlayerButton(), {432, 328, 121, 25}, Screen(u8"選手を追加する")},
     };
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.widget->objectName(), QLatin1String(c.name));
         EXPECT_EQ(c.widget->parentWidget(), form.get());
         EXPECT_EQ(c.widget->geometry(), c.geometry);
         EXPECT_TRUE(c.widget->isVisible());
         EXPECT_EQ(QFontInfo(c.widget->font()).family(), QStringLiteral("IPAPGothic"));
         EXPECT_EQ(c.widget->font().pixelSize(), 15);
-        EXPECT_EQ(c.widget->font().bold(), c.widget == form->BitBtn1);
+        EXPECT_EQ(c.widget->font().bold(), c.widget == form->okButton());
         if (auto* button = qobject_cast<QPushButton*>(c.widget)) {
             EXPECT_EQ(button->text(), c.text);
         }
     }
-    form->Edit1->setFocus();  // a focused button would take Enter for itself
-    EXPECT_TRUE(form->BitBtn1->isDefault());
-    EXPECT_FALSE(form->BitBtn1->icon().isNull());
-    EXPECT_FALSE(form->BitBtn2->icon().isNull());
-    ASSERT_FALSE(form->Image1->pixmap().isNull());
-    EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 21));
+    form->newNameBox()->setFocus();  // a focused button would take Enter for itself
+    EXPECT_TRUE(form->okButton()->isDefault());
+    EXPECT_FALSE(form->okButton()->icon().isNull());
+    EXPECT_FALSE(form->cancelButton()->icon().isNull());
+    ASSERT_FALSE(form->addArrow()->pixmap().isNull());
+    EXPECT_EQ(form->addArrow()->pixmap().size(), QSize(16, 21));
 }
 
 TEST_F(EditorLayout, TabRunsFromCancelThroughOkGridAndBoxesToAddAndPassesOverDelete)
 {
     // Entering a box with Tab is not a click: the prompts stay.
     Open(roster::SampleRosterLines());
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn2);
-    const QWidget* expected[] = {form->BitBtn1, form->StringGrid2, form->Edit1,
-                                 form->Edit2,   form->Button1,     form->BitBtn2};
+    EXPECT_EQ(QApplication::focusWidget(), form->cancelButton());
+    const QWidget* expected[] = {form->okButton(), form->grid(), form->newNameBox(),
+                                 form->newTeamBox(),   form->addPlayerButton(),     form->cancelButton()};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
     }
-    EXPECT_EQ(form->Edit1->text(), Screen(u8"選手名"));
-    EXPECT_EQ(form->Edit2->text(), Screen(u8"チーム名"));
+    EXPECT_EQ(form->newNameBox()->text(), Screen(u8"選手名"));
+    EXPECT_EQ(form->newTeamBox()->text(), Screen(u8"チーム名"));
 }
 
 TEST_F(EditorLayout, OkAcceptsAndCancelEscapeAndTheCloseBoxReject)
 {
     struct Case {
         const char* what;
-        std::function<void(TForm4&)> act;
+        std::function<void(RosterEditorDialog&)> act;
         int result;
     };
     const Case cases[] = {
-        {"OK clicked", [](TForm4& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); }, QDialog::Accepted},
+        {"OK clicked", [](RosterEditorDialog& f) { QTest::mouseClick(f.okButton(), Qt::LeftButton); }, QDialog::Accepted},
         {"Enter in the name box",
-         [](TForm4& f) {
-             f.Edit1->setFocus();
-             QTest::keyClick(f.Edit1, Qt::Key_Return);
+         [](RosterEditorDialog& f) {
+             f.newNameBox()->setFocus();
+             QTest::keyClick(f.newNameBox(), Qt::Key_Return);
          },
          QDialog::Accepted},
-        {"Cancel clicked", [](TForm4& f) { QTest::mouseClick(f.BitBtn2, Qt::LeftButton); }, QDialog::Rejected},
-        {"Esc", [](TForm4& f) { QTest::keyClick(f.StringGrid2, Qt::Key_Escape); }, QDialog::Rejected},
-        {"close box", [](TForm4& f) { f.close(); }, QDialog::Rejected},
+        {"Cancel clicked", [](RosterEditorDialog& f) { QTest::mouseClick(f.cancelButton(), Qt::LeftButton); }, QDialog::Rejected},
+        {"Esc", [](RosterEditorDialog& f) { QTest::keyClick(f.grid(), Qt::Key_Escape); }, QDialog::Rejected},
+        {"close box", [](RosterEditorDialog& f) { f.close(); }, QDialog::Rejected},
     };
     engine::MatchState state;
     roster::RetrievePlayers(state, roster::SampleRosterLines());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form->Open(QStringLiteral("sample.csv"), roster::SampleRosterLines(), state);
+        form->load(QStringLiteral("sample.csv"), roster::SampleRosterLines(), state);
         bool closed = false;
         dialogs.AnswerDialog([&](QDialog& dialog) {
             c.act(*form);
@@ -184,7 +185,7 @@ TEST_F(EditorLayout, WidthsSetByDraggingStayForLaterOpeningsWhileTheTeamColumnIs
     Drag(titles->viewport(), nameBorder, nameBorder - QPoint(35, 0));
     EXPECT_EQ(Grid()->columnWidth(0), 150);
 
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
     ASSERT_FALSE(form->isVisible());
     Open(ManyPlayers(40));
     EXPECT_EQ(Grid()->verticalHeader()->width(), 40);
@@ -228,13 +229,13 @@ TEST_F(EditorLayout, TheNumberColumnWidensJustEnoughForTheLongestRowNumberUpToSi
     // The 1000th player added in the dialog widens it too, and the team column gives way.
     Renew();
     Open(ManyPlayers(999));
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    Type(form->Edit1, QStringLiteral("P1000"));
-    form->Button1->click();
-    ASSERT_EQ(form->Editor().RowCount(), 1001);
+    QTest::mouseClick(form->newNameBox(), Qt::LeftButton);
+    Type(form->newNameBox(), QStringLiteral("P1000"));
+    form->addPlayerButton()->click();
+    ASSERT_EQ(form->editor().RowCount(), 1001);
     expectRoomFor(QStringLiteral("1000"));
     ExpectColumnsFillTheWidth();
 }
 
 }  // namespace
-}  // namespace form4test
+}  // namespace rostereditortest

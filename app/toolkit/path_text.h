@@ -6,9 +6,13 @@
 
 #include <string>
 
+namespace toolkit {
+
 inline QString toPath(const std::string& bytes)
 {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 inline std::string fromPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace toolkit

@@ -1,7 +1,9 @@
-#include "app/controls.h"
+#include "app/toolkit/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace toolkit {
 
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, QStringView text, const QFont& font,
                         const QIcon& glyph)
@@ -36,3 +38,5 @@ void SetTextColor(QWidget* widget, const QColor& color)
                      color);
     widget->setPalette(palette);
 }
+
+}  // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace toolkit {
+
 // Maps "ＭＳ Ｐゴシック" to IPAPGothic and "ＭＳ ゴシック" to IPAGothic for every font
 // requested by name (style sheets included). Call once, before any window is built.
 void InstallFontSubstitutions();
@@ -13,3 +15,5 @@ QFont UiFont(int pixelSize, bool bold = false);
 
 // "ＭＳ ゴシック" (fixed pitch) at a pixel size.
 QFont UiFixedFont(int pixelSize, bool bold = false);
+
+}  // namespace toolkit

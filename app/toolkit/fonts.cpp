@@ -1,7 +1,9 @@
-#include "fonts.h"
+#include "app/toolkit/fonts.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace toolkit {
 
 namespace {
 
@@ -38,3 +40,5 @@ QFont UiFixedFont(int pixelSize, bool bold)
 {
     return MakeFont(FixedName, FixedStandIn, pixelSize, bold);
 }
+
+}  // namespace toolkit

@@ -1,6 +1,8 @@
-#include "app/vertical_label.h"
+#include "app/toolkit/vertical_label.h"
 
 #include <QPainter>
+
+namespace toolkit {
 
 void VerticalLabel::paintEvent(QPaintEvent*)
 {
@@ -14,3 +16,5 @@ void VerticalLabel::paintEvent(QPaintEvent*)
         top += step;
     }
 }
+
+}  // namespace toolkit

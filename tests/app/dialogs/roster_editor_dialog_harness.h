@@ -2,11 +2,12 @@
 // Runs the roster editor headless: filled as the menu fills it, shown but not modal, and
 // worked through its real controls; the warning box is answered by the scripted double.
 
-#include "app/Unit4.h"
-#include "app/pictures/fonts.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/toolkit/fonts.h"
 #include "text/cp932.h"
 #include "engine/match_state.h"
 #include "roster/retrieve_players.h"
+#include "roster/roster_editor.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing.h"
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace form4test {
+namespace rostereditortest {
 
 using Lines = std::vector<std::string>;
 
@@ -59,17 +60,17 @@ inline void CommitCell()
 }
 
 // Public, so that the cases of a table can work the dialog through the fixture.
-class Form4Test : public ::testing::Test {
+class RosterEditorDialogTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        InstallFontSubstitutions();
-        form = std::make_unique<TForm4>(dialogs);
+        toolkit::InstallFontSubstitutions();
+        form = std::make_unique<RosterEditorDialog>(dialogs);
     }
 
     // A new dialog for the next case of a table: offscreen, a window shown a second time does
     // not become active again, so keys would find no focus.
-    void Renew() { form = std::make_unique<TForm4>(dialogs); }
+    void Renew() { form = std::make_unique<RosterEditorDialog>(dialogs); }
 
     void TearDown() override
     {
@@ -82,14 +83,14 @@ public:
     {
         engine::MatchState state;
         roster::RetrievePlayers(state, lines);
-        form->Open(path, lines, state);
+        form->load(path, lines, state);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         Settle();
     }
 
-    QTableView* Grid() const { return form->StringGrid2; }
+    QTableView* Grid() const { return form->grid(); }
 
     // Grid rows as shown: "number|name|team", 1 = the first player.
     std::vector<QString> Rows() const
@@ -153,7 +154,7 @@ public:
     }
 
     toolkit::testing::ScriptedDialogs dialogs;
-    std::unique_ptr<TForm4> form;
+    std::unique_ptr<RosterEditorDialog> form;
 };
 
-}  // namespace form4test
+}  // namespace rostereditortest

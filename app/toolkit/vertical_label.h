@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace toolkit {
+
 class VerticalLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -12,3 +14,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace toolkit

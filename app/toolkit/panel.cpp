@@ -1,7 +1,9 @@
-#include "app/panel.h"
+#include "app/toolkit/panel.h"
 
 #include <QPainter>
 #include <QPalette>
+
+namespace toolkit {
 
 namespace {
 
@@ -60,3 +62,5 @@ void Panel::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, caption_);
     }
 }
+
+}  // namespace toolkit

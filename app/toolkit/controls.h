@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace toolkit {
+
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, QStringView text, const QFont& font,
                         const QIcon& glyph = {});
 
@@ -23,3 +25,5 @@ QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture);
 
 // The colour of a label's or a button's text.
 void SetTextColor(QWidget* widget, const QColor& color);
+
+}  // namespace toolkit

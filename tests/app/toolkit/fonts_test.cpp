@@ -1,4 +1,4 @@
-#include "pictures/fonts.h"
+#include "app/toolkit/fonts.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -13,13 +13,13 @@ const QString Fixed = QStringLiteral("ＭＳ ゴシック");
 
 class UiFonts : public ::testing::Test {
 protected:
-    void TearDown() override { InstallFontSubstitutions(); }
+    void TearDown() override { toolkit::InstallFontSubstitutions(); }
 };
 
 TEST_F(UiFonts, DesignedNamesResolveToTheIpaGothicsOnceSubstituted)
 {
     // Without the substitutions fontconfig hands out DejaVu Sans for both names.
-    InstallFontSubstitutions();
+    toolkit::InstallFontSubstitutions();
     EXPECT_EQ(QFontInfo(QFont(Proportional)).family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(QFontInfo(QFont(Fixed)).family(), QStringLiteral("IPAGothic"));
 }
@@ -36,10 +36,10 @@ TEST_F(UiFonts, KeepTheDesignedNameAndPixelSizeAndResolveEvenWithoutSubstitution
 {
     QFont::removeSubstitutions(Proportional);
     QFont::removeSubstitutions(Fixed);
-    for (const Case& c : {Case{UiFont(12), Proportional, "IPAPGothic", 12, false},
-                          Case{UiFont(19, true), Proportional, "IPAPGothic", 19, true},
-                          Case{UiFixedFont(16, true), Fixed, "IPAGothic", 16, true},
-                          Case{UiFixedFont(21), Fixed, "IPAGothic", 21, false}}) {
+    for (const Case& c : {Case{toolkit::UiFont(12), Proportional, "IPAPGothic", 12, false},
+                          Case{toolkit::UiFont(19, true), Proportional, "IPAPGothic", 19, true},
+                          Case{toolkit::UiFixedFont(16, true), Fixed, "IPAGothic", 16, true},
+                          Case{toolkit::UiFixedFont(21), Fixed, "IPAGothic", 21, false}}) {
         SCOPED_TRACE(c.font.toString().toStdString());
         EXPECT_EQ(c.font.family(), c.designed);
         const QFontInfo resolved(c.font);

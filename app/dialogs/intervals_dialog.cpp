@@ -1,0 +1,105 @@
+#include "app/dialogs/intervals_dialog.h"
+
+#include "app/toolkit/controls.h"
+#include "app/pictures/button_glyphs.h"
+#include "app/toolkit/fonts.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/number_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+constexpr IntervalsDialog::Intervals StandardIntervals{60, 120, 120};
+
+QLabel* makeCaption(QWidget* parent, const char* role, int left, int top, const QStringView& text)
+{
+    QLabel* label = toolkit::MakeLabel(parent, left, top, text);
+    label->setObjectName(QLatin1String(role));
+    label->setFont(toolkit::UiFont(16, true));
+    label->adjustSize();
+    return label;
+}
+
+toolkit::NumberBox* makeBox(QWidget* parent, const char* role, int top)
+{
+    auto* box = new toolkit::NumberBox(parent);
+    box->setObjectName(QLatin1String(role));
+    box->setGeometry(136, top, 57, 26);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* role, const QRect& geometry,
+                        QStringView text, const QFont& font, const QIcon& glyph = {})
+{
+    QPushButton* button = toolkit::MakeButton(parent, geometry, text, font, glyph);
+    button->setObjectName(QLatin1String(role));
+    return button;
+}
+
+}  // namespace
+
+IntervalsDialog::IntervalsDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("intervalsDialog"));
+    setWindowTitle(ui::IntervalsCaption.toString());
+    setFont(toolkit::UiFont(16));
+    setFixedSize(ClientWidth, ClientHeight);
+    setSizeGripEnabled(false);
+
+    elevenPointLabel_ = makeCaption(this, "elevenPointLabel", 24, 22, ui::ElevenPointInterval);
+    elevenPointBox_ = makeBox(this, "elevenPointBox", 16);
+    interGameLabel_ = makeCaption(this, "interGameLabel", 24, 54, ui::InterGameInterval);
+    interGameBox_ = makeBox(this, "interGameBox", 48);
+    beforeFinalLabel_ = makeCaption(this, "beforeFinalLabel", 24, 86, ui::BeforeFinalInterval);
+    beforeFinalBox_ = makeBox(this, "beforeFinalBox", 80);
+
+    defaultsButton_ = makeButton(this, "defaultsButton", {224, 16, 97, 30},
+                                 ui::RestoreStandardIntervals, toolkit::UiFont(15));
+    okButton_ = makeButton(this, "okButton", {224, 46, 105, 30},
+                           toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(16, true),
+                           pictures::OkGlyph());
+    cancelButton_ = makeButton(this, "cancelButton", {224, 76, 105, 30},
+                               toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
+                               pictures::AbortGlyph());
+    // Enter presses the focused button; anywhere else it presses this one.
+    defaultsButton_->setDefault(true);
+
+    QWidget* const chain[] = {cancelButton_, okButton_,       elevenPointBox_,
+                              interGameBox_, beforeFinalBox_, defaultsButton_};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    cancelButton_->setFocus();
+
+    connect(defaultsButton_, &QPushButton::clicked, this, &IntervalsDialog::restoreDefaults);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+IntervalsDialog::~IntervalsDialog() = default;
+
+void IntervalsDialog::prepare(int elevenPoint, int interGame, int beforeFinal)
+{
+    elevenPointBox_->SetValue(elevenPoint);
+    interGameBox_->SetValue(interGame);
+    beforeFinalBox_->SetValue(beforeFinal);
+    cancelButton_->setFocus();
+}
+
+IntervalsDialog::Intervals IntervalsDialog::values() const
+{
+    return {elevenPointBox_->Value(), interGameBox_->Value(), beforeFinalBox_->Value()};
+}
+
+void IntervalsDialog::restoreDefaults()
+{
+    elevenPointBox_->SetValue(StandardIntervals.elevenPoint);
+    interGameBox_->SetValue(StandardIntervals.interGame);
+    beforeFinalBox_->SetValue(StandardIntervals.beforeFinal);
+}

@@ -6,8 +6,8 @@
 #include "app/toolkit/panel.h"
 #include "app/toolkit/fonts.h"
 #include "app/pictures/program_icon.h"
-#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
+#include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "app/screen_texts.h"
 #include "app/views/score_sheet_grid.h"
@@ -22,13 +22,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+using toolkit::BytesOf;
 using toolkit::UiFont;
-
-namespace {
-
-std::string bytesOf(const QStringView& text) { return cp932::encode(text).value_or(std::string()); }
-
-}  // namespace
 
 TForm1::TForm1(Environment environment, QWidget* parent)
     : QMainWindow(parent), environment_(std::move(environment))
@@ -168,9 +163,9 @@ void TForm1::SetupPanelSheet1a()
         serverPlayers_ = {0, 1, 2, 3};
         receiverPlayers_ = {};
         ComBoServer->SetItems(names(serverPlayers_));
-        ComBoServer->SetText(bytesOf(ui::ChooseFirstServer));
+        ComBoServer->SetText(BytesOf(ui::ChooseFirstServer));
         ComBoReceiver->SetItems({});
-        ComBoReceiver->SetText(bytesOf(ui::ChooseFirstReceiver));
+        ComBoReceiver->SetText(BytesOf(ui::ChooseFirstReceiver));
         ComBoReceiver->setEnabled(false);
         BtnStartGames->setEnabled(false);
         BtnRightLeft->show();

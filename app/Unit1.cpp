@@ -9,10 +9,9 @@
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/toolkit/fonts.h"
-#include "app/toolkit/panel.h"
 #include "app/pictures/program_icon.h"
-#include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
+#include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "app/screen_texts.h"
 #include "engine/game_start.h"
@@ -24,13 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using toolkit::BytesOf;
 using toolkit::UiFont;
-
-namespace {
-
-std::string bytesOf(const QStringView& text) { return cp932::encode(text).value_or(std::string()); }
-
-}  // namespace
 
 TForm1::TForm1(Environment environment, QWidget* parent)
     : QMainWindow(parent), environment_(std::move(environment))
@@ -138,8 +132,8 @@ void TForm1::SetupPanelSheet1a()
     case 0:
         serverPlayers_ = {0, 1, 2, 3};
         receiverPlayers_ = {};
-        setup_->askFirstServer(names(serverPlayers_), bytesOf(ui::ChooseFirstServer),
-                               bytesOf(ui::ChooseFirstReceiver));
+        setup_->askFirstServer(names(serverPlayers_), BytesOf(ui::ChooseFirstServer),
+                               BytesOf(ui::ChooseFirstReceiver));
         break;
     case 1:
     case 2: {

@@ -1,10 +1,10 @@
 #include "app/dialogs/intervals_dialog.h"
 
-#include "app/toolkit/controls.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
+#include "app/toolkit/controls.h"
 #include "app/toolkit/dialogs.h"
+#include "app/toolkit/fonts.h"
 #include "app/toolkit/number_box.h"
 
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "app/dialogs/roster_editor_dialog.h"
 
-#include "app/toolkit/controls.h"
 #include "app/dialogs/roster_grid.h"
 #include "app/dialogs/roster_table_model.h"
-#include "app/toolkit/panel.h"
 #include "app/pictures/button_glyphs.h"
-#include "app/toolkit/fonts.h"
 #include "app/pictures/marks.h"
 #include "app/screen_texts.h"
+#include "app/toolkit/controls.h"
 #include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/panel.h"
 #include "engine/texts.h"
 #include "text/cp932.h"
 
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr int NameColumnWidth = 185;
-
-std::string BytesOf(const QString& text) { return cp932::encode(text).value_or(std::string()); }
 
 QLineEdit* makeBox(QWidget* parent, const char* role, const QRect& geometry)
 {
@@ -161,7 +159,8 @@ void RosterEditorDialog::deleteRow()
 
 void RosterEditorDialog::addPlayer()
 {
-    const int row = model_->addPlayer(BytesOf(newNameBox_->text()), BytesOf(newTeamBox_->text()));
+    const int row = model_->addPlayer(toolkit::BytesOf(newNameBox_->text()),
+                                         toolkit::BytesOf(newTeamBox_->text()));
     if (row == 0) {
         dialogs_.Warn(ui::EnterPlayerName.toString());
         return;

@@ -1,11 +1,8 @@
 #include "app/dialogs/roster_table_model.h"
 
 #include "app/toolkit/cp932_validator.h"
-#include "text/cp932.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -83,14 +80,14 @@ bool RosterTableModel::setData(const QModelIndex& index, const QVariant& value, 
     // Leaving a cell as it was keeps its bytes, also those the screen cannot show.
     if (text == shown(cell(index)))
         return true;
-    std::optional<std::string> bytes = cp932::encode(text);
-    if (!bytes)
+    // What a cell's editor lets in, also for changes that do not come through it.
+    if (!toolkit::IsFieldText(text))
         return false;
     const int row = index.row() + 1;
     if (index.column() == NameColumn)
-        editor_.SetName(row, std::move(*bytes));
+        editor_.SetName(row, toolkit::BytesOf(text));
     else
-        editor_.SetTeam(row, std::move(*bytes));
+        editor_.SetTeam(row, toolkit::BytesOf(text));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -1,8 +1,8 @@
 #include "app/dialogs/save_names_dialog.h"
 
 #include "app/pictures/button_glyphs.h"
-#include "app/toolkit/fonts.h"
 #include "app/screen_texts.h"
+#include "app/toolkit/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -12,7 +12,7 @@ QPixmap Brace();
 // 左右入れ替え, and a triangle pointing right.
 QPixmap SwapEnds();
 
-// Image1 of the roster editor, 16 × 21: a small green triangle pointing left.
+// The roster editor's addArrow, 16 × 21: a small green triangle pointing left.
 QPixmap LeftTriangle();
 
 }  // namespace pictures

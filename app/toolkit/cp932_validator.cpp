@@ -48,4 +48,6 @@ QString FieldShown(std::string_view bytes)
     return shown;
 }
 
+std::string BytesOf(QStringView text) { return cp932::encode(text).value_or(std::string()); }
+
 }  // namespace toolkit

@@ -6,6 +6,9 @@
 
 #include <QValidator>
 
+#include <QStringView>
+
+#include <string>
 #include <string_view>
 
 class QLineEdit;
@@ -31,5 +34,9 @@ void RefuseUnstorable(QLineEdit* edit);
 // CP932 show as the geta mark "〓" (which, unlike U+FFFD, has a CP932 form) and a CR, LF or TAB
 // (from a roster another program wrote) as a blank, as the score sheet writes it.
 QString FieldShown(std::string_view bytes);
+
+// The CP932 bytes of text a box holds or is given; empty when a character has no CP932 form,
+// which the boxes never let in.
+std::string BytesOf(QStringView text);
 
 }  // namespace toolkit

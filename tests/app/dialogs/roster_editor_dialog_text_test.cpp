@@ -164,6 +164,38 @@ TEST_F(EditorText, SeparatorsAreRefusedWithABeepInTheBoxesAndTheCells)
     EXPECT_EQ(after.back(), Sjis(u8"赤井,北，高,,"));
 }
 
+// The model keeps the boxes' rule also for a change that does not come through a cell's
+// editor (a drop, an accessibility tool): no separator, nothing CP932 cannot hold.
+TEST_F(EditorText, ACellSetWithoutItsEditorRefusesWhatTheBoxesRefuse)
+{
+    Open(roster::SampleRosterLines());
+    QAbstractItemModel* model = Grid()->model();
+    struct Case {
+        QString text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Smith, John"), false}, {Screen(u8"一\t二"), false},
+        {Screen(u8"一\r\n二"), false},          {Screen(u8"ペア€"), false},
+        {Screen(u8"青木，①"), true},
+    };
+    for (const int column : {1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + " in column " + std::to_string(column));
+            const Lines before = form->resultLines();
+            const QModelIndex cell = model->index(2, column - 1);
+            EXPECT_EQ(model->setData(cell, c.text, Qt::EditRole), c.taken);
+            if (c.taken) {
+                const std::string& stored =
+                    column == 1 ? form->editor().Row(3).name : form->editor().Row(3).team;
+                EXPECT_EQ(stored, Sjis(u8"青木，①"));
+            } else {
+                EXPECT_EQ(form->resultLines(), before);
+            }
+        }
+    }
+}
+
 TEST_F(EditorText, ATabInARosterNameShowsAsABlankKeptUntilTheCellIsEdited)
 {
     // Another program may have written a TAB into a name; shown as it is, the cell's editor

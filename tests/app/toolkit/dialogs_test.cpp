@@ -139,9 +139,9 @@ TEST(ScriptedDialogs, UnscriptedQuestionFailsTheTestAndIsAnsweredAsCancelled)
     EXPECT_FALSE(file.has_value());
 
     QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Form2"));
+    dialog.setWindowTitle(QStringLiteral("Intervals"));
     int result = QDialog::Accepted;
-    EXPECT_NONFATAL_FAILURE(result = dialogs.Exec(dialog), "Unscripted: a dialog \"Form2\"");
+    EXPECT_NONFATAL_FAILURE(result = dialogs.Exec(dialog), "Unscripted: a dialog \"Intervals\"");
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
 

@@ -3,6 +3,9 @@
 
 #include "app/Unit1.h"
 
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -42,6 +45,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     entry_ = new PlayerEntryPanel(centralWidget());
     setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
+    intervalsDialog = new IntervalsDialog(this);
+    saveNamesDialog = new SaveNamesDialog(this);
+    rosterEditorDialog = new RosterEditorDialog(*environment_.dialogs, this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 

@@ -56,11 +56,6 @@ public:
     const engine::MatchState& State() const { return state_; }
     const sheet::ScoreSheet& Sheet() const { return sheet_; }
 
-    // The dialogs, created after the main window by the program entry; nothing before the
-    // first fresh match uses them.
-    IntervalsDialog* intervalsDialog = nullptr;
-    SaveNamesDialog* saveNamesDialog = nullptr;
-    RosterEditorDialog* rosterEditorDialog = nullptr;
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;
@@ -174,6 +169,9 @@ private:
     void teamChanged(int player);
 
     Environment environment_;
+    IntervalsDialog* intervalsDialog = nullptr;
+    SaveNamesDialog* saveNamesDialog = nullptr;
+    RosterEditorDialog* rosterEditorDialog = nullptr;
     MatchStep step_ = MatchStep::PlayerEntry;
     PlayerEntryPanel* entry_ = nullptr;
     GameSetupPanel* setup_ = nullptr;

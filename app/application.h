@@ -1,15 +1,10 @@
 #pragma once
-// The program as it starts: the application's name and fonts, the main window with its dialogs,
-// placed on its screen. The program's entry and the benchmark both start it from here, so that
-// what is measured is what the umpire runs.
+// The program as it starts: the application's name and fonts, the main window placed on its
+// screen. The program's entry and the benchmark both start it from here, so that what is
+// measured is what the umpire runs.
 
 #include "app/Unit1.h"
 
-#include <memory>
-
-class IntervalsDialog;
-class RosterEditorDialog;
-class SaveNamesDialog;
 class QWidget;
 
 class Application {
@@ -22,18 +17,11 @@ public:
     static void place(QWidget& window);
 
     explicit Application(TForm1::Environment environment);
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
 
-    TForm1& window() { return *window_; }
+    TForm1& window() { return window_; }
     // Placed, then shown.
     void show();
 
 private:
-    std::unique_ptr<TForm1> window_;
-    // After the window, so that they go before it.
-    std::unique_ptr<IntervalsDialog> intervals_;
-    std::unique_ptr<SaveNamesDialog> saveNames_;
-    std::unique_ptr<RosterEditorDialog> rosterEditor_;
+    TForm1 window_;
 };

@@ -4,8 +4,7 @@
 //
 //   sukoran_bench [--starts N] [--matches N]
 
-#include "app/toolkit/fonts.h"
-#include "app/screen_texts.h"
+#include "app/application.h"
 #include "bench/driver.h"
 #include "bench/samples.h"
 
@@ -46,10 +45,7 @@ int Usage()
 int Sample(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ui::ApplicationTitle.toString());
-    QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
-    toolkit::InstallFontSubstitutions();
-    QApplication::setFont(toolkit::UiFont(12));
+    Application::setUp();
 
     const QStringList arguments = QCoreApplication::arguments();
     const QString kind = arguments.value(2);

@@ -1,6 +1,6 @@
 #include "bench/samples.h"
 
-#include "app/Unit1.h"
+#include "app/application.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -117,12 +117,6 @@ qint64 PeakResidentKb()
     return -1;
 }
 
-void PlaceAsTheProgramDoes(QWidget& window)
-{
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-}
-
 int Fail(const char* what)
 {
     std::fprintf(stderr, "sample failed: %s\n", what);
@@ -229,7 +223,7 @@ std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& pai
 // Returns what went wrong, or nullptr.
 const char* PlayMatch(TForm1& form, const std::function<bool(qint64)>& rallyPainted)
 {
-    PlaceAsTheProgramDoes(form);
+    Application::place(form);
     const PaintCounter paints(&form);
     form.show();
     form.activateWindow();
@@ -279,17 +273,17 @@ int RunStartSample(BenchWindow window)
 
     QElapsedTimer clock;
     clock.start();
-    std::optional<TForm1> form;
+    std::optional<Application> program;
     std::optional<EmptyWindow> empty;
     QWidget* shown = nullptr;
     if (window == BenchWindow::Main) {
-        shown = &form.emplace(BenchEnvironment(folder, dialogs));
+        shown = &program.emplace(BenchEnvironment(folder, dialogs)).window();
     } else {
         shown = &empty.emplace();
         if (window == BenchWindow::Button)
             empty->AddButton();
     }
-    PlaceAsTheProgramDoes(*shown);
+    Application::place(*shown);
     const PaintCounter paints(shown);
     shown->show();
     if (!paints.WaitFirst())
@@ -310,7 +304,7 @@ int RunClickSample(BenchWindow window, int clicks)
     if (window != BenchWindow::Main) {
         EmptyWindow empty;
         QPushButton* button = empty.AddButton();
-        PlaceAsTheProgramDoes(empty);
+        Application::place(empty);
         const PaintCounter paints(&empty);
         empty.show();
         if (!paints.WaitFirst())
@@ -322,8 +316,8 @@ int RunClickSample(BenchWindow window, int clicks)
             times.push_back(*t);
         }
     } else {
-        TForm1 form(BenchEnvironment(folder, dialogs));
-        if (const char* error = PlayMatch(form, [&](qint64 t) {
+        Application program(BenchEnvironment(folder, dialogs));
+        if (const char* error = PlayMatch(program.window(), [&](qint64 t) {
                 times.push_back(t);
                 return true;
             }))
@@ -343,7 +337,8 @@ int RunPaintCheck()
     QuietDialogs dialogs;
     if (!folder.isValid())
         return Fail("no temporary folder");
-    TForm1 form(BenchEnvironment(folder, dialogs));
+    Application program(BenchEnvironment(folder, dialogs));
+    TForm1& form = program.window();
     const auto image = [](const QPixmap& pixmap) {
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     };

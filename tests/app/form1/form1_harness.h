@@ -14,7 +14,7 @@
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/number_box.h"
-#include "app/views/score_sheet_grid.h"
+#include "app/panels/score_sheet_grid.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing.h"
@@ -83,9 +83,6 @@ protected:
         form = std::make_unique<TForm1>(TForm1::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
-        form->intervalsDialog = new IntervalsDialog(form.get());
-        form->saveNamesDialog = new SaveNamesDialog(form.get());
-        form->rosterEditorDialog = new RosterEditorDialog(dialogs, form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -248,9 +248,6 @@ private:
         form_ = std::make_unique<TForm1>(TForm1::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config"))});
-        form_->intervalsDialog = new IntervalsDialog(form_.get());
-        form_->saveNamesDialog = new SaveNamesDialog(form_.get());
-        form_->rosterEditorDialog = new RosterEditorDialog(dialogs_, form_.get());
         form_->Timer1->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();

@@ -9,7 +9,7 @@
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/panel.h"
 #include "text/cp932.h"
-#include "app/views/name_width.h"
+#include "app/panels/name_width.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
 #include "sheet/game_result.h"
@@ -110,7 +110,7 @@ void TForm1::SetScoreSheet()
     sheet_.LayOutFirstGame(state_);
     const QFont sheetFont = UiFont(12);
     const sheet::SheetGeometry geometry =
-        sheet::MakeSheetGeometry(sheet::NameRoom(views::widestName(sheetFont, state_.PlayerNames)),
+        sheet::MakeSheetGeometry(sheet::NameRoom(widestName(sheetFont, state_.PlayerNames)),
                                 DesignedLineHeight);
     sheetView_->layOut(geometry, ClientWidth, ClientHeight);
     summaryView_->layOut(state_.PlayerNames);

@@ -1,4 +1,4 @@
-#include "app/views/name_width.h"
+#include "app/panels/name_width.h"
 
 #include "text/cp932.h"
 
@@ -7,8 +7,6 @@
 #include <QString>
 
 #include <algorithm>
-
-namespace views {
 
 int measureName(const QFont& font, std::string_view name)
 {
@@ -24,4 +22,3 @@ int widestName(const QFont& font, const std::array<std::string, 4>& names)
     return widest;
 }
 
-}  // namespace views

@@ -1,4 +1,4 @@
-#include "app/views/score_sheet_grid.h"
+#include "app/panels/score_sheet_grid.h"
 
 #include "text/cp932.h"
 
@@ -10,8 +10,6 @@
 #include <QString>
 
 #include <string>
-
-namespace views {
 
 namespace {
 
@@ -75,4 +73,3 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
     }
 }
 
-}  // namespace views

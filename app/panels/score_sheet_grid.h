@@ -8,8 +8,6 @@
 class QFont;
 class QPaintEvent;
 
-namespace views {
-
 // StringGrid1: rows 0..13 of the score sheet, painted with the designed geometry. The main
 // window writes the sheet, calls update() and moves this widget to x = -scroll position
 // inside its 769-pixel panel.
@@ -37,4 +35,3 @@ private:
     sheet::SheetGeometry geometry_;
 };
 
-}  // namespace views

@@ -1,7 +1,7 @@
 #include "app/panels/score_sheet_view.h"
 
 #include "app/toolkit/fonts.h"
-#include "app/views/score_sheet_grid.h"
+#include "app/panels/score_sheet_grid.h"
 
 #include <QScrollBar>
 
@@ -9,7 +9,7 @@ ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent) 
 {
     setObjectName(QStringLiteral("scoreSheet"));
     setGeometry(1, 264, 769, 208);
-    grid_ = new views::ScoreSheetGrid(sheet, toolkit::UiFont(12), this);
+    grid_ = new ScoreSheetGrid(sheet, toolkit::UiFont(12), this);
     grid_->setObjectName(QStringLiteral("grid"));
     scrollBar_ = new QScrollBar(Qt::Horizontal, parent);
     scrollBar_->setObjectName(QStringLiteral("scrollBar"));

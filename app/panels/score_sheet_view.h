@@ -9,9 +9,7 @@
 
 class QScrollBar;
 
-namespace views {
 class ScoreSheetGrid;
-}  // namespace views
 
 class ScoreSheetView : public toolkit::Panel {
     Q_OBJECT
@@ -20,7 +18,7 @@ public:
     // `sheet` must outlive the view. The scroll bar is made beside the panel, in `parent`.
     ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent);
 
-    views::ScoreSheetGrid* grid() const { return grid_; }
+    ScoreSheetGrid* grid() const { return grid_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
 
     // Between matches: hidden, the grid at its start.
@@ -38,6 +36,6 @@ public:
 private:
     void scrolled(int position);
 
-    views::ScoreSheetGrid* grid_ = nullptr;
+    ScoreSheetGrid* grid_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "app/views/score_sheet_grid.h"
+#include "app/panels/score_sheet_grid.h"
 
 #include "sheet_font.h"
 
@@ -43,7 +43,7 @@ sheet::ScoreSheet SheetWith21(const std::array<std::string, 4>& names = {"A", "B
 
 QImage Grab(const sheet::ScoreSheet& sheet, int widestName)
 {
-    views::ScoreSheetGrid grid(sheet, views_test::SheetFont());
+    ScoreSheetGrid grid(sheet, panels_test::SheetFont());
     grid.setSheetGeometry(sheet::MakeSheetGeometry(widestName, LineHeight));
     return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -82,7 +82,7 @@ void ExpectColour(const QImage& image, int x, int y, const QColor& colour)
 TEST(ScoreSheetGrid, TakesTheSheetsSizeAndNeverTakesFocus)
 {
     const sheet::ScoreSheet sheet = SheetWith21();
-    views::ScoreSheetGrid grid(sheet, views_test::SheetFont());
+    ScoreSheetGrid grid(sheet, panels_test::SheetFont());
     grid.setSheetGeometry(sheet::MakeSheetGeometry(60, LineHeight));
     EXPECT_EQ(grid.size(), QSize(64 + 946, 208));
     EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
@@ -179,7 +179,7 @@ TEST(ScoreSheetGrid, DrawsTextTwoPixelsBelowTheCellTop)
     reference.fill(Qt::white);
     {
         QPainter painter(&reference);
-        painter.setFont(views_test::SheetFont());
+        painter.setFont(panels_test::SheetFont());
         painter.setPen(Qt::black);
         painter.drawText(reference.rect(), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("21"));
     }

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace views_test {
+namespace panels_test {
 
 // The sheet's designed font, mapped to the IPA font installed here as the program does.
 inline QFont SheetFont()
@@ -15,4 +15,4 @@ inline QFont SheetFont()
     return font;
 }
 
-}  // namespace views_test
+}  // namespace panels_test

@@ -10,7 +10,7 @@
 #include "app/toolkit/path_text.h"
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
-#include "app/views/score_sheet_grid.h"
+#include "app/panels/score_sheet_grid.h"
 #include "engine/match_state.h"
 #include "engine/texts.h"
 #include "sheet/score_sheet.h"

@@ -2,8 +2,10 @@
 // TForm1, the main window: the whole match is run on it. Each handler carries out one step
 // of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
 
+#include "app/program_paths.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
+#include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
 
@@ -57,6 +59,11 @@ public:
     engine::MatchState& State() { return state_; }
     const engine::MatchState& State() const { return state_; }
     const sheet::ScoreSheet& Sheet() const { return sheet_; }
+    const ProgramPaths& Paths() const { return paths_; }
+    // The current roster file and the folder offered for score sheets (UTF-8 paths).
+    const std::string& RosterPath() const { return rosterPath_; }
+    const std::string& ScoreFolder() const { return scoreFolder_; }
+    const roster::Roster& Roster() const { return roster_; }
 
     // The dialogs, created after the main window by the program entry; nothing before the
     // first fresh match uses them.
@@ -258,6 +265,10 @@ private:
 
     Environment environment_;
     engine::MatchState state_;
+    ProgramPaths paths_;
+    std::string rosterPath_;
+    std::string scoreFolder_;  // with trailing separator
+    roster::Roster roster_;
     sheet::ScoreSheet sheet_;
     // The folder of the settings file and the sample roster, with a trailing separator: the
     // program's own folder, or the configuration folder when that cannot be written.
@@ -268,7 +279,7 @@ private:
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;
-    // Whether the last fresh match read the roster file into RosterLines. Only then can typed
+    // Whether the last fresh match read the roster file into roster_.lines. Only then can typed
     // names be added to it: written from an unread roster, the file would lose every player.
     bool rosterRead_ = false;
     // The roster file's bytes as that fresh match read them, and whether they were UTF-8 (the

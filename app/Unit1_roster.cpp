@@ -42,41 +42,41 @@ std::array<toolkit::ComboBox*, 4> TForm1::playerBoxes() const
 // current rather than overwritten.
 void TForm1::MakeSampleCsv()
 {
-    state_.PlayersListPath = fromPath(filesDir_ + QStringLiteral("sample.csv"));
-    const QString path = toPath(state_.PlayersListPath);
-    if (isRosterFile(state_.PlayersListPath))
+    rosterPath_ = fromPath(filesDir_ + QStringLiteral("sample.csv"));
+    const QString path = toPath(rosterPath_);
+    if (isRosterFile(rosterPath_))
         return;
-    state_.RosterLines = roster::SampleRosterLines();
-    if (!toolkit::WriteWholeFile(path, roster::JoinLines(state_.RosterLines)))
+    roster_.lines = roster::SampleRosterLines();
+    if (!toolkit::WriteWholeFile(path, roster::JoinLines(roster_.lines)))
         environment_.dialogs->CannotCreate(path);
-    state_.RosterLines.clear();
+    roster_.lines.clear();
 }
 
 // The last steps of a fresh match: the roster file read again, parsed, and the pickers refilled.
 void TForm1::loadRoster()
 {
-    state_.RosterLines.clear();
+    roster_.lines.clear();
     rosterBytes_.clear();
     rosterUtf8_ = false;
     rosterRead_ = false;
     MenuE1->setEnabled(false);
-    if (!isRosterFile(state_.PlayersListPath)) {
-        state_.PlayersListPath.clear();
+    if (!isRosterFile(rosterPath_)) {
+        rosterPath_.clear();
     } else {
-        const QString path = toPath(state_.PlayersListPath);
+        const QString path = toPath(rosterPath_);
         const toolkit::FileContents file = toolkit::ReadWholeFile(path, RosterFileCap);
         if (file.status == toolkit::ReadStatus::Ok) {
             rosterBytes_ = file.bytes;
             rosterUtf8_ = cp932::looksLikeUtf8(file.bytes);
             if (rosterUtf8_) {
-                state_.RosterLines = roster::SplitLines(cp932::fromUtf8(file.bytes));
+                roster_.lines = roster::SplitLines(cp932::fromUtf8(file.bytes));
                 // Once per file, not at every fresh match.
                 if (utf8NoticeFor_ != path) {
                     utf8NoticeFor_ = path;
                     environment_.dialogs->Warn(ui::RosterReadAsUtf8.toString().arg(path));
                 }
             } else {
-                state_.RosterLines = roster::SplitLines(file.bytes);
+                roster_.lines = roster::SplitLines(file.bytes);
             }
             rosterRead_ = true;
             MenuE1->setEnabled(true);
@@ -87,14 +87,14 @@ void TForm1::loadRoster()
             environment_.dialogs->CannotOpen(path);
         }
     }
-    roster::RetrievePlayers(state_, state_.RosterLines);
+    roster::RetrievePlayers(roster_, roster_.lines);
     SetClubs();
     SetNames(0);
 }
 
 void TForm1::SetClubs()
 {
-    const std::vector<std::string> teams = roster::TeamList(state_);
+    const std::vector<std::string> teams = roster::TeamList(roster_);
     for (toolkit::ComboBox* box : teamBoxes()) {
         box->SetItems(teams);
         box->SetItemIndex(0);
@@ -107,12 +107,12 @@ void TForm1::SetNames(int k)
     const auto players = playerBoxes();
     if (k >= 1 && k <= 4) {
         const auto p = static_cast<std::size_t>(k - 1);
-        players[p]->SetItems(roster::PlayerList(state_, teams[p]->Text()));
+        players[p]->SetItems(roster::PlayerList(roster_, teams[p]->Text()));
         players[p]->SetItemIndex(0);
         return;
     }
     const auto fills = roster::FillPlayerBoxes(
-        state_, {teams[0]->Text(), teams[1]->Text(), teams[2]->Text(), teams[3]->Text()});
+        roster_, {teams[0]->Text(), teams[1]->Text(), teams[2]->Text(), teams[3]->Text()});
     for (std::size_t p = 0; p < 4; ++p) {
         players[p]->SetItems(fills[p].items);
         players[p]->SetItemIndex(fills[p].itemIndex);
@@ -133,8 +133,8 @@ void TForm1::ComboBox7Change() { teamChanged(3); }
 
 void TForm1::MenuS1Click()
 {
-    const QFileInfo current(toPath(state_.PlayersListPath));
-    QString folder = state_.PlayersListPath.empty() ? QString() : current.absolutePath();
+    const QFileInfo current(toPath(rosterPath_));
+    QString folder = rosterPath_.empty() ? QString() : current.absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = filesDir_;
 
@@ -150,7 +150,7 @@ void TForm1::MenuS1Click()
         return;
     openFilter_ = choice->filter;
     openFileName_ = QFileInfo(choice->path).fileName();
-    state_.PlayersListPath = fromPath(choice->path);
+    rosterPath_ = fromPath(choice->path);
     warnIfNotRemembered(choice->path);
     StartAMatch();
 }
@@ -163,8 +163,8 @@ void TForm1::MenuE1Click()
 {
     if (Form4 == nullptr)
         return;
-    const QString path = toPath(state_.PlayersListPath);
-    Form4->Open(path, state_.RosterLines, state_);
+    const QString path = toPath(rosterPath_);
+    Form4->Open(path, roster_.lines, roster_);
     for (;;) {
         if (environment_.dialogs->Exec(*Form4) != QDialog::Accepted)
             return;
@@ -183,7 +183,7 @@ void TForm1::MenuE1Click()
         environment_.dialogs->CannotCreate(path);
         return;
     }
-    state_.RosterLines.clear();
+    roster_.lines.clear();
     StartAMatch();
 }
 

@@ -30,9 +30,9 @@ QString TForm1::proposedScoreFileName() const
                              .arg(t.day, 2, 10, QLatin1Char('0'))
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
-    const QString roster = QFileInfo(toPath(state_.PlayersListPath)).absoluteFilePath();
+    const QString roster = QFileInfo(toPath(rosterPath_)).absoluteFilePath();
     QString name = base + QStringLiteral(".txt");
-    for (int n = 2; QDir(toPath(state_.ScoreSaveDirectory)).absoluteFilePath(name) == roster; ++n)
+    for (int n = 2; QDir(toPath(scoreFolder_)).absoluteFilePath(name) == roster; ++n)
         name = base + QStringLiteral("_%1.txt").arg(n);
     return name;
 }
@@ -41,10 +41,10 @@ void TForm1::MenuSaveClick()
 {
     const sheet::SummaryTexts summary{labelBytes(LabelST3), labelBytes(LabelST4), labelBytes(LabelST5),
                                       labelBytes(LabelST6), labelBytes(LabelST7)};
-    const std::string bytes = sheet::ScoreFileBytes(state_, sheet_, summary);
+    const std::string bytes = sheet::ScoreFileBytes(state_, roster_, sheet_, summary);
 
     toolkit::FileDialogOptions options;
-    options.folder = toPath(state_.ScoreSaveDirectory);
+    options.folder = toPath(scoreFolder_);
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
     options.fileName = proposedScoreFileName();
     options.defaultSuffix = QStringLiteral("txt");
@@ -57,7 +57,7 @@ void TForm1::MenuSaveClick()
         return;
     }
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
-    if (folder != state_.ScoreSaveDirectory)
+    if (folder != scoreFolder_)
         warnIfNotRemembered(toPath(folder));
-    state_.ScoreSaveDirectory = folder;
+    scoreFolder_ = folder;
 }

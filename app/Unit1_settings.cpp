@@ -47,8 +47,8 @@ void TForm1::FormCreate()
     Label3->adjustSize();
 
     const QFileInfo exe(environment_.exePath);
-    state_.ExePath = fromPath(exe.absoluteFilePath());
-    state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
+    paths_.exePath = fromPath(exe.absoluteFilePath());
+    paths_.exeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
     filesDir_ = exe.absolutePath() + QLatin1Char('/');
     if (!QFileInfo(exe.absolutePath()).isWritable()) {
         if (environment_.configHome.isEmpty()) {
@@ -61,9 +61,9 @@ void TForm1::FormCreate()
             filesDir_ = config + QLatin1Char('/');
         }
     }
-    state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
+    paths_.settingsFile = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
 
-    const QString iniPath = toPath(state_.IniFilePath);
+    const QString iniPath = toPath(paths_.settingsFile);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
     // One that is there but cannot be taken is reported at once, while the window is being made
     // (as a sample roster that cannot be written is), and the defaults stand in for it. A
@@ -72,18 +72,18 @@ void TForm1::FormCreate()
         environment_.dialogs->CannotOpen(iniPath);
     const settings::Settings values =
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
-    state_.PlayersListPath = settingsPath(values.playersList);
-    state_.ScoreSaveDirectory = settingsPath(values.scoreSaveDirectory);
+    rosterPath_ = settingsPath(values.playersList);
+    scoreFolder_ = settingsPath(values.scoreSaveDirectory);
     state_.IntervalElevenPoint = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;
     // Score sheets are the umpire's documents: an installed program offers his home folder.
-    if (state_.ScoreSaveDirectory.empty())
-        state_.ScoreSaveDirectory = fromPath(
-            filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
+    if (scoreFolder_.empty())
+        scoreFolder_ = fromPath(
+            filesDir_ == toPath(paths_.exeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
     // What this run starts from: only values that differ from it at close are its own changes.
     settingsAtStart_ = currentSettings();
-    if (savesSettings_ && !isRosterFile(state_.PlayersListPath))
+    if (savesSettings_ && !isRosterFile(rosterPath_))
         MakeSampleCsv();
 
     // Beside the program, or where an installation puts shared files.
@@ -91,7 +91,7 @@ void TForm1::FormCreate()
     const QString installed = exe.dir().filePath(QStringLiteral("../share/sukoran/") + QFileInfo(help).fileName());
     if (!QFileInfo(help).isFile() && QFileInfo(installed).isFile())
         help = QDir::cleanPath(installed);
-    state_.HelpFilePath = fromPath(help);
+    paths_.helpFile = fromPath(help);
     StartAMatch();
 }
 
@@ -122,7 +122,7 @@ void TForm1::closeWithoutQuestion()
 
 TForm1::SettingsValues TForm1::currentSettings() const
 {
-    return {state_.PlayersListPath, state_.ScoreSaveDirectory, state_.IntervalElevenPoint,
+    return {rosterPath_, scoreFolder_, state_.IntervalElevenPoint,
             state_.IntervalInterGame, state_.IntervalBeforeFinal};
 }
 
@@ -133,7 +133,7 @@ void TForm1::writeSettings(bool report)
 {
     if (!savesSettings_)
         return;
-    const QString iniPath = toPath(state_.IniFilePath);
+    const QString iniPath = toPath(paths_.settingsFile);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
     if (file.status == toolkit::ReadStatus::Unreadable) {
         // Written from nothing, it would lose every line that is not one of the five values; and
@@ -170,4 +170,4 @@ void TForm1::writeSettings(bool report)
 
 void TForm1::MenuX1Click() { close(); }
 
-void TForm1::MemuContents1Click() { environment_.dialogs->ShowHelp(toPath(state_.HelpFilePath)); }
+void TForm1::MemuContents1Click() { environment_.dialogs->ShowHelp(toPath(paths_.helpFile)); }

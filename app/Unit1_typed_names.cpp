@@ -34,8 +34,8 @@ void TForm1::AddNameOrNot()
     const roster::SetupSlots setup = setupSlots();
     if (!roster::HasTypedName(setup) || Form3 == nullptr)
         return;
-    const QString current = toPath(state_.PlayersListPath);
-    Form3->BitBtn1->setEnabled(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
+    const QString current = toPath(rosterPath_);
+    Form3->BitBtn1->setEnabled(rosterRead_ && !rosterPath_.empty() && QFileInfo(current).isFile());
 
     switch (environment_.dialogs->Exec(*Form3)) {
     case TForm3::Add:
@@ -57,10 +57,10 @@ void TForm1::AddNameOrNot()
             environment_.dialogs->CannotCreate(choice->path);
             return;
         }
-        state_.RosterLines = std::move(lines);
+        roster_.lines = std::move(lines);
         rosterBytes_ = std::move(bytes);
         rosterUtf8_ = false;
-        state_.PlayersListPath = fromPath(choice->path);
+        rosterPath_ = fromPath(choice->path);
         warnIfNotRemembered(choice->path);
         return;
     }
@@ -74,19 +74,19 @@ void TForm1::AddNameOrNot()
 // when the umpire says so.
 void TForm1::appendTypedNames(const roster::SetupSlots& setup)
 {
-    const QString path = toPath(state_.PlayersListPath);
+    const QString path = toPath(rosterPath_);
     const toolkit::FileContents now = toolkit::ReadWholeFile(path, RosterFileCap);
     std::vector<std::string> lines;
     if (now.status != toolkit::ReadStatus::Ok) {
         if (!environment_.dialogs->Confirm(ui::RosterUnreadableWriteAnyway.toString().arg(path),
                                            toolkit::Button::Cancel))
             return;
-        lines = state_.RosterLines;
+        lines = roster_.lines;
     } else {
         const bool utf8 = cp932::looksLikeUtf8(now.bytes);
         lines = roster::SplitLines(utf8 ? cp932::fromUtf8(now.bytes) : now.bytes);
-        const bool onlyAppended = lines.size() >= state_.RosterLines.size()
-            && std::equal(state_.RosterLines.begin(), state_.RosterLines.end(), lines.begin());
+        const bool onlyAppended = lines.size() >= roster_.lines.size()
+            && std::equal(roster_.lines.begin(), roster_.lines.end(), lines.begin());
         if (!onlyAppended
             && !environment_.dialogs->Confirm(ui::RosterChangedAddAnyway.toString().arg(path),
                                               toolkit::Button::Cancel))
@@ -102,7 +102,7 @@ void TForm1::appendTypedNames(const roster::SetupSlots& setup)
         environment_.dialogs->CannotCreate(path);
         return;
     }
-    state_.RosterLines = std::move(lines);
+    roster_.lines = std::move(lines);
     rosterBytes_ = std::move(bytes);
     rosterUtf8_ = false;
 }

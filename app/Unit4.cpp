@@ -13,7 +13,7 @@
 #include "text/cp932.h"
 #include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include <QAbstractTableModel>
 #include <QFileInfo>
@@ -205,10 +205,10 @@ public:
 
     const roster::RosterEditor& Editor() const { return editor_; }
 
-    int Load(const std::vector<std::string>& lines, const engine::MatchState& state)
+    int Load(const std::vector<std::string>& lines, const roster::Roster& roster)
     {
         beginResetModel();
-        const int current = editor_.Load(lines, state);
+        const int current = editor_.Load(lines, roster);
         endResetModel();
         return current;
     }
@@ -473,11 +473,11 @@ void TForm4::setTabOrder()
 }
 
 void TForm4::Open(const QString& rosterPath, const std::vector<std::string>& rosterLines,
-                  const engine::MatchState& state)
+                  const roster::Roster& roster)
 {
     setWindowTitle(ui::EditRosterCaption.toString() + QFileInfo(rosterPath).fileName()
                    + ui::EditRosterCaptionEnd.toString());
-    const int current = table_->Load(rosterLines, state);
+    const int current = table_->Load(rosterLines, roster);
     grid_->FitNumbers();
     grid_->FitTeamColumn();
     grid_->verticalScrollBar()->setValue(0);

@@ -23,9 +23,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace engine {
-struct MatchState;
-}  // namespace engine
 namespace toolkit {
 class Dialogs;
 }  // namespace toolkit
@@ -60,7 +57,7 @@ public:
     // kept, the team column is fitted to the rest), the current cell on row 1's name, and the
     // prompts in both boxes. Run the dialog after it.
     void Open(const QString& rosterPath, const std::vector<std::string>& rosterLines,
-              const engine::MatchState& state);
+              const roster::Roster& roster);
 
     // What OK writes to the roster file: the heading line as loaded, then one line per row.
     std::vector<std::string> ResultLines() const;

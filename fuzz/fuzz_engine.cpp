@@ -336,7 +336,7 @@ private:
         }
         sheet::SummaryTexts summary;
         summary.game1 = sheet::GameResultText(sheet_, 0, s_.CurrentRally);
-        const std::string bytes = sheet::ScoreFileBytes(s_, sheet_, summary);
+        const std::string bytes = sheet::ScoreFileBytes(s_, roster::Roster{}, sheet_, summary);
         std::size_t lines = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
             ++lines;

@@ -4,12 +4,12 @@
 
 namespace roster {
 
-std::size_t EntryCount(const engine::MatchState& state)
+std::size_t EntryCount(const Roster& roster)
 {
-    if (state.RosterCount <= 0)
+    if (roster.count <= 0)
         return 0;
-    return std::min({static_cast<std::size_t>(state.RosterCount), state.RosterNames.size(),
-                     state.RosterTeams.size()});
+    return std::min({static_cast<std::size_t>(roster.count), roster.names.size(),
+                     roster.teams.size()});
 }
 
 }  // namespace roster

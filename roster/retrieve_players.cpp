@@ -7,22 +7,22 @@
 
 namespace roster {
 
-void RetrievePlayers(engine::MatchState& state, const std::vector<std::string>& rosterLines)
+void RetrievePlayers(Roster& roster, const std::vector<std::string>& rosterLines)
 {
     const std::size_t setup = std::max<std::size_t>(rosterLines.size(), 1);
-    state.RosterNames.assign(setup, std::string());
-    state.RosterTeams.assign(setup, std::string());
+    roster.names.assign(setup, std::string());
+    roster.teams.assign(setup, std::string());
 
     std::size_t count = 0;
     for (std::size_t i = 1; i < rosterLines.size(); ++i) {
         if (rosterLines[i].empty())
             continue;
         PlayerFields fields = SplitFields(rosterLines[i]);
-        state.RosterNames[count] = std::move(fields.name);
-        state.RosterTeams[count] = std::move(fields.team);
+        roster.names[count] = std::move(fields.name);
+        roster.teams[count] = std::move(fields.team);
         ++count;
     }
-    state.RosterCount = static_cast<std::int32_t>(count);
+    roster.count = static_cast<std::int32_t>(count);
 }
 
 }  // namespace roster

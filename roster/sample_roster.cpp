@@ -1,6 +1,6 @@
 #include "roster/sample_roster.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 namespace roster {
 

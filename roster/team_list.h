@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/match_state.h"
+#include "roster/roster_file.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +10,6 @@ namespace roster {
 // The list every team box offers: "すべて", then each distinct non-empty team in roster order,
 // at the place of its first appearance. Teams are compared as exact bytes, so a roster team
 // spelled "すべて" is not listed a second time.
-std::vector<std::string> TeamList(const engine::MatchState& state);
+std::vector<std::string> TeamList(const Roster& roster);
 
 }  // namespace roster

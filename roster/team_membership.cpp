@@ -1,15 +1,15 @@
 #include "roster/team_membership.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 #include "roster/entry_count.h"
 
 namespace roster {
 
-bool BelongsToTeam(const engine::MatchState& state, std::size_t entry, std::string_view teamText)
+bool BelongsToTeam(const Roster& roster, std::size_t entry, std::string_view teamText)
 {
-    if (entry >= EntryCount(state))
+    if (entry >= EntryCount(roster))
         return false;
-    return teamText == texts::AllTeams.cp932 || teamText == state.RosterTeams[entry];
+    return teamText == texts::AllTeams.cp932 || teamText == roster.teams[entry];
 }
 
 }  // namespace roster

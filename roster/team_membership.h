@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/match_state.h"
+#include "roster/roster_file.h"
 
 #include <cstddef>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace roster {
 // Whether roster entry `entry` is offered under a team box showing `teamText`: its team equals
 // the text byte for byte, or the text is "すべて". The box's text counts, not its selected
 // item, so a typed team filters too and an empty text selects the entries without a team.
-// Entries outside 0..RosterCount-1 belong to nothing.
-bool BelongsToTeam(const engine::MatchState& state, std::size_t entry, std::string_view teamText);
+// Entries outside 0..count-1 belong to nothing.
+bool BelongsToTeam(const Roster& roster, std::size_t entry, std::string_view teamText);
 
 }  // namespace roster

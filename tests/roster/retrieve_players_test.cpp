@@ -22,19 +22,19 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-std::vector<Entry> Entries(const engine::MatchState& state)
+std::vector<Entry> Entries(const roster::Roster& state)
 {
     std::vector<Entry> entries;
-    for (std::int32_t i = 0; i < state.RosterCount; ++i) {
+    for (std::int32_t i = 0; i < state.count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        entries.push_back({state.RosterNames.at(slot), state.RosterTeams.at(slot)});
+        entries.push_back({state.names.at(slot), state.teams.at(slot)});
     }
     return entries;
 }
 
 std::vector<Entry> Parse(const Lines& lines)
 {
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, lines);
     return Entries(state);
 }
@@ -114,12 +114,12 @@ TEST(RetrievePlayers, InvalidBytesAndNulBytesReachTheEntriesUnchanged)
 
 TEST(RetrievePlayers, ParsingAgainReplacesTheEarlierRoster)
 {
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, {"h", "Aoki,Kita,,", "Baba,Kita,,", "Chiba,Kita,,"});
     roster::RetrievePlayers(state, {"h", "Doi,Minami,,"});
     EXPECT_EQ(Entries(state), (std::vector<Entry>{{"Doi", "Minami"}}));
     roster::RetrievePlayers(state, {});
-    EXPECT_EQ(state.RosterCount, 0);
+    EXPECT_EQ(state.count, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "roster/roster_lines.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include "fixture.h"
 

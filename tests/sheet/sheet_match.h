@@ -32,6 +32,7 @@ struct Toss {
 class SheetMatch {
 public:
     engine::MatchState state;
+    roster::Roster roster;  // the roster the players were picked from
     sheet::ScoreSheet sheet;
     sheet::SummaryTexts summary;
     engine::LocalDateTime clock;  // the time JudgeStatus takes at a game's end

@@ -162,7 +162,7 @@ protected:
 
     void ExpectRosterOfFourPlayers()
     {
-        EXPECT_EQ(State().RosterCount, 4);
+        EXPECT_EQ(form->Roster().count, 4);
         EXPECT_EQ(form->ComboBox2->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
         EXPECT_EQ(form->ComboBox2->Text(), "A");
         EXPECT_TRUE(form->MenuE1->isEnabled());
@@ -216,7 +216,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 {
     const std::string club = Sjis(u8"氏名,チーム,予備,予備\r\n古い,,,\r\n");
     WriteFile("files/club.csv", club);
-    const std::string current = State().PlayersListPath;
+    const std::string current = form->RosterPath();
     TypeName(form->ComboBox8, QStringLiteral("Dee"));
     form->BtnToss->click();
     dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
@@ -229,7 +229,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 
     ExpectOneCannotCreate(from, PathInFolder("files/club.csv"));
     ExpectUnchanged("files/club.csv", club);
-    EXPECT_EQ(State().PlayersListPath, current);
+    EXPECT_EQ(form->RosterPath(), current);
     // The fresh match followed, with the roster that was current.
     EXPECT_TRUE(form->PanelSheet1->isVisible());
     EXPECT_FALSE(form->PanelSheet1a->isVisible());
@@ -297,7 +297,7 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
     form->BtnStartGames->click();
     Play(std::string(21, 'R'));  // pair 1 again, from the other end
     ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
-    const std::string scoreFolder = State().ScoreSaveDirectory;
+    const std::string scoreFolder = form->ScoreFolder();
     Break("files/sheet.txt");
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
@@ -306,14 +306,14 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
 
     ExpectOneCannotCreate(from, PathInFolder("files/sheet.txt"));
     ExpectUnchanged("files/sheet.txt", older);
-    EXPECT_EQ(State().ScoreSaveDirectory, scoreFolder);
+    EXPECT_EQ(form->ScoreFolder(), scoreFolder);
     EXPECT_TRUE(form->MenuSave->isEnabled());
 
     Repair();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
     form->MenuSave->trigger();
     EXPECT_EQ(ReadFile("files/sheet.txt").substr(0, 5), Sjis(u8"期日") + "\t");
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("files/")).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("files/")).toStdString());
 }
 
 TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWithoutARoster)

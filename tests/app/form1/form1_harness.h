@@ -174,8 +174,8 @@ protected:
     // is empty. `path` is the roster path kept (empty: none).
     void ExpectEmptyPickers(const std::string& path)
     {
-        EXPECT_EQ(State().PlayersListPath, path);
-        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_EQ(form->RosterPath(), path);
+        EXPECT_EQ(form->Roster().count, 0);
         EXPECT_FALSE(form->MenuE1->isEnabled());
         for (toolkit::ComboBox* box : {form->ComboBox1, form->ComboBox3, form->ComboBox5, form->ComboBox7})
             EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});

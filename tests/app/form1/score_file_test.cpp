@@ -143,7 +143,7 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
 
     Save("sheets/first.txt");
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("sheets/")).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("sheets/")).toStdString());
     Save("second.txt");
     EXPECT_EQ(QDir(dialogs.AskedSoFar().back().file.folder), QDir(PathInFolder("sheets")));
     EXPECT_EQ(ReadFile("sheets/first.txt"), ReadFile("second.txt"));
@@ -151,7 +151,7 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
     // Cancelled: nothing written, the folder kept.
     dialogs.AnswerSave(std::nullopt);
     form->MenuSave->trigger();
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
 }
 
 TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
@@ -161,13 +161,13 @@ TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
     form->BtnStartGames->click();
     Play(std::string(21, 'R'));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
-    const std::string before = State().ScoreSaveDirectory;
+    const std::string before = form->ScoreFolder();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuSave->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.txt") + Screen(u8" を作成できません"));
-    EXPECT_EQ(State().ScoreSaveDirectory, before);
+    EXPECT_EQ(form->ScoreFolder(), before);
     EXPECT_TRUE(QFileInfo(PathInFolder("taken.txt")).isDir());
 }
 

@@ -129,7 +129,7 @@ TEST_F(EditorLayout, OkAcceptsAndCancelEscapeAndTheCloseBoxReject)
         {"Esc", [](TForm4& f) { QTest::keyClick(f.StringGrid2, Qt::Key_Escape); }, QDialog::Rejected},
         {"close box", [](TForm4& f) { f.close(); }, QDialog::Rejected},
     };
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, roster::SampleRosterLines());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -265,7 +265,7 @@ TEST_F(EditorRows, OkWithoutChangesGivesTheHeadingAsItWasAndEveryPlayerLineInThe
     const std::string heading = Heading + ",memo";
     const Lines lines{heading, Sjis(u8"プレーヤーＡ,チーム１,spare,more"), "NoComma",
                       Sjis(u8"プレーヤーＢ,チーム１"), "", ""};
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, lines);
     form->Open(QStringLiteral("club.csv"), lines, state);
     dialogs.AnswerDialog([](QDialog& dialog) {

@@ -5,7 +5,7 @@
 #include "app/Unit4.h"
 #include "app/pictures/fonts.h"
 #include "text/cp932.h"
-#include "engine/match_state.h"
+#include "roster/roster_file.h"
 #include "roster/retrieve_players.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -80,7 +80,7 @@ public:
     // As the menu opens it: on the roster lines and the entries parsed from them.
     void Open(const Lines& lines, const QString& path = QStringLiteral("/rosters/sample.csv"))
     {
-        engine::MatchState state;
+        roster::Roster state;
         roster::RetrievePlayers(state, lines);
         form->Open(path, lines, state);
         form->show();

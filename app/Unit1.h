@@ -8,6 +8,7 @@
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
+#include "sheet/summary.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -270,6 +271,8 @@ private:
     std::string scoreFolder_;  // with trailing separator
     roster::Roster roster_;
     sheet::ScoreSheet sheet_;
+    // What the summary table shows, kept for the score-sheet file.
+    sheet::Summary summary_;
     // The folder of the settings file and the sample roster, with a trailing separator: the
     // program's own folder, or the configuration folder when that cannot be written.
     QString filesDir_;

@@ -10,7 +10,6 @@
 #include "app/views/score_sheet_grid.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
-#include "sheet/game_result.h"
 #include "sheet/sheet_geometry.h"
 
 #include <QLabel>
@@ -126,8 +125,9 @@ void TForm1::applyGameEnd(const engine::Judgement& judgement)
         mark->hide();
     for (QPushButton* button : {BtnLWin, BtnRWin, BtnLet})
         button->setEnabled(false);
-    LabelST3->setText(number(state_.GamesWonPair1));
-    LabelST7->setText(number(state_.GamesWonPair2));
+    summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, judgement.endedGame);
+    LabelST3->setText(cp932::toScreen(summary_.gamesWonPair1));
+    LabelST7->setText(cp932::toScreen(summary_.gamesWonPair2));
     ShowResults(judgement.endedGame);
 
     if (judgement.nextGame)
@@ -182,6 +182,7 @@ void TForm1::SetScoreSheet()
         {LabelST4, {128, 1, 49, 16}}, {LabelST5, {128, 18, 49, 17}}, {LabelST6, {128, 36, 49, 16}},
         {LabelST7, {178, 1, 24, 51}}, {LabelST8, {203, 1, 101, 25}}, {LabelST9, {203, 27, 101, 25}},
     };
+    summary_ = {};
     for (const SummaryCell& cell : cells) {
         cell.label->setGeometry(cell.geometry);
         cell.label->clear();
@@ -197,7 +198,7 @@ void TForm1::ShowResults(int game)
     QLabel* const results[] = {LabelST4, LabelST5, LabelST6};
     if (game < 0 || game > 2)
         return;
-    results[game]->setText(cp932::toScreen(sheet::GameResultText(sheet_, game, state_.CurrentRally)));
+    results[game]->setText(cp932::toScreen(summary_.games[static_cast<std::size_t>(game)]));
 }
 
 void TForm1::ScrollBar1Change(int position) { StringGrid1->move(-position, 0); }

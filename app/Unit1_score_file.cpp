@@ -4,20 +4,12 @@
 
 #include "app/path_text.h"
 #include "app/screen_texts.h"
-#include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 #include "sheet/score_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-
-namespace {
-
-std::string labelBytes(const QLabel* label) { return cp932::encode(label->text()).value_or(std::string()); }
-
-}  // namespace
 
 // The name offered for a score sheet comes from the match's date and start time, so Enter in
 // the dialog can never replace the roster file, which the same save dialog also writes.
@@ -39,9 +31,7 @@ QString TForm1::proposedScoreFileName() const
 
 void TForm1::MenuSaveClick()
 {
-    const sheet::SummaryTexts summary{labelBytes(LabelST3), labelBytes(LabelST4), labelBytes(LabelST5),
-                                      labelBytes(LabelST6), labelBytes(LabelST7)};
-    const std::string bytes = sheet::ScoreFileBytes(state_, roster_, sheet_, summary);
+    const std::string bytes = sheet::ScoreFileBytes(state_, roster_, sheet_, summary_);
 
     toolkit::FileDialogOptions options;
     options.folder = toPath(scoreFolder_);

@@ -91,7 +91,7 @@ std::string TeamOf(const roster::Roster& roster, std::string_view name)
 }
 
 std::string ScoreFileBytes(const engine::MatchState& state, const roster::Roster& roster,
-                           const ScoreSheet& sheet, const SummaryTexts& summary)
+                           const ScoreSheet& sheet, const Summary& summary)
 {
     const std::string space(texts::IdeographicSpace.cp932);
     Lines lines;
@@ -102,9 +102,9 @@ std::string ScoreFileBytes(const engine::MatchState& state, const roster::Roster
     lines.add(playerLine(state, roster, 0));
     lines.add(playerLine(state, roster, 1));
     lines.add(field(summary.gamesWonPair1));
-    lines.add(field(space + summary.game1));
-    lines.add(field(space + summary.game2));
-    lines.add(field(space + summary.game3));
+    lines.add(field(space + summary.games[0]));
+    lines.add(field(space + summary.games[1]));
+    lines.add(field(space + summary.games[2]));
     lines.add(field(summary.gamesWonPair2));
     lines.add(playerLine(state, roster, 2));
     lines.add(playerLine(state, roster, 3));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -64,6 +65,27 @@ TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("txt"));
     EXPECT_TRUE(asked.confirmOverwrite);
     EXPECT_EQ(asked.fileName, QStringLiteral("20231123_1400.txt"));
+}
+
+TEST_F(ScoreFile, TheSummaryIsWrittenFromTheMatchNotReadBackFromTheScreen)
+{
+    // What the summary table happens to show when the file is saved must not reach the file.
+    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
+                   u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
+    form->CbOneGameMatch->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
+    form->BtnToss->click();
+    PickItem(form->ComBoServer, 3);
+    PickItem(form->ComBoReceiver, 1);
+    form->BtnStartGames->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
+    Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    ASSERT_EQ(form->LabelInfo->text(), Screen(u8"試合終了"));
+    for (QLabel* shown : {form->LabelST3, form->LabelST4, form->LabelST5, form->LabelST6, form->LabelST7})
+        shown->setText(QStringLiteral("9"));
+
+    Save("one.txt");
+    EXPECT_EQ(ReadFile("one.txt"), Fixture("sheet/one_game_match.txt"));
 }
 
 TEST_F(ScoreFile, ATwoGamesToNoneMatchWithATypedPlayerIsSavedAsWrittenByHand)

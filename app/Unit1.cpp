@@ -29,7 +29,10 @@ std::string bytesOf(const QStringView& text) { return cp932::encode(text).value_
 }  // namespace
 
 TForm1::TForm1(Environment environment, QWidget* parent)
-    : QMainWindow(parent), environment_(std::move(environment))
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      settings_(*environment_.dialogs, environment_.exePath, environment_.configHome),
+      rosterFiles_(*environment_.dialogs, settings_)
 {
     setFont(UiFont(12));
     setWindowIcon(pictures::ProgramIcon());

@@ -22,19 +22,19 @@ QString TForm1::proposedScoreFileName() const
                              .arg(t.day, 2, 10, QLatin1Char('0'))
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
-    const QString roster = QFileInfo(toPath(rosterPath_)).absoluteFilePath();
+    const QString roster = QFileInfo(toPath(settings_.rosterPath())).absoluteFilePath();
     QString name = base + QStringLiteral(".txt");
-    for (int n = 2; QDir(toPath(scoreFolder_)).absoluteFilePath(name) == roster; ++n)
+    for (int n = 2; QDir(toPath(settings_.scoreFolder())).absoluteFilePath(name) == roster; ++n)
         name = base + QStringLiteral("_%1.txt").arg(n);
     return name;
 }
 
 void TForm1::MenuSaveClick()
 {
-    const std::string bytes = sheet::ScoreFileBytes(state_, roster_, sheet_, summary_);
+    const std::string bytes = sheet::ScoreFileBytes(state_, rosterFiles_.roster(), sheet_, summary_);
 
     toolkit::FileDialogOptions options;
-    options.folder = toPath(scoreFolder_);
+    options.folder = toPath(settings_.scoreFolder());
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
     options.fileName = proposedScoreFileName();
     options.defaultSuffix = QStringLiteral("txt");
@@ -47,7 +47,7 @@ void TForm1::MenuSaveClick()
         return;
     }
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
-    if (folder != scoreFolder_)
-        warnIfNotRemembered(toPath(folder));
-    scoreFolder_ = folder;
+    if (folder != settings_.scoreFolder())
+        settings_.warnIfNotRemembered(toPath(folder));
+    settings_.setScoreFolder(folder);
 }

@@ -5,8 +5,7 @@
 
 #include "app/Unit4.h"
 #include "app/toolkit/combo_box.h"
-#include "roster/player_lists.h"
-#include "roster/team_list.h"
+#include "roster/pickers.h"
 
 #include <QAction>
 

@@ -7,8 +7,7 @@
 #include "app/settings_store.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
-#include "roster/retrieve_players.h"
-#include "roster/roster_lines.h"
+#include "roster/roster_file.h"
 #include "text/cp932.h"
 
 #include <QFileInfo>

@@ -4,8 +4,7 @@
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
-#include "roster/roster_lines.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 #include "settings/settings_file.h"
 #include "text/cp932.h"
 

@@ -9,11 +9,8 @@
 #include "roster/roster_texts.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/check.h"
-#include "roster/player_lists.h"
-#include "roster/retrieve_players.h"
+#include "roster/pickers.h"
 #include "roster/roster_editor.h"
-#include "roster/roster_lines.h"
-#include "roster/team_list.h"
 #include "roster/typed_names.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 #include "roster/roster_editor.h"
 
+#include "roster/roster_file.h"
 #include "roster/roster_texts.h"
-#include "roster/entry_count.h"
-#include "roster/player_fields.h"
 
 #include <algorithm>
 #include <utility>

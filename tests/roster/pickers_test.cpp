@@ -1,8 +1,5 @@
-#include "roster/player_lists.h"
-#include "roster/retrieve_players.h"
-#include "roster/sample_roster.h"
-#include "roster/team_list.h"
-#include "roster/team_membership.h"
+#include "roster/pickers.h"
+#include "roster/roster_file.h"
 
 #include "roster/roster_texts.h"
 

@@ -1,8 +1,6 @@
 #include "roster/roster_editor.h"
 
-#include "roster/retrieve_players.h"
-#include "roster/roster_lines.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 #include "roster/roster_texts.h"
 

@@ -1,7 +1,6 @@
 #include "roster/typed_names.h"
 
-#include "roster/retrieve_players.h"
-#include "roster/roster_lines.h"
+#include "roster/roster_file.h"
 
 #include "roster/roster_texts.h"
 

@@ -1,8 +1,7 @@
 #include "app/settings_store.h"
 
 #include "app/path_text.h"
-#include "roster/roster_lines.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "form4_harness.h"
 
 #include "app/panel.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 #include <QFontMetrics>
 #include <QLabel>

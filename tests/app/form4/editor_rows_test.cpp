@@ -2,7 +2,7 @@
 
 #include "form4_harness.h"
 
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 namespace form4test {
 namespace {

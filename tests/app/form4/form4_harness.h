@@ -6,7 +6,6 @@
 #include "app/pictures/fonts.h"
 #include "text/cp932.h"
 #include "roster/roster_file.h"
-#include "roster/retrieve_players.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing.h"

@@ -13,6 +13,7 @@
 #include "app/views/score_sheet_grid.h"
 #include "engine/game_start.h"
 #include "engine/match_setup.h"
+#include "sheet/court_layout.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -124,11 +125,15 @@ void TForm1::StartAMatch()
     Timer1->stop();
     BtnNextMatch->hide();
 
-    // The name labels over the four service courts (court picture at 227, 15).
-    LabelLB->setGeometry(227 + 19, 15 + 2, 89, 40);
-    LabelLF->setGeometry(227 + 19, 15 + 98, 89, 40);
-    LabelRF->setGeometry(227 + 200, 15 + 2, 89, 40);
-    LabelRB->setGeometry(227 + 200, 15 + 98, 89, 40);
+    // The name labels over the four service courts.
+    const auto placeName = [](QLabel* label, engine::Court court) {
+        const sheet::Rect r = sheet::NameInPanel(court);
+        label->setGeometry(r.left, r.top, r.width, r.height);
+    };
+    placeName(LabelLB, engine::LB);
+    placeName(LabelLF, engine::LF);
+    placeName(LabelRF, engine::RF);
+    placeName(LabelRB, engine::RB);
 
     for (toolkit::ComboBox* box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
                                    ComboBox6, ComboBox7, ComboBox8})

@@ -16,6 +16,7 @@
 #include "app/screen_texts.h"
 #include "app/vertical_label.h"
 #include "app/views/score_sheet_grid.h"
+#include "sheet/court_layout.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -161,7 +162,7 @@ void TForm1::createCourt()
     PanelSheet2 = new Panel(centralWidget());
     PanelSheet2->setGeometry(1, 1, 769, 204);
 
-    ImageCourt = MakePicture(PanelSheet2, 227, 15, pictures::Court());
+    ImageCourt = MakePicture(PanelSheet2, sheet::CourtOrigin.x, sheet::CourtOrigin.y, pictures::Court());
     ImageServe = MakePicture(PanelSheet2, 0, 0, pictures::ServeBlock());
     LabelLF = makeNameLabel(PanelSheet2, Qt::AlignTop);
     LabelLB = makeNameLabel(PanelSheet2, Qt::AlignBottom);

@@ -10,6 +10,7 @@
 #include "app/views/score_sheet_grid.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
+#include "sheet/court_layout.h"
 #include "sheet/sheet_geometry.h"
 
 #include <QLabel>
@@ -70,17 +71,13 @@ void TForm1::ShowStatus(int rally)
             nameLabels[record.Position[p]]->setText(cp932::toScreen(state_.PlayerNames[p]));
     }
 
-    struct ServeMark {
-        int left, top;
-        QLabel* arrow;
-    };
-    const ServeMark marks[] = {
-        {19, 71, ImageLF}, {19, 2, ImageLB}, {200, 2, ImageRF}, {200, 71, ImageRB}};
+    QLabel* const arrows[] = {ImageLF, ImageLB, ImageRF, ImageRB};
     if (record.ServerPosition < 4) {
-        const ServeMark& mark = marks[record.ServerPosition];
-        ImageServe->move(ImageCourt->x() + mark.left, ImageCourt->y() + mark.top);
-        for (const ServeMark& other : marks)
-            other.arrow->setVisible(other.arrow == mark.arrow);
+        const sheet::Point block =
+            sheet::ServeBlockInPanel(static_cast<engine::Court>(record.ServerPosition));
+        ImageServe->move(block.x, block.y);
+        for (QLabel* arrow : arrows)
+            arrow->setVisible(arrow == arrows[record.ServerPosition]);
     }
     ImageServe->show();
     if (rally > 0)

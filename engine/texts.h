@@ -7,7 +7,7 @@
 
 namespace texts {
 
-// Judging calls and countdowns (the label shows CR as a line break)
+// Judging calls and countdowns (CR is a line break on the screen)
 inline constexpr Literal GamePoint{u8"ゲームポイント", "\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchPoint{u8"マッチポイント", "\x83\x7d\x83\x62\x83\x60\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchGamePoint{u8"マッチ・ゲームポイント", "\x83\x7d\x83\x62\x83\x60\x81\x45\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};

@@ -1,6 +1,6 @@
 #pragma once
-// What the team and player boxes offer: the team list, which entries a team box's text selects,
-// and the player boxes' lists. Empty and duplicate names are listed as the roster holds them.
+// What the team and player pickers offer: the team list, which entries a team text selects,
+// and the players' lists. Empty and duplicate names are listed as the roster holds them.
 
 #include "roster/roster_file.h"
 
@@ -12,29 +12,29 @@
 
 namespace roster {
 
-// The list every team box offers: "すべて", then each distinct non-empty team in roster order,
+// The list of teams offered to every player: "すべて", then each distinct non-empty team in roster order,
 // at the place of its first appearance. Teams are compared as exact bytes, so a roster team
 // spelled "すべて" is not listed a second time.
 std::vector<std::string> TeamList(const Roster& roster);
 
-// Whether roster entry `entry` is offered under a team box showing `teamText`: its team equals
-// the text byte for byte, or the text is "すべて". The box's text counts, not its selected
-// item, so a typed team filters too and an empty text selects the entries without a team.
+// Whether roster entry `entry` is offered under the team text `teamText`: its team equals the
+// text byte for byte, or the text is "すべて". The text counts, not which team was picked, so a
+// typed team filters too and an empty text selects the entries without a team.
 // Entries outside 0..count-1 belong to nothing.
 bool BelongsToTeam(const Roster& roster, std::size_t entry, std::string_view teamText);
 
-// One player box's list for its team box's text (SetNames with k = 1..4; the box then selects
-// item 0, or nothing when the list is empty).
+// The names offered to one player under the team text given; the first is then pre-set, or
+// none when the list is empty.
 std::vector<std::string> PlayerList(const Roster& roster, std::string_view teamText);
 
 struct PlayerBoxFill {
     std::vector<std::string> items;
-    int itemIndex = -1;  // the pre-set item, or -1: the box stays empty
+    int itemIndex = -1;  // the pre-set item, or -1: the player stays empty
 };
 
-// All four player boxes at once (SetNames with any other k). Player p is pre-set to item p,
-// so with every team box on "すべて" the pairs start as roster entries 0-1 and 2-3; a list too
-// short for that leaves its box empty.
+// The lists of all four players at once, as a fresh match fills them. Player p is pre-set to
+// item p, so with every team text "すべて" the pairs start as roster entries 0-1 and 2-3; a list
+// too short for that leaves its player empty.
 std::array<PlayerBoxFill, 4> FillPlayerBoxes(const Roster& roster,
                                              const std::array<std::string, 4>& teamTexts);
 

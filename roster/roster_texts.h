@@ -1,6 +1,6 @@
 #pragma once
-// The roster's own texts: the team box's "all teams", the headings and players written into new
-// rosters, and the editor's prompt.
+// The roster's own texts: "all teams" among the team choices, the headings and players written
+// into new rosters, and the editor's prompts.
 
 #include "text/literal.h"
 

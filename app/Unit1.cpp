@@ -30,7 +30,10 @@ using toolkit::BytesOf;
 using toolkit::UiFont;
 
 TForm1::TForm1(Environment environment, QWidget* parent)
-    : QMainWindow(parent), environment_(std::move(environment))
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      settings_(*environment_.dialogs, environment_.exePath, environment_.configHome),
+      rosterFiles_(*environment_.dialogs, settings_)
 {
     setFont(UiFont(12));
     setWindowIcon(pictures::ProgramIcon());

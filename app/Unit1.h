@@ -3,10 +3,15 @@
 // of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
 
 #include "app/match_step.h"
+#include "app/program_paths.h"
+#include "app/roster_files.h"
+#include "app/settings_store.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
+#include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
+#include "sheet/summary.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -55,6 +60,12 @@ public:
     engine::MatchState& State() { return state_; }
     const engine::MatchState& State() const { return state_; }
     const sheet::ScoreSheet& Sheet() const { return sheet_; }
+    const SettingsStore& Settings() const { return settings_; }
+    const ProgramPaths& Paths() const { return settings_.paths(); }
+    // The current roster file and the folder offered for score sheets (UTF-8 paths).
+    const std::string& RosterPath() const { return settings_.rosterPath(); }
+    const std::string& ScoreFolder() const { return settings_.scoreFolder(); }
+    const roster::Roster& Roster() const { return rosterFiles_.roster(); }
 
 
     // The designed client area below the menu bar.
@@ -128,24 +139,14 @@ public:
     void JudgeStatus(int rally);
     void countdownTick();
     void SetScoreSheet();
-    void ShowResults(int game);
+    void ShowResults();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The five values the settings file keeps, as this run holds them.
-    struct SettingsValues {
-        std::string playersList;
-        std::string scoreSaveDirectory;
-        std::int32_t elevenPoint = 0;
-        std::int32_t interGame = 0;
-        std::int32_t beforeFinal = 0;
-    };
-    SettingsValues currentSettings() const;
-    // `report`: whether a file that cannot be read or written is told to the umpire.
-    void writeSettings(bool report);
+    SettingsStore::Intervals intervalLengths() const;
 
     void createMenu();
     void setTabOrder();
@@ -156,19 +157,14 @@ private:
     engine::LocalDateTime now() const;
     const std::array<toolkit::ComboBox*, 4>& teamBoxes() const;
     const std::array<toolkit::ComboBox*, 4>& playerBoxes() const;
-    // Far beyond any club's roster; a larger file is refused rather than read into memory.
-    static constexpr std::size_t RosterFileCap = std::size_t{64} << 20;
     void loadRoster();
-    void warnIfNotRemembered(const QString& path);
-    void appendTypedNames(const roster::SetupSlots& setup);
-    // Whether `path` names something to read as the roster: anything there but a folder. What
-    // is no regular file is then refused by the read and reported.
-    static bool isRosterFile(const std::string& path);
     QString proposedScoreFileName() const;
     roster::SetupSlots setupSlots() const;
     void teamChanged(int player);
 
     Environment environment_;
+    SettingsStore settings_;
+    RosterFiles rosterFiles_;
     IntervalsDialog* intervalsDialog = nullptr;
     SaveNamesDialog* saveNamesDialog = nullptr;
     RosterEditorDialog* rosterEditorDialog = nullptr;
@@ -180,26 +176,10 @@ private:
     ScoreSheetView* sheetView_ = nullptr;
     engine::MatchState state_;
     sheet::ScoreSheet sheet_;
-    // The folder of the settings file and the sample roster, with a trailing separator: the
-    // program's own folder, or the configuration folder when that cannot be written.
-    QString filesDir_;
-    // False when the program's folder cannot be written and no configuration folder is known:
-    // the program then runs without writing the settings or the sample roster.
-    bool savesSettings_ = true;
+    // What the summary table shows, kept for the score-sheet file.
+    sheet::Summary summary_;
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;
-    // Whether the last fresh match read the roster file into RosterLines. Only then can typed
-    // names be added to it: written from an unread roster, the file would lose every player.
-    bool rosterRead_ = false;
-    // The roster file's bytes as that fresh match read them, and whether they were UTF-8 (the
-    // lines then hold their CP932 form). A write checks the file against them first.
-    std::string rosterBytes_;
-    bool rosterUtf8_ = false;
-    QString utf8NoticeFor_;
-    SettingsValues settingsAtStart_;
     bool closingWithoutQuestion_ = false;
-    // The open dialog of rosters keeps its last filter and file name.
-    int openFilter_ = 0;
-    QString openFileName_;
 };

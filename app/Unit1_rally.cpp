@@ -12,8 +12,8 @@
 #include "app/panels/name_width.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
-#include "sheet/game_result.h"
 #include "sheet/sheet_geometry.h"
+#include "sheet/summary.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -82,8 +82,8 @@ void TForm1::applyGameEnd(const engine::Judgement& judgement)
     sheet_.WriteGameTotals(judgement.endedGame, judgement.lastRally);
     sheetView_->refresh();
     court_->closeGame();
-    summaryView_->showGamesWon(state_.GamesWonPair1, state_.GamesWonPair2);
-    ShowResults(judgement.endedGame);
+    summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, judgement.endedGame);
+    ShowResults();
 
     if (judgement.nextGame)
         RestartAGame();
@@ -113,12 +113,8 @@ void TForm1::SetScoreSheet()
         sheet::MakeSheetGeometry(sheet::NameRoom(widestName(sheetFont, state_.PlayerNames)),
                                 DesignedLineHeight);
     sheetView_->layOut(geometry, ClientWidth, ClientHeight);
+    summary_ = {};
     summaryView_->layOut(state_.PlayerNames);
 }
 
-void TForm1::ShowResults(int game)
-{
-    if (game < 0 || game > 2)
-        return;
-    summaryView_->showResult(game, sheet::GameResultText(sheet_, game, state_.CurrentRally));
-}
+void TForm1::ShowResults() { summaryView_->showSummary(summary_); }

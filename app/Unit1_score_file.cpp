@@ -5,23 +5,15 @@
 #include "app/panels/summary_view.h"
 #include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
-#include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 #include "sheet/score_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
 using toolkit::fromPath;
 using toolkit::toPath;
-
-namespace {
-
-std::string labelBytes(const QLabel* label) { return cp932::encode(label->text()).value_or(std::string()); }
-
-}  // namespace
 
 // The name offered for a score sheet comes from the match's date and start time, so Enter in
 // the dialog can never replace the roster file, which the same save dialog also writes.
@@ -34,23 +26,19 @@ QString TForm1::proposedScoreFileName() const
                              .arg(t.day, 2, 10, QLatin1Char('0'))
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
-    const QString roster = QFileInfo(toPath(state_.PlayersListPath)).absoluteFilePath();
+    const QString roster = QFileInfo(toPath(settings_.rosterPath())).absoluteFilePath();
     QString name = base + QStringLiteral(".txt");
-    for (int n = 2; QDir(toPath(state_.ScoreSaveDirectory)).absoluteFilePath(name) == roster; ++n)
+    for (int n = 2; QDir(toPath(settings_.scoreFolder())).absoluteFilePath(name) == roster; ++n)
         name = base + QStringLiteral("_%1.txt").arg(n);
     return name;
 }
 
 void TForm1::MenuSaveClick()
 {
-    const SummaryView& v = *summaryView_;
-    const sheet::SummaryTexts summary{labelBytes(v.gamesWonLabel(0)), labelBytes(v.resultLabel(0)),
-                                      labelBytes(v.resultLabel(1)), labelBytes(v.resultLabel(2)),
-                                      labelBytes(v.gamesWonLabel(1))};
-    const std::string bytes = sheet::ScoreFileBytes(state_, sheet_, summary);
+    const std::string bytes = sheet::ScoreFileBytes(state_, rosterFiles_.roster(), sheet_, summary_);
 
     toolkit::FileDialogOptions options;
-    options.folder = toPath(state_.ScoreSaveDirectory);
+    options.folder = toPath(settings_.scoreFolder());
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
     options.fileName = proposedScoreFileName();
     options.defaultSuffix = QStringLiteral("txt");
@@ -63,7 +51,7 @@ void TForm1::MenuSaveClick()
         return;
     }
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
-    if (folder != state_.ScoreSaveDirectory)
-        warnIfNotRemembered(toPath(folder));
-    state_.ScoreSaveDirectory = folder;
+    if (folder != settings_.scoreFolder())
+        settings_.warnIfNotRemembered(toPath(folder));
+    settings_.setScoreFolder(folder);
 }

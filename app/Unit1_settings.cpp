@@ -1,5 +1,5 @@
-// Start-up and shutdown: the program's paths, the settings file beside the program, the
-// question before closing, the help.
+// Start-up and shutdown: the settings read at start and written at close, the question before
+// closing, the help.
 
 #include "app/Unit1.h"
 
@@ -8,10 +8,7 @@
 #include "app/toolkit/path_text.h"
 #include "app/toolkit/panel.h"
 #include "app/screen_texts.h"
-#include "text/cp932.h"
 #include "app/toolkit/dialogs.h"
-#include "app/toolkit/file_io.h"
-#include "settings/settings_file.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -21,80 +18,18 @@
 using toolkit::fromPath;
 using toolkit::toPath;
 
-namespace {
-
-// A settings file is a few lines; one larger than this is not the program's and is not read.
-constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
-
-QString withExtension(const QString& exePath, const QString& extension)
-{
-    const QFileInfo info(exePath);
-    return info.dir().filePath(info.completeBaseName() + extension);
-}
-
-// A path from the settings file; one with a NUL byte, which no file system can hold, counts as
-// missing rather than being handed on.
-std::string settingsPath(const std::string& bytes)
-{
-    if (bytes.find('\0') != std::string::npos)
-        return {};
-    return fromPath(cp932::toScreen(bytes));
-}
-
-}  // namespace
-
 void TForm1::FormCreate()
 {
     setup_->hide();
     setWindowTitle(ui::MainCaption.toString());
     entry_->showPrompt(ui::EnterPlayersFirst);
 
-    const QFileInfo exe(environment_.exePath);
-    state_.ExePath = fromPath(exe.absoluteFilePath());
-    state_.ExeDir = fromPath(exe.absolutePath() + QLatin1Char('/'));
-    filesDir_ = exe.absolutePath() + QLatin1Char('/');
-    if (!QFileInfo(exe.absolutePath()).isWritable()) {
-        if (environment_.configHome.isEmpty()) {
-            // No configuration folder is known (no HOME): nothing is made anywhere.
-            savesSettings_ = false;
-            environment_.dialogs->Warn(ui::NoFolderToSave.toString());
-        } else if (const QString config =
-                       QDir(environment_.configHome).filePath(QStringLiteral("sukoran"));
-                   QDir().mkpath(config)) {
-            filesDir_ = config + QLatin1Char('/');
-        }
-    }
-    state_.IniFilePath = fromPath(filesDir_ + exe.completeBaseName() + QStringLiteral(".ini"));
-
-    const QString iniPath = toPath(state_.IniFilePath);
-    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
-    // One that is there but cannot be taken is reported at once, while the window is being made
-    // (as a sample roster that cannot be written is), and the defaults stand in for it. A
-    // missing one is simply the first start.
-    if (file.status == toolkit::ReadStatus::Unreadable)
-        environment_.dialogs->CannotOpen(iniPath);
-    const settings::Settings values =
-        settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
-    state_.PlayersListPath = settingsPath(values.playersList);
-    state_.ScoreSaveDirectory = settingsPath(values.scoreSaveDirectory);
-    state_.IntervalElevenPoint = values.elevenPoint;
-    state_.IntervalInterGame = values.interGame;
-    state_.IntervalBeforeFinal = values.beforeFinal;
-    // Score sheets are the umpire's documents: an installed program offers his home folder.
-    if (state_.ScoreSaveDirectory.empty())
-        state_.ScoreSaveDirectory = fromPath(
-            filesDir_ == toPath(state_.ExeDir) ? filesDir_ : QDir::homePath() + QLatin1Char('/'));
-    // What this run starts from: only values that differ from it at close are its own changes.
-    settingsAtStart_ = currentSettings();
-    if (savesSettings_ && !isRosterFile(state_.PlayersListPath))
+    const SettingsStore::Intervals intervals = settings_.load();
+    state_.IntervalElevenPoint = intervals.elevenPoint;
+    state_.IntervalInterGame = intervals.interGame;
+    state_.IntervalBeforeFinal = intervals.beforeFinal;
+    if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
         MakeSampleCsv();
-
-    // Beside the program, or where an installation puts shared files.
-    QString help = withExtension(exe.absoluteFilePath(), QStringLiteral(".hlp"));
-    const QString installed = exe.dir().filePath(QStringLiteral("../share/sukoran/") + QFileInfo(help).fileName());
-    if (!QFileInfo(help).isFile() && QFileInfo(installed).isFile())
-        help = QDir::cleanPath(installed);
-    state_.HelpFilePath = fromPath(help);
     StartAMatch();
 }
 
@@ -111,66 +46,23 @@ bool TForm1::FormCloseQuery()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
         return false;
-    writeSettings(true);
+    settings_.write(true, intervalLengths());
     return true;
 }
 
 // Nobody may be there to answer a message: a file that cannot be written is left as it is, silently.
 void TForm1::closeWithoutQuestion()
 {
-    writeSettings(false);
+    settings_.write(false, intervalLengths());
     closingWithoutQuestion_ = true;
     close();
 }
 
-TForm1::SettingsValues TForm1::currentSettings() const
+SettingsStore::Intervals TForm1::intervalLengths() const
 {
-    return {state_.PlayersListPath, state_.ScoreSaveDirectory, state_.IntervalElevenPoint,
-            state_.IntervalInterGame, state_.IntervalBeforeFinal};
-}
-
-// The values this run changed are written into the file as it is now; the others keep what it
-// holds, so that a second program closed earlier keeps its changes. A settings file that cannot
-// be read or written is reported and left as it is: the program closes all the same.
-void TForm1::writeSettings(bool report)
-{
-    if (!savesSettings_)
-        return;
-    const QString iniPath = toPath(state_.IniFilePath);
-    const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
-    if (file.status == toolkit::ReadStatus::Unreadable) {
-        // Written from nothing, it would lose every line that is not one of the five values; and
-        // a FIFO, a device or a huge file there is not the program's to replace.
-        if (report)
-            environment_.dialogs->CannotOpen(iniPath);
-        return;
-    }
-    const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
-    settings::Settings values = settings::LoadSettings(existing);
-    const SettingsValues now = currentSettings();
-    settings::SettingsMask write;
-    // A path CP932 cannot spell is not stored; the file keeps what it had.
-    const auto players = cp932::encode(toPath(now.playersList));
-    const auto scores = cp932::encode(toPath(now.scoreSaveDirectory));
-    if (players)
-        values.playersList = *players;
-    if (scores)
-        values.scoreSaveDirectory = *scores;
-    values.elevenPoint = now.elevenPoint;
-    values.interGame = now.interGame;
-    values.beforeFinal = now.beforeFinal;
-    write.playersList = players && now.playersList != settingsAtStart_.playersList;
-    write.scoreSaveDirectory = scores && now.scoreSaveDirectory != settingsAtStart_.scoreSaveDirectory;
-    write.elevenPoint = now.elevenPoint != settingsAtStart_.elevenPoint;
-    write.interGame = now.interGame != settingsAtStart_.interGame;
-    write.beforeFinal = now.beforeFinal != settingsAtStart_.beforeFinal;
-    const std::string bytes = settings::SaveSettings(values, existing, write);
-    if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
-        return;
-    if (!toolkit::WriteWholeFile(iniPath, bytes) && report)
-        environment_.dialogs->CannotCreate(iniPath);
+    return {state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal};
 }
 
 void TForm1::MenuX1Click() { close(); }
 
-void TForm1::MemuContents1Click() { environment_.dialogs->ShowHelp(toPath(state_.HelpFilePath)); }
+void TForm1::MemuContents1Click() { environment_.dialogs->ShowHelp(toPath(settings_.paths().helpFile)); }

@@ -10,14 +10,8 @@
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
-#include "app/toolkit/file_io.h"
-#include "roster/roster_lines.h"
 #include "roster/typed_names.h"
 
-#include <QFileInfo>
-#include <QPushButton>
-
-#include <algorithm>
 
 using toolkit::fromPath;
 using toolkit::toPath;
@@ -35,85 +29,13 @@ roster::SetupSlots TForm1::setupSlots() const
 void TForm1::AddNameOrNot()
 {
     const roster::SetupSlots setup = setupSlots();
-    if (!roster::HasTypedName(setup) || saveNamesDialog == nullptr)
+    if (!roster::HasTypedName(setup))
         return;
-    const QString current = toPath(state_.PlayersListPath);
-    saveNamesDialog->setCanAddToCurrent(rosterRead_ && !state_.PlayersListPath.empty() && QFileInfo(current).isFile());
-
-    switch (environment_.dialogs->Exec(*saveNamesDialog)) {
-    case SaveNamesDialog::Add:
-        appendTypedNames(setup);
-        return;
-    case SaveNamesDialog::New: {
-        toolkit::FileDialogOptions options;
-        options.folder = filesDir_;
-        options.filters = {{ui::CsvFiles.toString(), QStringLiteral("*.CSV")}};
-        // Its only filter is CSV: a name typed without an extension becomes a CSV file.
-        options.defaultSuffix = QStringLiteral("csv");
-        options.confirmOverwrite = true;
-        const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
-        if (!choice)
-            return;
-        std::vector<std::string> lines = roster::NewRosterLines(setup);
-        std::string bytes = roster::JoinLines(lines);
-        if (!toolkit::WriteWholeFile(choice->path, bytes)) {
-            environment_.dialogs->CannotCreate(choice->path);
-            return;
-        }
-        state_.RosterLines = std::move(lines);
-        rosterBytes_ = std::move(bytes);
-        rosterUtf8_ = false;
-        state_.PlayersListPath = fromPath(choice->path);
-        warnIfNotRemembered(choice->path);
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-// Appended to the roster as it is now, not as it was loaded: players another program added
-// meanwhile stay. A file that cannot be read, was changed otherwise, or is UTF-8 is written only
-// when the umpire says so.
-void TForm1::appendTypedNames(const roster::SetupSlots& setup)
-{
-    const QString path = toPath(state_.PlayersListPath);
-    const toolkit::FileContents now = toolkit::ReadWholeFile(path, RosterFileCap);
-    std::vector<std::string> lines;
-    if (now.status != toolkit::ReadStatus::Ok) {
-        if (!environment_.dialogs->Confirm(ui::RosterUnreadableWriteAnyway.toString().arg(path),
-                                           toolkit::Button::Cancel))
-            return;
-        lines = state_.RosterLines;
-    } else {
-        const bool utf8 = cp932::looksLikeUtf8(now.bytes);
-        lines = roster::SplitLines(utf8 ? cp932::fromUtf8(now.bytes) : now.bytes);
-        const bool onlyAppended = lines.size() >= state_.RosterLines.size()
-            && std::equal(state_.RosterLines.begin(), state_.RosterLines.end(), lines.begin());
-        if (!onlyAppended
-            && !environment_.dialogs->Confirm(ui::RosterChangedAddAnyway.toString().arg(path),
-                                              toolkit::Button::Cancel))
-            return;
-        if (utf8
-            && !environment_.dialogs->Confirm(ui::RewriteRosterInShiftJis.toString().arg(path),
-                                              toolkit::Button::Cancel))
-            return;
-    }
-    lines = roster::LinesToAdd(std::move(lines), setup);
-    std::string bytes = roster::JoinLines(lines);
-    if (!toolkit::WriteWholeFile(path, bytes)) {
-        environment_.dialogs->CannotCreate(path);
-        return;
-    }
-    state_.RosterLines = std::move(lines);
-    rosterBytes_ = std::move(bytes);
-    rosterUtf8_ = false;
+    rosterFiles_.addTypedNames(setup, *saveNamesDialog);
 }
 
 void TForm1::MenuT1Click()
 {
-    if (intervalsDialog == nullptr)
-        return;
     intervalsDialog->prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
     if (environment_.dialogs->Exec(*intervalsDialog) != QDialog::Accepted)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // Texts that only the screen shows: captions, buttons, menus and questions. Texts the logic
-// compares or writes to files are CP932 bytes in engine/texts.h.
+// compares or writes to files are CP932 bytes in engine/texts.h and roster/roster_texts.h.
 
 #include <QStringView>
 

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The first server or receiver of game 2 or 3 as the set-up box shows it. A pick from the
-// box's list names its player outright (names may repeat); otherwise only the text is known
-// and is matched against the players' names.
+// The first server or receiver of game 2 or 3 as entered at set-up. A pick from the offered
+// list names its player outright (names may repeat); otherwise only the text is known and is
+// matched against the players' names.
 struct Choice {
     std::string_view text;
     int player = -1;

@@ -26,7 +26,7 @@ std::array<std::uint8_t, 2> ReceiverCandidates(std::uint8_t server);
 // Game 1's first receiver; fixes the service order. The receiver must be an opponent.
 void ChooseFirstReceiver(MatchState& state, std::uint8_t player);
 
-// The set-up of game 2 or 3: the previous game's winners serve. Each box lists one pair in
+// The set-up of game 2 or 3: the previous game's winners serve. Each choice lists one pair in
 // index order; the proposal re-uses the two players who started the previous game.
 struct GameProposal {
     int servingPair = 1;  // 1 or 2

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -53,21 +52,6 @@ struct LocalDateTime {
 };
 
 struct MatchState {
-    // Paths as the file system spells them (UTF-8 here); only the settings file holds CP932.
-    std::string ExePath;
-    std::string ExeDir;  // with trailing separator
-    std::string HelpFilePath;
-    std::string IniFilePath;
-    std::string PlayersListPath;
-    std::string ScoreSaveDirectory;  // with trailing separator
-
-    // The roster file's lines as last loaded, or being prepared for a write (CP932 bytes).
-    std::vector<std::string> RosterLines;
-    // The parsed roster (CP932 bytes); entries 0..RosterCount-1 are meaningful.
-    std::vector<std::string> RosterNames;
-    std::vector<std::string> RosterTeams;
-    std::int32_t RosterCount = 0;
-
     bool Pair1OnLeft = false;      // pair 1 starts game 1 at the left end
     bool Pair1EvenSecond = false;  // player 1 (not 0) starts game 1 in pair 1's even court
     bool Pair2EvenFirst = false;   // player 2 (not 3) starts game 1 in pair 2's even court

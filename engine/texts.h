@@ -1,19 +1,13 @@
 #pragma once
-// The system's own texts. The logic works on Shift-JIS (code page 932) bytes, exactly as the
-// files hold them; each text keeps its UTF-8 form beside the bytes so that a test can prove
-// the two agree through the same CP932 codec the screen uses.
+// The match's and the score sheet's own texts (the roster's are in roster/roster_texts.h).
+
+#include "text/literal.h"
 
 #include <array>
-#include <string_view>
 
 namespace texts {
 
-struct Literal {
-    std::u8string_view utf8;
-    std::string_view cp932;
-};
-
-// Judging calls and countdowns (the label shows CR as a line break)
+// Judging calls and countdowns (CR is a line break on the screen)
 inline constexpr Literal GamePoint{u8"ゲームポイント", "\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchPoint{u8"マッチポイント", "\x83\x7d\x83\x62\x83\x60\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchGamePoint{u8"マッチ・ゲームポイント", "\x83\x7d\x83\x62\x83\x60\x81\x45\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
@@ -35,17 +29,6 @@ inline constexpr Literal Year{u8"年", "\x94\x4e"};
 inline constexpr Literal Month{u8"月", "\x8c\x8e"};
 inline constexpr Literal Day{u8"日", "\x93\xfa"};
 
-// Rosters
-inline constexpr Literal AllTeams{u8"すべて", "\x82\xb7\x82\xd7\x82\xc4"};
-inline constexpr Literal SampleHeading{u8"選手名,チーム名,予備,予備", "\x91\x49\x8e\xe8\x96\xbc\x2c\x83\x60\x81\x5b\x83\x80\x96\xbc\x2c\x97\x5c\x94\xf5\x2c\x97\x5c\x94\xf5"};
-inline constexpr Literal NewRosterHeading{u8"氏名,チーム,予備,予備", "\x8e\x81\x96\xbc\x2c\x83\x60\x81\x5b\x83\x80\x2c\x97\x5c\x94\xf5\x2c\x97\x5c\x94\xf5"};
-inline constexpr Literal SamplePlayerA{u8"プレーヤーＡ,チーム１,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x60\x2c\x83\x60\x81\x5b\x83\x80\x82\x50\x2c\x2c"};
-inline constexpr Literal SamplePlayerB{u8"プレーヤーＢ,チーム１,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x61\x2c\x83\x60\x81\x5b\x83\x80\x82\x50\x2c\x2c"};
-inline constexpr Literal SamplePlayerC{u8"プレーヤーＣ,チーム２,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x62\x2c\x83\x60\x81\x5b\x83\x80\x82\x51\x2c\x2c"};
-inline constexpr Literal SamplePlayerD{u8"プレーヤーＤ,チーム２,,", "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x63\x2c\x83\x60\x81\x5b\x83\x80\x82\x51\x2c\x2c"};
-inline constexpr Literal NamePrompt{u8"選手名", "\x91\x49\x8e\xe8\x96\xbc"};
-inline constexpr Literal TeamPrompt{u8"チーム名", "\x83\x60\x81\x5b\x83\x80\x96\xbc"};
-
 inline constexpr std::array All{
     &GamePoint,
     &MatchPoint,
@@ -65,15 +48,6 @@ inline constexpr std::array All{
     &Year,
     &Month,
     &Day,
-    &AllTeams,
-    &SampleHeading,
-    &NewRosterHeading,
-    &SamplePlayerA,
-    &SamplePlayerB,
-    &SamplePlayerC,
-    &SamplePlayerD,
-    &NamePrompt,
-    &TeamPrompt,
 };
 
 } // namespace texts

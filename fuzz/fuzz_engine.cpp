@@ -334,9 +334,9 @@ private:
             if (name.find('\n') != std::string::npos)
                 return;
         }
-        sheet::SummaryTexts summary;
-        summary.game1 = sheet::GameResultText(sheet_, 0, s_.CurrentRally);
-        const std::string bytes = sheet::ScoreFileBytes(s_, sheet_, summary);
+        sheet::Summary summary;
+        summary.games[0] = sheet::GameResultText(sheet_, 0, s_.CurrentRally);
+        const std::string bytes = sheet::ScoreFileBytes(s_, roster::Roster{}, sheet_, summary);
         std::size_t lines = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
             ++lines;

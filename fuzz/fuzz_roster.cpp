@@ -5,15 +5,12 @@
 // Input: two bytes of roster length (little end first), the roster, then the editor's
 // operations and the typed names.
 
-#include "engine/match_state.h"
-#include "engine/texts.h"
+#include "roster/roster_file.h"
+#include "roster/roster_texts.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/check.h"
-#include "roster/player_lists.h"
-#include "roster/retrieve_players.h"
+#include "roster/pickers.h"
 #include "roster/roster_editor.h"
-#include "roster/roster_lines.h"
-#include "roster/team_list.h"
 #include "roster/typed_names.h"
 
 #include <algorithm>
@@ -82,17 +79,17 @@ void CheckLines(std::string_view file, const Lines& lines)
 
 // Entries come from the non-empty lines after the heading, in order: the name before the
 // first comma and the team up to the next one.
-void CheckEntries(const engine::MatchState& s, const Lines& lines)
+void CheckEntries(const roster::Roster& s, const Lines& lines)
 {
-    FUZZ_CHECK(s.RosterNames.size() == std::max<std::size_t>(lines.size(), 1));
-    FUZZ_CHECK(s.RosterTeams.size() == s.RosterNames.size());
+    FUZZ_CHECK(s.names.size() == std::max<std::size_t>(lines.size(), 1));
+    FUZZ_CHECK(s.teams.size() == s.names.size());
     std::size_t entry = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty())
             continue;
-        const std::string& name = s.RosterNames[entry];
-        const std::string& team = s.RosterTeams[entry];
+        const std::string& name = s.names[entry];
+        const std::string& team = s.teams[entry];
         FUZZ_CHECK(!HasAny(name, ",") && !HasAny(team, ","));
         if (line.find(',') == std::string::npos) {
             FUZZ_CHECK(name.empty() && team.empty());
@@ -106,39 +103,39 @@ void CheckEntries(const engine::MatchState& s, const Lines& lines)
         }
         ++entry;
     }
-    FUZZ_CHECK(s.RosterCount == static_cast<std::int32_t>(entry));
-    for (std::size_t k = entry; k < s.RosterNames.size(); ++k)
-        FUZZ_CHECK(s.RosterNames[k].empty() && s.RosterTeams[k].empty());
+    FUZZ_CHECK(s.count == static_cast<std::int32_t>(entry));
+    for (std::size_t k = entry; k < s.names.size(); ++k)
+        FUZZ_CHECK(s.names[k].empty() && s.teams[k].empty());
 }
 
-std::vector<std::string> NamesOfTeam(const engine::MatchState& s, const std::string& team)
+std::vector<std::string> NamesOfTeam(const roster::Roster& s, const std::string& team)
 {
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(s.RosterCount); ++k) {
-        if (team == AllTeams || s.RosterTeams[k] == team)
-            names.push_back(s.RosterNames[k]);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(s.count); ++k) {
+        if (team == AllTeams || s.teams[k] == team)
+            names.push_back(s.names[k]);
     }
     return names;
 }
 
-void CheckPickers(const engine::MatchState& s, fuzz::ByteReader& in)
+void CheckPickers(const roster::Roster& s, fuzz::ByteReader& in)
 {
-    const auto count = static_cast<std::size_t>(s.RosterCount);
+    const auto count = static_cast<std::size_t>(s.count);
     const std::vector<std::string> teams = roster::TeamList(s);
     FUZZ_CHECK(!teams.empty() && teams.front() == AllTeams);
     // Every team once, at the place of its first entry.
     std::size_t previousFirst = 0;
     for (std::size_t t = 1; t < teams.size(); ++t) {
         FUZZ_CHECK(!teams[t].empty() && teams[t] != AllTeams);
-        const auto first = std::find(s.RosterTeams.begin(), s.RosterTeams.begin() + static_cast<std::ptrdiff_t>(count), teams[t]);
-        FUZZ_CHECK(first != s.RosterTeams.begin() + static_cast<std::ptrdiff_t>(count));
-        const auto at = static_cast<std::size_t>(first - s.RosterTeams.begin());
+        const auto first = std::find(s.teams.begin(), s.teams.begin() + static_cast<std::ptrdiff_t>(count), teams[t]);
+        FUZZ_CHECK(first != s.teams.begin() + static_cast<std::ptrdiff_t>(count));
+        const auto at = static_cast<std::size_t>(first - s.teams.begin());
         FUZZ_CHECK(t == 1 || at > previousFirst);
         previousFirst = at;
     }
     std::size_t listed = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::string& team = s.RosterTeams[k];
+        const std::string& team = s.teams[k];
         FUZZ_CHECK(team.empty() || std::find(teams.begin(), teams.end(), team) != teams.end());
     }
 
@@ -151,7 +148,7 @@ void CheckPickers(const engine::MatchState& s, fuzz::ByteReader& in)
         listed += names.size();
     }
     listed += roster::PlayerList(s, "").size();
-    listed += static_cast<std::size_t>(std::count(s.RosterTeams.begin(), s.RosterTeams.begin() + static_cast<std::ptrdiff_t>(count), AllTeams));
+    listed += static_cast<std::size_t>(std::count(s.teams.begin(), s.teams.begin() + static_cast<std::ptrdiff_t>(count), AllTeams));
     FUZZ_CHECK(listed == count);
 
     // The four boxes with team texts picked from the list or typed.
@@ -202,14 +199,14 @@ public:
     }
 };
 
-void CheckEditor(const engine::MatchState& s, const Lines& lines, fuzz::ByteReader& in)
+void CheckEditor(const roster::Roster& s, const Lines& lines, fuzz::ByteReader& in)
 {
     roster::RosterEditor editor;
     int current = editor.Load(lines, s);
     EditorModel model;
     model.rows.resize(lines.empty() ? 0 : lines.size() - 1);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(s.RosterCount) && k < model.rows.size(); ++k)
-        model.rows[k] = {std::to_string(k + 1), s.RosterNames[k], s.RosterTeams[k]};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(s.count) && k < model.rows.size(); ++k)
+        model.rows[k] = {std::to_string(k + 1), s.names[k], s.teams[k]};
     FUZZ_CHECK(current == (model.rows.empty() ? 0 : 1));
 
     const auto check = [&] {
@@ -285,11 +282,11 @@ void CheckEditor(const engine::MatchState& s, const Lines& lines, fuzz::ByteRead
     // Saved and read again, the roster holds the editor's rows.
     const Lines reread = roster::SplitLines(roster::JoinLines(result));
     FUZZ_CHECK(reread == result);
-    engine::MatchState again;
+    roster::Roster again;
     roster::RetrievePlayers(again, reread);
-    FUZZ_CHECK(again.RosterCount == static_cast<std::int32_t>(model.rows.size()));
+    FUZZ_CHECK(again.count == static_cast<std::int32_t>(model.rows.size()));
     for (std::size_t k = 0; k < model.rows.size(); ++k)
-        FUZZ_CHECK(again.RosterNames[k] == model.rows[k].name && again.RosterTeams[k] == model.rows[k].team);
+        FUZZ_CHECK(again.names[k] == model.rows[k].name && again.teams[k] == model.rows[k].team);
 }
 
 void CheckTypedNames(const Lines& current, fuzz::ByteReader& in)
@@ -318,16 +315,16 @@ void CheckTypedNames(const Lines& current, fuzz::ByteReader& in)
     FUZZ_CHECK(std::equal(expected.begin(), expected.end(), added.begin() + static_cast<std::ptrdiff_t>(current.size())));
 
     // A new roster of plain typed names reads back as those names and teams.
-    engine::MatchState s;
+    roster::Roster s;
     roster::RetrievePlayers(s, fresh);
-    FUZZ_CHECK(s.RosterCount == static_cast<std::int32_t>(expected.size()));
+    FUZZ_CHECK(s.count == static_cast<std::int32_t>(expected.size()));
     std::size_t entry = 0;
     for (const roster::SetupSlot& slot : slots) {
         if (slot.playerItemIndex >= 0)
             continue;
         const std::string team = slot.teamText == AllTeams ? "" : slot.teamText;
         if (!HasAny(slot.playerText, ",\r\n") && !HasAny(team, ",\r\n"))
-            FUZZ_CHECK(s.RosterNames[entry] == slot.playerText && s.RosterTeams[entry] == team);
+            FUZZ_CHECK(s.names[entry] == slot.playerText && s.teams[entry] == team);
         ++entry;
     }
 }
@@ -345,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Lines lines = roster::SplitLines(file);
     CheckLines(file, lines);
-    engine::MatchState s;
+    roster::Roster s;
     roster::RetrievePlayers(s, lines);
     CheckEntries(s, lines);
     CheckPickers(s, ops);

@@ -1,8 +1,7 @@
 #include "roster/roster_editor.h"
 
-#include "engine/texts.h"
-#include "roster/entry_count.h"
-#include "roster/player_fields.h"
+#include "roster/roster_file.h"
+#include "roster/roster_texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,7 +17,7 @@ std::size_t Slot(int row)
 
 }  // namespace
 
-int RosterEditor::Load(const std::vector<std::string>& rosterLines, const engine::MatchState& state)
+int RosterEditor::Load(const std::vector<std::string>& rosterLines, const Roster& roster)
 {
     heading_ = rosterLines.empty() ? std::string() : rosterLines.front();
     if (!heading_.empty()) {
@@ -29,9 +28,9 @@ int RosterEditor::Load(const std::vector<std::string>& rosterLines, const engine
 
     const std::size_t playerRows = rosterLines.empty() ? 0 : rosterLines.size() - 1;
     rows_.assign(playerRows, EditorRow{});
-    const std::size_t filled = std::min(EntryCount(state), playerRows);
+    const std::size_t filled = std::min(EntryCount(roster), playerRows);
     for (std::size_t i = 0; i < filled; ++i)
-        rows_[i] = {std::to_string(i + 1), state.RosterNames[i], state.RosterTeams[i]};
+        rows_[i] = {std::to_string(i + 1), roster.names[i], roster.teams[i]};
     return rows_.empty() ? 0 : 1;
 }
 

@@ -2,7 +2,7 @@
 // The roster editor's grid without the widget: row 0 is the heading (column titles only),
 // rows 1.. are players, and column 0 holds each row's number as the grid shows it.
 
-#include "engine/match_state.h"
+#include "roster/roster_file.h"
 
 #include <string>
 #include <string_view>
@@ -21,10 +21,10 @@ struct EditorRow {
 class RosterEditor {
 public:
     // Fills the grid from the roster as loaded at the last fresh match: one row per roster
-    // line (at least the heading row), entries in rows 1..RosterCount, blank rows after them.
+    // line (at least the heading row), entries in rows 1..count, blank rows after them.
     // The titles come from line 0; an empty or missing line 0 keeps the previous titles.
     // Returns the current row: 1, or 0 when there is no player row.
-    int Load(const std::vector<std::string>& rosterLines, const engine::MatchState& state);
+    int Load(const std::vector<std::string>& rosterLines, const Roster& roster);
 
     int RowCount() const;  // grid rows, heading row included
     bool IsPlayerRow(int row) const;  // 1 <= row < RowCount(); only these can move or be deleted

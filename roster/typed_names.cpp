@@ -1,6 +1,6 @@
 #include "roster/typed_names.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-// Names typed into the player boxes during set-up, saved after the match as roster lines.
+// Names typed instead of picked during set-up, saved after the match as roster lines.
 
 #include <array>
 #include <string>
@@ -7,11 +7,11 @@
 
 namespace roster {
 
-// The set-up boxes of one player index, as read at the end of the match.
+// What was entered for one player index during set-up, as it stands at the end of the match.
 struct SetupSlot {
-    std::string teamText;      // the team box's Text
-    std::string playerText;    // the player box's Text
-    int playerItemIndex = -1;  // 0 or more: a picked name; -1: typed (an empty box included)
+    std::string teamText;      // the player's team as picked or typed
+    std::string playerText;    // the player's name as picked or typed
+    int playerItemIndex = -1;  // 0 or more: a name picked from the list; -1: typed (even empty)
 };
 using SetupSlots = std::array<SetupSlot, 4>;
 
@@ -19,7 +19,7 @@ using SetupSlots = std::array<SetupSlot, 4>;
 bool HasTypedName(const SetupSlots& setup);
 
 // Appends, for each typed player in index order, the line: player text "," team ",,", where
-// team is the team box's text as typed, or empty when it shows "すべて".
+// team is the team text as entered, or empty when it is "すべて".
 void AddNameSubProc(std::vector<std::string>& rosterLines, const SetupSlots& setup);
 
 // The answer "add": the current roster's lines as loaded, then the typed players.

@@ -63,10 +63,10 @@ std::string text(std::string_view bytes)
 
 std::string field(std::string_view bytes) { return Tab + text(bytes); }
 
-std::string playerLine(const engine::MatchState& state, int player)
+std::string playerLine(const engine::MatchState& state, const roster::Roster& roster, int player)
 {
     const std::string& name = state.PlayerNames[static_cast<std::size_t>(player)];
-    return text(TeamOf(state, name)) + field(name);
+    return text(TeamOf(roster, name)) + field(name);
 }
 
 std::string sheetLine(const ScoreSheet& sheet, int row)
@@ -79,19 +79,19 @@ std::string sheetLine(const ScoreSheet& sheet, int row)
 
 }  // namespace
 
-std::string TeamOf(const engine::MatchState& state, std::string_view name)
+std::string TeamOf(const roster::Roster& roster, std::string_view name)
 {
     std::string team;
-    const auto count = static_cast<std::size_t>(state.RosterCount < 0 ? 0 : state.RosterCount);
-    for (std::size_t k = 0; k < count && k < state.RosterNames.size(); ++k) {
-        if (state.RosterNames[k] == name && k < state.RosterTeams.size())
-            team = state.RosterTeams[k];
+    const auto count = static_cast<std::size_t>(roster.count < 0 ? 0 : roster.count);
+    for (std::size_t k = 0; k < count && k < roster.names.size(); ++k) {
+        if (roster.names[k] == name && k < roster.teams.size())
+            team = roster.teams[k];
     }
     return team;
 }
 
-std::string ScoreFileBytes(const engine::MatchState& state, const ScoreSheet& sheet,
-                           const SummaryTexts& summary)
+std::string ScoreFileBytes(const engine::MatchState& state, const roster::Roster& roster,
+                           const ScoreSheet& sheet, const Summary& summary)
 {
     const std::string space(texts::IdeographicSpace.cp932);
     Lines lines;
@@ -99,15 +99,15 @@ std::string ScoreFileBytes(const engine::MatchState& state, const ScoreSheet& sh
     lines.add(std::string(texts::StartTime.cp932) + field(timeText(state.MatchStartTime)));
     lines.add(std::string(texts::EndTime.cp932) + field(timeText(state.MatchEndTime)));
     lines.add({});
-    lines.add(playerLine(state, 0));
-    lines.add(playerLine(state, 1));
+    lines.add(playerLine(state, roster, 0));
+    lines.add(playerLine(state, roster, 1));
     lines.add(field(summary.gamesWonPair1));
-    lines.add(field(space + summary.game1));
-    lines.add(field(space + summary.game2));
-    lines.add(field(space + summary.game3));
+    lines.add(field(space + summary.games[0]));
+    lines.add(field(space + summary.games[1]));
+    lines.add(field(space + summary.games[2]));
     lines.add(field(summary.gamesWonPair2));
-    lines.add(playerLine(state, 2));
-    lines.add(playerLine(state, 3));
+    lines.add(playerLine(state, roster, 2));
+    lines.add(playerLine(state, roster, 3));
     for (int game = 0; game < 3; ++game) {
         lines.add({});
         for (int p = 0; p < 4; ++p)

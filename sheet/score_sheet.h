@@ -1,6 +1,6 @@
 #pragma once
 // The umpire's score sheet as text: one row per player and game, one column per rally. The
-// main window calls each write step at the moment the rules name; the grid widget only shows it.
+// main window calls each write step at the moment the rules name; the view only shows it.
 
 #include "engine/match_state.h"
 

@@ -10,7 +10,7 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/panel.h"
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 #include "text/cp932.h"
 
 #include <QFileInfo>
@@ -113,11 +113,11 @@ void RosterEditorDialog::setTabOrder()
 
 void RosterEditorDialog::load(const QString& rosterPath,
                               const std::vector<std::string>& rosterLines,
-                              const engine::MatchState& state)
+                              const roster::Roster& roster)
 {
     setWindowTitle(ui::EditRosterCaption.toString() + QFileInfo(rosterPath).fileName()
                    + ui::EditRosterCaptionEnd.toString());
-    const int current = model_->load(rosterLines, state);
+    const int current = model_->load(rosterLines, roster);
     grid_->fitNumbers();
     grid_->fitTeamColumn();
     grid_->verticalScrollBar()->setValue(0);

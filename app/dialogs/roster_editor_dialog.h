@@ -21,11 +21,9 @@ class QTableView;
 class RosterGrid;
 class RosterTableModel;
 
-namespace engine {
-struct MatchState;
-}  // namespace engine
 namespace roster {
 class RosterEditor;
+struct Roster;
 }  // namespace roster
 namespace toolkit {
 class Dialogs;
@@ -48,7 +46,7 @@ public:
     // kept, the team column is fitted to the rest), the current cell on row 1's name, and the
     // prompts in both boxes. Run the dialog after it.
     void load(const QString& rosterPath, const std::vector<std::string>& rosterLines,
-              const engine::MatchState& state);
+              const roster::Roster& roster);
 
     // What OK writes to the roster file: the heading line as loaded, then one line per row.
     std::vector<std::string> resultLines() const;

@@ -11,10 +11,10 @@ QString shown(const std::string& bytes) { return toolkit::FieldShown(bytes); }
 
 }  // namespace
 
-int RosterTableModel::load(const std::vector<std::string>& lines, const engine::MatchState& state)
+int RosterTableModel::load(const std::vector<std::string>& lines, const roster::Roster& roster)
 {
     beginResetModel();
-    const int current = editor_.Load(lines, state);
+    const int current = editor_.Load(lines, roster);
     endResetModel();
     return current;
 }

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-struct MatchState;
-}  // namespace engine
 
 class RosterTableModel final : public QAbstractTableModel {
 public:
@@ -25,7 +22,7 @@ public:
     const roster::RosterEditor& editor() const { return editor_; }
 
     // Returns the grid row to make current (0: none), as the editor's Load does.
-    int load(const std::vector<std::string>& lines, const engine::MatchState& state);
+    int load(const std::vector<std::string>& lines, const roster::Roster& roster);
 
     // Grid rows, as the editor counts them. Announced as a move, so the current cell and the
     // selection go with the row, as they do with a dragged grid row.

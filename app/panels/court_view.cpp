@@ -7,6 +7,7 @@
 #include "app/toolkit/fonts.h"
 #include "app/pictures/serve_arrows.h"
 #include "app/screen_texts.h"
+#include "sheet/court_layout.h"
 #include "text/cp932.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     setObjectName(QStringLiteral("court"));
     setGeometry(1, 1, 769, 204);
 
-    courtPicture_ = toolkit::MakePicture(this, 227, 15, pictures::Court());
+    courtPicture_ = toolkit::MakePicture(this, sheet::CourtOrigin.x, sheet::CourtOrigin.y, pictures::Court());
     serveBlock_ = toolkit::MakePicture(this, 0, 0, pictures::ServeBlock());
     serveBlock_->setObjectName(QStringLiteral("serveBlock"));
     nameLabels_[engine::LF] = makeNameLabel(this, Qt::AlignTop, "nameLabelLF");
@@ -104,11 +105,11 @@ void CourtView::clearForMatch()
     callLabel_->hide();
     changeEndsNotice_->hide();
     nextMatchButton_->hide();
-    // The name labels over the four service courts (court picture at 227, 15).
-    nameLabels_[engine::LB]->setGeometry(227 + 19, 15 + 2, 89, 40);
-    nameLabels_[engine::LF]->setGeometry(227 + 19, 15 + 98, 89, 40);
-    nameLabels_[engine::RF]->setGeometry(227 + 200, 15 + 2, 89, 40);
-    nameLabels_[engine::RB]->setGeometry(227 + 200, 15 + 98, 89, 40);
+    // The name labels over the four service courts.
+    for (const engine::Court court : {engine::LB, engine::LF, engine::RF, engine::RB}) {
+        const sheet::Rect r = sheet::NameInPanel(court);
+        nameLabels_[court]->setGeometry(r.left, r.top, r.width, r.height);
+    }
 }
 
 void CourtView::openGame()
@@ -129,11 +130,10 @@ void CourtView::showRecord(const engine::RallyRecord& record,
             nameLabels_[record.Position[p]]->setText(cp932::toScreen(names[p]));
     }
 
-    // Where the serve block stands in each service court, from the court picture's corner.
-    static constexpr QPoint serveBlockOffset[] = {{19, 71}, {19, 2}, {200, 2}, {200, 71}};
     if (record.ServerPosition < 4) {
-        const QPoint offset = serveBlockOffset[record.ServerPosition];
-        serveBlock_->move(courtPicture_->pos() + offset);
+        const sheet::Point block =
+            sheet::ServeBlockInPanel(static_cast<engine::Court>(record.ServerPosition));
+        serveBlock_->move(block.x, block.y);
         for (std::size_t court = 0; court < 4; ++court)
             serveArrows_[court]->setVisible(court == record.ServerPosition);
     }

@@ -62,15 +62,10 @@ void SummaryView::layOut(const std::array<std::string, 4>& names)
         nameLabels_[p]->setText(cp932::toScreen(names[p]));
 }
 
-void SummaryView::showGamesWon(int pair1, int pair2)
+void SummaryView::showSummary(const sheet::Summary& summary)
 {
-    gamesWonLabels_[0]->setText(QString::number(pair1));
-    gamesWonLabels_[1]->setText(QString::number(pair2));
-}
-
-void SummaryView::showResult(int game, const std::string& result)
-{
-    if (game < 0 || game > 2)
-        return;
-    resultLabels_[static_cast<std::size_t>(game)]->setText(cp932::toScreen(result));
+    gamesWonLabels_[0]->setText(cp932::toScreen(summary.gamesWonPair1));
+    gamesWonLabels_[1]->setText(cp932::toScreen(summary.gamesWonPair2));
+    for (std::size_t game = 0; game < resultLabels_.size(); ++game)
+        resultLabels_[game]->setText(cp932::toScreen(summary.games[game]));
 }

@@ -3,6 +3,7 @@
 // has won and the result of each game.
 
 #include "app/toolkit/panel.h"
+#include "sheet/summary.h"
 
 #include <array>
 #include <string>
@@ -28,8 +29,8 @@ public:
     void showTable(bool oneGameMatch);
     // Game 1's start: every cell emptied, the names written.
     void layOut(const std::array<std::string, 4>& names);
-    void showGamesWon(int pair1, int pair2);
-    void showResult(int game, const std::string& result);
+    // The games won and the results of the games ended so far.
+    void showSummary(const sheet::Summary& summary);
 
 private:
     static constexpr std::size_t CellCount = 9;

@@ -1,5 +1,5 @@
 #pragma once
-// Paths are kept in the match state as the file system spells them (UTF-8 here).
+// Paths are kept as the file system spells them (UTF-8 here).
 
 #include <QFile>
 #include <QString>

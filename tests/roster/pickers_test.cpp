@@ -1,10 +1,7 @@
-#include "roster/player_lists.h"
-#include "roster/retrieve_players.h"
-#include "roster/sample_roster.h"
-#include "roster/team_list.h"
-#include "roster/team_membership.h"
+#include "roster/pickers.h"
+#include "roster/roster_file.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +22,9 @@ const std::string PlayerB = "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x61";
 const std::string PlayerC = "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x62";
 const std::string PlayerD = "\x83\x76\x83\x8c\x81\x5b\x83\x84\x81\x5b\x82\x63";
 
-engine::MatchState Roster(const Lines& lines)
+roster::Roster Roster(const Lines& lines)
 {
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, lines);
     return state;
 }
@@ -44,7 +41,7 @@ std::array<std::string, 4> Selected(const std::array<roster::PlayerBoxFill, 4>& 
 
 TEST(Pickers, TheSampleRosterOffersBothTeamsAndPresetsPairsAbAndCd)
 {
-    const engine::MatchState state = Roster(roster::SampleRosterLines());
+    const roster::Roster state = Roster(roster::SampleRosterLines());
     EXPECT_EQ(roster::TeamList(state), (Lines{All, Team1, Team2}));
 
     const auto boxes = roster::FillPlayerBoxes(state, {All, All, All, All});
@@ -81,7 +78,7 @@ TEST(Pickers, TeamListHoldsEachNonEmptyTeamOnceAtItsFirstPlace)
 
 TEST(Pickers, PlayerListHoldsTheEntriesOfTheTeamBoxTextInRosterOrder)
 {
-    const engine::MatchState state =
+    const roster::Roster state =
         Roster({"h", "Aoki,Kita,,", "Baba,,,", "Chiba,Minami,,", "Aoki,Kita,,", "Doi," + All + ",,", ",Kita,,"});
     struct Case {
         std::string teamText;
@@ -104,7 +101,7 @@ TEST(Pickers, PlayerListHoldsTheEntriesOfTheTeamBoxTextInRosterOrder)
 
 TEST(Pickers, ATeamWhosePlayersComeLaterListsExactlyThoseInRosterOrder)
 {
-    const engine::MatchState state = Roster(roster::SampleRosterLines());
+    const roster::Roster state = Roster(roster::SampleRosterLines());
     EXPECT_EQ(roster::PlayerList(state, Team2), (Lines{PlayerC, PlayerD}));
     // The first character of a team name, as typed, is no team yet.
     EXPECT_TRUE(roster::PlayerList(state, Team2.substr(0, 2)).empty());
@@ -149,15 +146,15 @@ TEST(Pickers, DuplicateNamesStaySeparateItems)
 TEST(Pickers, OnlyEntriesBelowRosterCountBelongToAnyTeam)
 {
     // Slots past RosterCount may hold leftovers; a hand-made count past the end must not crash.
-    engine::MatchState state;
-    state.RosterNames = {"Aoki", "stale"};
-    state.RosterTeams = {"Kita", "Kita"};
-    state.RosterCount = 1;
+    roster::Roster state;
+    state.names = {"Aoki", "stale"};
+    state.teams = {"Kita", "Kita"};
+    state.count = 1;
     EXPECT_TRUE(roster::BelongsToTeam(state, 0, "Kita"));
     EXPECT_FALSE(roster::BelongsToTeam(state, 1, "Kita"));
     EXPECT_EQ(roster::PlayerList(state, All), Lines{"Aoki"});
 
-    state.RosterCount = 5;
+    state.count = 5;
     EXPECT_EQ(roster::PlayerList(state, All), (Lines{"Aoki", "stale"}));
     EXPECT_EQ(roster::TeamList(state), (Lines{All, "Kita"}));
 }

@@ -1,10 +1,8 @@
 #include "roster/roster_editor.h"
 
-#include "roster/retrieve_players.h"
-#include "roster/roster_lines.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include "fixture.h"
 
@@ -49,7 +47,7 @@ struct OpenEditor {
         return rows;
     }
 
-    engine::MatchState state;
+    roster::Roster state;
     roster::RosterEditor editor;
     int current = -1;
 };
@@ -252,20 +250,20 @@ TEST(RosterEditor, ARosterFileWithNoLinesGetsAnEmptyHeadingSoTheAddedPlayerIsNot
     const Lines written = open.editor.ResultLines();
     EXPECT_EQ(written, (Lines{"", "Aoki,Kita,,"}));
 
-    engine::MatchState reloaded;
+    roster::Roster reloaded;
     roster::RetrievePlayers(reloaded, roster::SplitLines(roster::JoinLines(written)));
-    EXPECT_EQ(reloaded.RosterCount, 1);
+    EXPECT_EQ(reloaded.count, 1);
 }
 
 TEST(RosterEditor, ACommaTypedInANameBecomesATeamWhenTheRosterIsReadAgain)
 {
     OpenEditor open({"h"});
     open.editor.AddPlayer("Aoki,Kita", "");
-    engine::MatchState reloaded;
+    roster::Roster reloaded;
     roster::RetrievePlayers(reloaded, open.editor.ResultLines());
-    ASSERT_EQ(reloaded.RosterCount, 1);
-    EXPECT_EQ(reloaded.RosterNames[0], "Aoki");
-    EXPECT_EQ(reloaded.RosterTeams[0], "Kita");
+    ASSERT_EQ(reloaded.count, 1);
+    EXPECT_EQ(reloaded.names[0], "Aoki");
+    EXPECT_EQ(reloaded.teams[0], "Kita");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "roster/typed_names.h"
 
-#include "roster/retrieve_players.h"
-#include "roster/roster_lines.h"
+#include "roster/roster_file.h"
 
-#include "engine/texts.h"
+#include "roster/roster_texts.h"
 
 #include "fixture.h"
 
@@ -90,10 +89,10 @@ TEST(TypedNames, AddingToAnEmptyFileMakesTheFirstTypedPlayerTheHeading)
     const Lines lines = roster::LinesToAdd(roster::SplitLines(roster_test::ReadFixture("empty.csv")), setup);
     EXPECT_EQ(lines, (Lines{"Eto,,,", "Fuji,,,"}));
 
-    engine::MatchState reloaded;
+    roster::Roster reloaded;
     roster::RetrievePlayers(reloaded, lines);
-    ASSERT_EQ(reloaded.RosterCount, 1);
-    EXPECT_EQ(reloaded.RosterNames[0], "Fuji");
+    ASSERT_EQ(reloaded.count, 1);
+    EXPECT_EQ(reloaded.names[0], "Fuji");
 }
 
 }  // namespace

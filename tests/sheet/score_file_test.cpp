@@ -35,12 +35,12 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
-void SetRoster(engine::MatchState& state, std::vector<std::string> names,
+void SetRoster(roster::Roster& roster, std::vector<std::string> names,
                std::vector<std::string> teams)
 {
-    state.RosterCount = static_cast<std::int32_t>(names.size());
-    state.RosterNames = std::move(names);
-    state.RosterTeams = std::move(teams);
+    roster.count = static_cast<std::int32_t>(names.size());
+    roster.names = std::move(names);
+    roster.teams = std::move(teams);
 }
 
 // CP932 bytes of the names and teams of the fixtures.
@@ -66,7 +66,7 @@ TEST(ScoreFile, MatchWonTwoGamesToNoneMatchesTheHandWrittenFile)
     // Player 0 is listed twice (the later team is written); player 3 was typed, so his line
     // starts with a TAB; game 3's rows are written as 62 empty fields, names included.
     SheetMatch m({{Yamada, Suzuki, Sato, Tanaka}, 0, 2});
-    SetRoster(m.state, {Yamada, Suzuki, Yamada, Sato}, {OldTeam, North, South, East});
+    SetRoster(m.roster, {Yamada, Suzuki, Yamada, Sato}, {OldTeam, North, South, East});
     m.clock = {2024, 3, 5, 9, 31, 0};
     m.Play(WorkedExample);
     m.StartNextGame();
@@ -74,7 +74,7 @@ TEST(ScoreFile, MatchWonTwoGamesToNoneMatchesTheHandWrittenFile)
     m.Play("L" + Repeat('R', 21));
     ASSERT_TRUE(m.judgement.matchOver);
 
-    EXPECT_EQ(sheet::ScoreFileBytes(m.state, m.sheet, m.summary),
+    EXPECT_EQ(sheet::ScoreFileBytes(m.state, m.roster, m.sheet, m.summary),
               ReadFixture("two_games_to_none.txt"));
 }
 
@@ -82,12 +82,12 @@ TEST(ScoreFile, OneGameMatchMatchesTheHandWrittenFile)
 {
     // The ends change at 11; game 2 and 3 lines are empty apart from their TABs.
     SheetMatch m({{Kobayashi, Kato, KatoJiro, Yoshida}, 3, 1, true, {2023, 11, 23, 14, 0, 0}});
-    SetRoster(m.state, {Kobayashi, Kato, KatoJiro, Yoshida}, {Team1, Team1, Club, Team2});
+    SetRoster(m.roster, {Kobayashi, Kato, KatoJiro, Yoshida}, {Team1, Team1, Club, Team2});
     m.clock = {2023, 11, 23, 14, 25, 0};
     m.Play("L" + Repeat('R', 11) + Repeat('L', 10));
     ASSERT_TRUE(m.judgement.matchOver);
 
-    EXPECT_EQ(sheet::ScoreFileBytes(m.state, m.sheet, m.summary),
+    EXPECT_EQ(sheet::ScoreFileBytes(m.state, m.roster, m.sheet, m.summary),
               ReadFixture("one_game_match.txt"));
 }
 
@@ -99,7 +99,7 @@ TEST(ScoreFile, TotalsOfAThirtyTwentyNineGameAreNotWritten)
     ASSERT_EQ(m.sheet.Cell(63, 0) + m.sheet.Cell(63, 1), "30");
 
     const std::vector<std::string> lines =
-        Split(sheet::ScoreFileBytes(m.state, m.sheet, m.summary), "\r\n");
+        Split(sheet::ScoreFileBytes(m.state, m.roster, m.sheet, m.summary), "\r\n");
     ASSERT_EQ(lines.size(), 29u);  // 28 lines, each ended by CR LF
     EXPECT_EQ(lines.back(), "");
     for (int row = 0; row < 4; ++row) {
@@ -118,11 +118,11 @@ TEST(ScoreFile, SeparatorsInANameOrTeamFromTheRosterAreWrittenAsBlanks)
     const std::string tabbed = "Ann\tLee";
     const std::string broken = "Bo\rb\nby";
     SheetMatch m({{tabbed, broken, "C", "D"}, 0, 2});
-    SetRoster(m.state, {tabbed, broken, "C"}, {"T\t1", "T\r\n2", Yamada + "\t"});
+    SetRoster(m.roster, {tabbed, broken, "C"}, {"T\t1", "T\r\n2", Yamada + "\t"});
     m.Play("LLR");
 
     const std::vector<std::string> lines =
-        Split(sheet::ScoreFileBytes(m.state, m.sheet, m.summary), "\r\n");
+        Split(sheet::ScoreFileBytes(m.state, m.roster, m.sheet, m.summary), "\r\n");
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[4], "T 1\tAnn Lee");
     EXPECT_EQ(lines[5], "T  2\tBo b by");
@@ -142,20 +142,20 @@ TEST(ScoreFile, TeamLookupTakesTheLastExactMatchWithinTheRoster)
         std::string name;
         std::string team;
     };
-    engine::MatchState state;
-    SetRoster(state, {"abc", "Kim", "abc", "Lee", "Ann"}, {"T1", "T2", "T3", "", "T5"});
-    state.RosterCount = 4;  // entries past the count are left-overs of a longer roster
+    roster::Roster roster;
+    SetRoster(roster, {"abc", "Kim", "abc", "Lee", "Ann"}, {"T1", "T2", "T3", "", "T5"});
+    roster.count = 4;  // entries past the count are left-overs of a longer roster
     const Case cases[] = {
         {"listed twice", "abc", "T3"},
         {"byte for byte: case counts", "ABC", ""},
         {"no prefix match", "Ki", ""},
         {"not in the roster (typed)", "Zed", ""},
         {"listed with an empty team", "Lee", ""},
-        {"beyond RosterCount", "Ann", ""},
+        {"beyond the count", "Ann", ""},
         {"an empty name", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sheet::TeamOf(state, c.name), c.team) << c.why;
+        EXPECT_EQ(sheet::TeamOf(roster, c.name), c.team) << c.why;
 }
 
 }  // namespace

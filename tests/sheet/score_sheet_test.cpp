@@ -101,7 +101,7 @@ TEST(ScoreSheet, WorkedExampleEndsWithEachPairsTotalTwoColumnsAfterTheLastRally)
     ExpectRow(m.sheet, 1, {{0, "N1"}, {6, "2"}, {7, "3"}});
     ExpectRow(m.sheet, 2, {{0, "N2"}, {1, "R"}, {2, "0"}, {8, "3"}, {28, "3"}});
     ExpectRow(m.sheet, 3, {{0, "N3"}, {4, "1"}, {5, "2"}});
-    EXPECT_EQ(m.summary.game1, "21 -  3");
+    EXPECT_EQ(m.summary.games[0], "21 -  3");
 }
 
 TEST(ScoreSheet, APairThatNeverScoresGetsTheLoveOfColumnTwoAsItsTotal)
@@ -219,7 +219,7 @@ TEST(ScoreSheet, LaterGamesAreMarkedInTheirOwnBlocks)
 
     m.Play(Repeat('L', 21));  // pair 2, now at the left end, wins game 2 21-0
     ASSERT_TRUE(m.judgement.nextGame);
-    EXPECT_EQ(m.summary.game2, " 0 - 21");
+    EXPECT_EQ(m.summary.games[1], " 0 - 21");
     m.StartNextGame();  // pair 2 serves; it started game 2 with player 2 receiving
 
     ExpectRow(m.sheet, 10, {{0, "N0"}, {1, "R"}, {2, "0"}});

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a match through the engine and writes the sheet at the moments the main window does:
 // the rally cell after every rally, undo and end change, the marks at each game's start, the
-// totals and the summary texts at each game's end.
+// totals and the summary at each game's end.
 
 #include "engine/game_start.h"
 #include "engine/judging.h"
@@ -11,6 +11,7 @@
 #include "sheet/score_file.h"
 #include "sheet/score_sheet.h"
 #include "sheet/sheet_geometry.h"
+#include "sheet/summary.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ struct Toss {
 class SheetMatch {
 public:
     engine::MatchState state;
+    roster::Roster roster;  // the roster the players were picked from
     sheet::ScoreSheet sheet;
-    sheet::SummaryTexts summary;
+    sheet::Summary summary;
     engine::LocalDateTime clock;  // the time JudgeStatus takes at a game's end
     int scroll = 0;
     int scrollMaximum =
@@ -115,11 +117,7 @@ public:
         totals = sheet.WriteGameTotals(judgement.endedGame, judgement.lastRally);
         // Only the winner's walk can stop at the last rally's column.
         EXPECT_EQ(totals.winner, judgement.creditedPair);
-        summary.gamesWonPair1 = std::to_string(state.GamesWonPair1);
-        summary.gamesWonPair2 = std::to_string(state.GamesWonPair2);
-        std::string* const results[] = {&summary.game1, &summary.game2, &summary.game3};
-        *results[judgement.endedGame] =
-            sheet::GameResultText(sheet, judgement.endedGame, judgement.lastRally);
+        summary = sheet::AfterGameEnd(summary, state, sheet, judgement.endedGame);
     }
 
     // "ラブオールプレイ" for game 2 or 3 with the proposed server and receiver.

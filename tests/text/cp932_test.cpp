@@ -1,8 +1,11 @@
 #include "text/cp932.h"
 
+#include "roster/roster_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +16,9 @@ QString u(const char8_t* text)
 
 TEST(Cp932, EverySystemTextHasTheBytesTheLogicUses)
 {
-    for (const texts::Literal* text : texts::All) {
+    std::vector<const texts::Literal*> all(texts::All.begin(), texts::All.end());
+    all.insert(all.end(), texts::RosterAll.begin(), texts::RosterAll.end());
+    for (const texts::Literal* text : all) {
         const QString screen = cp932::toScreen(*text);
         SCOPED_TRACE(screen.toStdString());
         EXPECT_EQ(cp932::encode(screen), std::string(text->cp932));

@@ -5,9 +5,8 @@
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/toolkit/fonts.h"
 #include "text/cp932.h"
-#include "engine/match_state.h"
-#include "roster/retrieve_players.h"
 #include "roster/roster_editor.h"
+#include "roster/roster_file.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/typing.h"
@@ -81,7 +80,7 @@ public:
     // As the menu opens it: on the roster lines and the entries parsed from them.
     void Open(const Lines& lines, const QString& path = QStringLiteral("/rosters/sample.csv"))
     {
-        engine::MatchState state;
+        roster::Roster state;
         roster::RetrievePlayers(state, lines);
         form->load(path, lines, state);
         form->show();

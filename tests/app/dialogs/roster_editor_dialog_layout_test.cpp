@@ -3,7 +3,7 @@
 #include "roster_editor_dialog_harness.h"
 
 #include "app/toolkit/panel.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -130,7 +130,7 @@ TEST_F(EditorLayout, OkAcceptsAndCancelEscapeAndTheCloseBoxReject)
         {"Esc", [](RosterEditorDialog& f) { QTest::keyClick(f.grid(), Qt::Key_Escape); }, QDialog::Rejected},
         {"close box", [](RosterEditorDialog& f) { f.close(); }, QDialog::Rejected},
     };
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, roster::SampleRosterLines());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

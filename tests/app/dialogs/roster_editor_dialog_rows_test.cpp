@@ -2,7 +2,7 @@
 
 #include "roster_editor_dialog_harness.h"
 
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 namespace rostereditortest {
 namespace {
@@ -265,7 +265,7 @@ TEST_F(EditorRows, OkWithoutChangesGivesTheHeadingAsItWasAndEveryPlayerLineInThe
     const std::string heading = Heading + ",memo";
     const Lines lines{heading, Sjis(u8"プレーヤーＡ,チーム１,spare,more"), "NoComma",
                       Sjis(u8"プレーヤーＢ,チーム１"), "", ""};
-    engine::MatchState state;
+    roster::Roster state;
     roster::RetrievePlayers(state, lines);
     form->load(QStringLiteral("club.csv"), lines, state);
     dialogs.AnswerDialog([](QDialog& dialog) {

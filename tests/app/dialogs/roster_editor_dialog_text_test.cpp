@@ -4,7 +4,7 @@
 #include "roster_editor_dialog_harness.h"
 
 #include "app/toolkit/beep.h"
-#include "roster/sample_roster.h"
+#include "roster/roster_file.h"
 
 #include <QClipboard>
 

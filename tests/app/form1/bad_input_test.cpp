@@ -161,7 +161,7 @@ protected:
     // every name, and the first four entries are pre-set.
     void ExpectPickersFrom(const RosterCase& c)
     {
-        EXPECT_EQ(State().RosterCount, static_cast<int>(c.names.size()));
+        EXPECT_EQ(form->Roster().count, static_cast<int>(c.names.size()));
         std::vector<std::string> teams{Sjis(u8"すべて")};
         teams.insert(teams.end(), c.teams.begin(), c.teams.end());
         toolkit::ComboBox* const teamBoxes[] = {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)};
@@ -228,8 +228,8 @@ TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
     PointSettingsAt("folder.csv");
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
-    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->Roster().count, 4);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
     EXPECT_TRUE(QFileInfo(PathInFolder("folder.csv")).isDir());
     EXPECT_TRUE(QDir(PathInFolder("folder.csv")).isEmpty());
@@ -237,7 +237,7 @@ TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
 
 TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARoster)
 {
-    ASSERT_EQ(State().RosterCount, 4);
+    ASSERT_EQ(form->Roster().count, 4);
     ASSERT_TRUE(QFile::remove(PathInFolder("players.csv")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("players.csv")));
     form->playerEntry()->tossButton()->click();
@@ -269,9 +269,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EXPECT_EQ(error.icon, toolkit::Icon::Error);
     EXPECT_EQ(error.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));
     // The path is kept: the file is there, only not readable now.
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(path).toStdString());
     EXPECT_FALSE(form->MenuE1->isEnabled());
-    EXPECT_EQ(State().RosterCount, 0);
+    EXPECT_EQ(form->Roster().count, 0);
     for (toolkit::ComboBox* box : {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)}) {
         EXPECT_EQ(box->Text(), "");
         EXPECT_EQ(box->ItemIndex(), -1);
@@ -300,7 +300,7 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
         question.noButton()->click();
     });
     form->gameSetup()->abandonButton()->click();
-    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->Roster().count, 4);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
     EXPECT_TRUE(form->MenuE1->isEnabled());
     EXPECT_EQ(ReadFile("players.csv"), bytes);
@@ -381,8 +381,8 @@ TEST_F(UnusableRoster, AFifoWhereTheSampleRosterGoesIsReportedAtTheFirstStartAnd
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     ExpectCannotOpen(dialogs.AskedSoFar()[0], sample);
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(sample).toStdString());
-    EXPECT_EQ(State().RosterCount, 0);
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(sample).toStdString());
+    EXPECT_EQ(form->Roster().count, 0);
     EXPECT_FALSE(form->MenuE1->isEnabled());
     EXPECT_EQ(What(sample), "a FIFO");
 }
@@ -394,7 +394,7 @@ TEST_F(UnusableRoster, ARosterOfExactlyTheCapIsRead)
     ASSERT_EQ(What(PathInFolder("players.csv")), "a file of " + std::to_string(RosterCap) + " bytes");
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_EQ(State().RosterCount, 1);
+    EXPECT_EQ(form->Roster().count, 1);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
     EXPECT_TRUE(form->MenuE1->isEnabled());
 }
@@ -586,7 +586,7 @@ protected:
         WriteFile("sukoran.ini", bytes);
         Start();
         EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
-        atClose = State();
+        atClose = {State(), form->RosterPath(), form->ScoreFolder(), form->Paths().exeDir};
         dialogs.AnswerBox(toolkit::Button::Ok);
         ASSERT_TRUE(form->close());
         ASSERT_EQ(dialogs.AskedSoFar().size(), 1u) << toolkit::testing::Describe(dialogs.AskedSoFar().back());
@@ -598,17 +598,17 @@ protected:
     void ExpectValues(std::int32_t elevenPoint, std::int32_t interGame, std::int32_t beforeFinal,
                       const std::string& scoreSaveDirectory)
     {
-        EXPECT_EQ(atClose.IntervalElevenPoint, elevenPoint);
-        EXPECT_EQ(atClose.IntervalInterGame, interGame);
-        EXPECT_EQ(atClose.IntervalBeforeFinal, beforeFinal);
+        EXPECT_EQ(atClose.state.IntervalElevenPoint, elevenPoint);
+        EXPECT_EQ(atClose.state.IntervalInterGame, interGame);
+        EXPECT_EQ(atClose.state.IntervalBeforeFinal, beforeFinal);
         EXPECT_TRUE(atClose.ScoreSaveDirectory
-                    == (scoreSaveDirectory.empty() ? State().ExeDir : scoreSaveDirectory));
+                    == (scoreSaveDirectory.empty() ? form->Paths().exeDir : scoreSaveDirectory));
         // What was written reads back as what the program held.
         EXPECT_EQ(State().IntervalElevenPoint, elevenPoint);
         EXPECT_EQ(State().IntervalInterGame, interGame);
         EXPECT_EQ(State().IntervalBeforeFinal, beforeFinal);
-        EXPECT_TRUE(State().ScoreSaveDirectory == atClose.ScoreSaveDirectory);
-        EXPECT_EQ(State().PlayersListPath, atClose.PlayersListPath);
+        EXPECT_TRUE(form->ScoreFolder() == atClose.ScoreSaveDirectory);
+        EXPECT_EQ(form->RosterPath(), atClose.PlayersListPath);
     }
 
     // None of these files names an existing roster: the sample becomes current and is stored.
@@ -619,7 +619,14 @@ protected:
         EXPECT_EQ(atClose.PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     }
 
-    engine::MatchState atClose;
+    // What the program held when it was closed.
+    struct Held {
+        engine::MatchState state;
+        std::string PlayersListPath;
+        std::string ScoreSaveDirectory;
+        std::string ExeDir;
+    };
+    Held atClose;
     std::string saved;
 };
 
@@ -674,7 +681,7 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
     EXPECT_EQ(State().IntervalElevenPoint, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
 
     State().IntervalElevenPoint = 30;

@@ -165,7 +165,7 @@ protected:
 
     void ExpectRosterOfFourPlayers()
     {
-        EXPECT_EQ(State().RosterCount, 4);
+        EXPECT_EQ(form->Roster().count, 4);
         EXPECT_EQ(form->playerEntry()->playerBox(0)->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
         EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
         EXPECT_TRUE(form->MenuE1->isEnabled());
@@ -219,7 +219,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 {
     const std::string club = Sjis(u8"氏名,チーム,予備,予備\r\n古い,,,\r\n");
     WriteFile("files/club.csv", club);
-    const std::string current = State().PlayersListPath;
+    const std::string current = form->RosterPath();
     TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
@@ -232,7 +232,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 
     ExpectOneCannotCreate(from, PathInFolder("files/club.csv"));
     ExpectUnchanged("files/club.csv", club);
-    EXPECT_EQ(State().PlayersListPath, current);
+    EXPECT_EQ(form->RosterPath(), current);
     // The fresh match followed, with the roster that was current.
     EXPECT_TRUE(form->playerEntry()->isVisible());
     EXPECT_FALSE(form->gameSetup()->isVisible());
@@ -300,7 +300,7 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));  // pair 1 again, from the other end
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
-    const std::string scoreFolder = State().ScoreSaveDirectory;
+    const std::string scoreFolder = form->ScoreFolder();
     Break("files/sheet.txt");
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
@@ -309,14 +309,14 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
 
     ExpectOneCannotCreate(from, PathInFolder("files/sheet.txt"));
     ExpectUnchanged("files/sheet.txt", older);
-    EXPECT_EQ(State().ScoreSaveDirectory, scoreFolder);
+    EXPECT_EQ(form->ScoreFolder(), scoreFolder);
     EXPECT_TRUE(form->MenuSave->isEnabled());
 
     Repair();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
     form->MenuSave->trigger();
     EXPECT_EQ(ReadFile("files/sheet.txt").substr(0, 5), Sjis(u8"期日") + "\t");
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("files/")).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("files/")).toStdString());
 }
 
 TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWithoutARoster)

@@ -174,8 +174,8 @@ protected:
     // is empty. `path` is the roster path kept (empty: none).
     void ExpectEmptyPickers(const std::string& path)
     {
-        EXPECT_EQ(State().PlayersListPath, path);
-        EXPECT_EQ(State().RosterCount, 0);
+        EXPECT_EQ(form->RosterPath(), path);
+        EXPECT_EQ(form->Roster().count, 0);
         EXPECT_FALSE(form->MenuE1->isEnabled());
         for (toolkit::ComboBox* box : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)})
             EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});

@@ -22,7 +22,7 @@ TEST_F(Roster, TheFirstStartWritesTheSampleRosterAndPresetsItsFourPlayers)
     EXPECT_EQ(ReadFile("sample.csv"),
               Sjis(u8"選手名,チーム名,予備,予備\r\nプレーヤーＡ,チーム１,,\r\nプレーヤーＢ,チーム１,,\r\n"
                    u8"プレーヤーＣ,チーム２,,\r\nプレーヤーＤ,チーム２,,\r\n"));
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_TRUE(form->MenuE1->isEnabled());
     const std::vector<std::string> teams{Sjis(u8"すべて"), Sjis(u8"チーム１"), Sjis(u8"チーム２")};
     for (toolkit::ComboBox* team : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)}) {
@@ -114,8 +114,8 @@ TEST_F(Roster, ATypedNameOfAMissingFileLeavesTheMatchWithoutARoster)
 {
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("nothing.csv"), 0});
     form->MenuS1->trigger();
-    EXPECT_EQ(State().PlayersListPath, "");
-    EXPECT_EQ(State().RosterCount, 0);
+    EXPECT_EQ(form->RosterPath(), "");
+    EXPECT_EQ(form->Roster().count, 0);
     EXPECT_FALSE(form->MenuE1->isEnabled());
     EXPECT_EQ(form->playerEntry()->teamBox(0)->Items(), std::vector<std::string>{Sjis(u8"すべて")});
     EXPECT_TRUE(form->playerEntry()->playerBox(0)->Items().empty());
@@ -133,7 +133,7 @@ TEST_F(Roster, ARosterThatCannotBeReadIsReportedAndNotEdited)
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("folder.csv"), 0});
     form->MenuS1->trigger();
     // A folder is no roster file: the match goes on without one.
-    EXPECT_EQ(State().PlayersListPath, "");
+    EXPECT_EQ(form->RosterPath(), "");
     EXPECT_FALSE(form->MenuE1->isEnabled());
 }
 
@@ -160,7 +160,7 @@ TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
     EXPECT_TRUE(form->playerEntry()->isVisible());
     EXPECT_FALSE(form->gameSetup()->isVisible());
     EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
-    EXPECT_EQ(State().RosterCount, 5);
+    EXPECT_EQ(form->Roster().count, 5);
 }
 
 TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
@@ -174,7 +174,7 @@ TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
     form->MenuE1->trigger();
     EXPECT_EQ(ReadFile("players.csv"), before);
     EXPECT_TRUE(form->gameSetup()->isVisible());
-    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->Roster().count, 4);
 }
 
 TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
@@ -202,7 +202,7 @@ TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("players.csv") + Screen(u8" を作成できません"));
     EXPECT_TRUE(form->gameSetup()->isVisible());
-    EXPECT_EQ(State().RosterCount, 4);
+    EXPECT_EQ(form->Roster().count, 4);
     EXPECT_TRUE(QFileInfo(PathInFolder("players.csv")).isDir());
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -68,6 +69,27 @@ TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("txt"));
     EXPECT_TRUE(asked.confirmOverwrite);
     EXPECT_EQ(asked.fileName, QStringLiteral("20231123_1400.txt"));
+}
+
+TEST_F(ScoreFile, TheSummaryIsWrittenFromTheMatchNotReadBackFromTheScreen)
+{
+    // What the summary table happens to show when the file is saved must not reach the file.
+    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
+                   u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
+    form->playerEntry()->oneGameMatchBox()->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
+    form->playerEntry()->tossButton()->click();
+    PickItem(form->gameSetup()->serverBox(), 3);
+    PickItem(form->gameSetup()->receiverBox(), 1);
+    form->gameSetup()->loveAllPlayButton()->click();
+    clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
+    Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
+    for (QLabel* shown : {form->summaryView()->gamesWonLabel(0), form->summaryView()->resultLabel(0), form->summaryView()->resultLabel(1), form->summaryView()->resultLabel(2), form->summaryView()->gamesWonLabel(1)})
+        shown->setText(QStringLiteral("9"));
+
+    Save("one.txt");
+    EXPECT_EQ(ReadFile("one.txt"), Fixture("sheet/one_game_match.txt"));
 }
 
 TEST_F(ScoreFile, ATwoGamesToNoneMatchWithATypedPlayerIsSavedAsWrittenByHand)
@@ -147,7 +169,7 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
 
     Save("sheets/first.txt");
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(PathInFolder("sheets/")).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("sheets/")).toStdString());
     Save("second.txt");
     EXPECT_EQ(QDir(dialogs.AskedSoFar().back().file.folder), QDir(PathInFolder("sheets")));
     EXPECT_EQ(ReadFile("sheets/first.txt"), ReadFile("second.txt"));
@@ -155,7 +177,7 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
     // Cancelled: nothing written, the folder kept.
     dialogs.AnswerSave(std::nullopt);
     form->MenuSave->trigger();
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
 }
 
 TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
@@ -165,13 +187,13 @@ TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
-    const std::string before = State().ScoreSaveDirectory;
+    const std::string before = form->ScoreFolder();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->MenuSave->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.txt") + Screen(u8" を作成できません"));
-    EXPECT_EQ(State().ScoreSaveDirectory, before);
+    EXPECT_EQ(form->ScoreFolder(), before);
     EXPECT_TRUE(QFileInfo(PathInFolder("taken.txt")).isDir());
 }
 

@@ -32,15 +32,15 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
     const std::string folderPath = QFile::encodeName(folder.path()).toStdString() + "/";
-    EXPECT_EQ(State().ExeDir, folderPath);
-    EXPECT_EQ(State().ScoreSaveDirectory, folderPath);
-    EXPECT_EQ(State().IniFilePath, folderPath + "sukoran.ini");
-    EXPECT_EQ(State().HelpFilePath, folderPath + "sukoran.hlp");
+    EXPECT_EQ(form->Paths().exeDir, folderPath);
+    EXPECT_EQ(form->ScoreFolder(), folderPath);
+    EXPECT_EQ(form->Paths().settingsFile, folderPath + "sukoran.ini");
+    EXPECT_EQ(form->Paths().helpFile, folderPath + "sukoran.hlp");
     EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
 
     State().IntervalElevenPoint = 45;
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
-    const std::string expected = "[Option]\r\nPlayersList=" + State().PlayersListPath
+    const std::string expected = "[Option]\r\nPlayersList=" + form->RosterPath()
         + "\r\nScoreSaveDirectory=" + folderPath
         + "\r\n[Interval]\r\nElevenPoint=45\r\nInterGame=120\r\nBeforeFinal=120\r\n";
     EXPECT_EQ(ReadFile("sukoran.ini"), expected);
@@ -131,8 +131,8 @@ TEST_F(Settings, AProgramFolderThatCannotBeWrittenKeepsItsFilesInTheConfiguratio
     programName = QStringLiteral("installed/bin/sukoran");  // a folder that does not exist
     Start();
     EXPECT_EQ(ReadFile("config/sukoran/sample.csv").substr(0, 6), Sjis(u8"選手名"));
-    EXPECT_EQ(State().ScoreSaveDirectory, QFile::encodeName(QDir::homePath() + QLatin1Char('/')).toStdString());
-    EXPECT_EQ(State().ExeDir, QFile::encodeName(PathInFolder("installed/bin/")).toStdString());
+    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(QDir::homePath() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(form->Paths().exeDir, QFile::encodeName(PathInFolder("installed/bin/")).toStdString());
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     EXPECT_NE(ReadFile("config/sukoran/sukoran.ini").find("[Interval]"), std::string::npos);
 }

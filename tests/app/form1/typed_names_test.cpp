@@ -101,7 +101,7 @@ TEST_F(TypedNames, ANewRosterHoldsTheHeadingAndTheTypedPlayersAndBecomesCurrent)
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
     EXPECT_EQ(ReadFile("club.csv"), Sjis(u8"氏名,チーム,予備,予備\r\nKim,,,\r\n"));
     EXPECT_EQ(ReadFile("sample.csv"), sample);
-    EXPECT_EQ(State().PlayersListPath, QFile::encodeName(PathInFolder("club.csv")).toStdString());
+    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("club.csv")).toStdString());
 
     form->court()->nextMatchButton()->click();  // the next match offers only the new roster's players
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "Kim");
@@ -112,11 +112,11 @@ TEST_F(TypedNames, ANewRosterWithTheSaveCancelledChangesNothing)
 {
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    const std::string path = State().PlayersListPath;
+    const std::string path = form->RosterPath();
     AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::newRosterButton); });
     dialogs.AnswerSave(std::nullopt);
     Play("R");
-    EXPECT_EQ(State().PlayersListPath, path);
+    EXPECT_EQ(form->RosterPath(), path);
     EXPECT_EQ(ReadFile("sample.csv"), sample);
 }
 
@@ -172,11 +172,11 @@ TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
-    const std::string path = State().PlayersListPath;
+    const std::string path = form->RosterPath();
     Play("R");
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.csv") + Screen(u8" を作成できません"));
-    EXPECT_EQ(State().PlayersListPath, path);
+    EXPECT_EQ(form->RosterPath(), path);
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 }
 

@@ -425,10 +425,10 @@ private:
         const engine::MatchState& s = form_->State();
         // A roster that is gone is replaced by the sample roster at the next start.
         const bool rosterKept =
-            !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
+            !form_->RosterPath().empty() && QFileInfo(toolkit::toPath(form_->RosterPath())).isFile();
         const Kept expected{
-            rosterKept ? s.PlayersListPath : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
-            s.ScoreSaveDirectory, s.IntervalElevenPoint, s.IntervalInterGame,
+            rosterKept ? form_->RosterPath() : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
+            form_->ScoreFolder(), s.IntervalElevenPoint, s.IntervalInterGame,
             s.IntervalBeforeFinal};
         if (dice_.Percent(50))
             form_->MenuX1->trigger();
@@ -441,7 +441,7 @@ private:
         Open();
         reopened_ = true;
         const engine::MatchState& again = form_->State();
-        const Kept read{again.PlayersListPath, again.ScoreSaveDirectory, again.IntervalElevenPoint,
+        const Kept read{form_->RosterPath(), form_->ScoreFolder(), again.IntervalElevenPoint,
                         again.IntervalInterGame, again.IntervalBeforeFinal};
         EXPECT_EQ(read.roster, expected.roster) << "the roster after a new start";
         EXPECT_EQ(read.scoreFolder, expected.scoreFolder) << "the score folder after a new start";

@@ -233,7 +233,7 @@ void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
     rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
     rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
     const bool rosterFile =
-        !s.PlayersListPath.empty() && QFileInfo(toolkit::toPath(s.PlayersListPath)).isFile();
+        !f.RosterPath().empty() && QFileInfo(toolkit::toPath(f.RosterPath())).isFile();
     rules.Expect(f.MenuE1->isEnabled() == rosterFile,
                  "MenuE1 does not follow whether the roster file exists");
     rules.Expect(!f.Timer1->isActive(), "Timer1 runs");

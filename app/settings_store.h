@@ -1,0 +1,82 @@
+#pragma once
+// The program's own files and the settings file: where they are, the values read at start-up
+// and written back at close, and the sample roster written at the first start.
+
+#include "app/program_paths.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace toolkit {
+class Dialogs;
+}  // namespace toolkit
+
+class SettingsStore {
+public:
+    // Interval lengths in seconds; the match holds them while the program runs.
+    struct Intervals {
+        std::int32_t elevenPoint = 0;
+        std::int32_t interGame = 0;
+        std::int32_t beforeFinal = 0;
+    };
+
+    // `configHome`: where the settings and the sample roster go when the program's own folder
+    // cannot be written (an installed program); empty when no such folder is known.
+    SettingsStore(toolkit::Dialogs& dialogs, QString exePath, QString configHome);
+
+    // Start-up: works out the paths and reads the settings file, reporting one that is there but
+    // cannot be read (the defaults stand in for it). Returns the interval lengths read.
+    Intervals load();
+
+    // Whether `path` names something to read as the roster: anything there but a folder. What
+    // is no regular file is then refused by the read and reported.
+    static bool isRosterFile(const std::string& path);
+
+    // Makes "sample.csv" in the files' folder the current roster, writing the sample roster
+    // there unless a roster is already there (one the umpire may have edited since).
+    void writeSampleRoster();
+
+    // The values this run changed are written into the file as it is now, `now` being the
+    // interval lengths as the match holds them. `report`: whether a file that cannot be read or
+    // written is told to the umpire.
+    void write(bool report, const Intervals& now);
+
+    // The settings file holds paths in Shift-JIS: one it cannot spell is forgotten at close,
+    // which the umpire is told at once.
+    void warnIfNotRemembered(const QString& path) const;
+
+    const ProgramPaths& paths() const { return paths_; }
+    // The folder of the settings file and the sample roster, with a trailing separator.
+    const QString& filesDir() const { return filesDir_; }
+    // False when no folder could take the settings: nothing is then written at close.
+    bool savesSettings() const { return savesSettings_; }
+
+    // The current roster file, empty for none (UTF-8 path).
+    const std::string& rosterPath() const { return rosterPath_; }
+    void setRosterPath(std::string path) { rosterPath_ = std::move(path); }
+    // The folder offered for score sheets, with a trailing separator.
+    const std::string& scoreFolder() const { return scoreFolder_; }
+    void setScoreFolder(std::string folder) { scoreFolder_ = std::move(folder); }
+
+private:
+    // The five values the settings file keeps, as this run holds them.
+    struct Values {
+        std::string playersList;
+        std::string scoreSaveDirectory;
+        Intervals intervals;
+    };
+    Values current(const Intervals& intervals) const;
+
+    toolkit::Dialogs& dialogs_;
+    QString exePath_;
+    QString configHome_;
+    ProgramPaths paths_;
+    QString filesDir_;
+    bool savesSettings_ = true;
+    std::string rosterPath_;
+    std::string scoreFolder_;
+    // What this run started from: only values that differ from it at close are its own changes.
+    Values atStart_;
+};

@@ -56,7 +56,6 @@ TForm1::TForm1(Environment environment, QWidget* parent)
 
     connect(entry_, &PlayerEntryPanel::oneGameMatchToggled, this, &TForm1::CbOneGameMatchClick);
     connect(entry_, &PlayerEntryPanel::tossClicked, this, &TForm1::BtnTossClick);
-    connect(entry_, &PlayerEntryPanel::teamPicked, this, &TForm1::teamChanged);
     connect(setup_, &GameSetupPanel::swapEndsClicked, this, &TForm1::BtnRightLeftClick);
     connect(setup_, &GameSetupPanel::serverPicked, this, &TForm1::ComBoServerChange);
     connect(setup_, &GameSetupPanel::receiverPicked, this, &TForm1::ComBoReceiverChange);

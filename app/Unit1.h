@@ -111,8 +111,6 @@ public:
 
     // The roster and the pickers
     void MakeSampleCsv();
-    void SetClubs();
-    void SetNames(int k);
     void MenuS1Click();
     void MenuE1Click();
 
@@ -155,12 +153,8 @@ private:
 
     void applyGameEnd(const engine::Judgement& judgement);
     engine::LocalDateTime now() const;
-    const std::array<toolkit::ComboBox*, 4>& teamBoxes() const;
-    const std::array<toolkit::ComboBox*, 4>& playerBoxes() const;
     void loadRoster();
     QString proposedScoreFileName() const;
-    roster::SetupSlots setupSlots() const;
-    void teamChanged(int player);
 
     Environment environment_;
     SettingsStore settings_;

@@ -8,7 +8,7 @@
 #include "app/toolkit/path_text.h"
 #include "app/screen_texts.h"
 #include "text/cp932.h"
-#include "app/toolkit/combo_box.h"
+#include "app/panels/player_entry_panel.h"
 #include "app/toolkit/dialogs.h"
 #include "roster/typed_names.h"
 
@@ -16,19 +16,9 @@
 using toolkit::fromPath;
 using toolkit::toPath;
 
-roster::SetupSlots TForm1::setupSlots() const
-{
-    roster::SetupSlots setup;
-    const auto teams = teamBoxes();
-    const auto players = playerBoxes();
-    for (std::size_t p = 0; p < 4; ++p)
-        setup[p] = {teams[p]->Text(), players[p]->Text(), players[p]->ItemIndex()};
-    return setup;
-}
-
 void TForm1::AddNameOrNot()
 {
-    const roster::SetupSlots setup = setupSlots();
+    const roster::SetupSlots setup = entry_->setupSlots();
     if (!roster::HasTypedName(setup))
         return;
     rosterFiles_.addTypedNames(setup, *saveNamesDialog);

@@ -7,6 +7,7 @@
 #include "app/screen_texts.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/vertical_label.h"
+#include "roster/pickers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
 
     for (int p = 0; p < 4; ++p)
         connect(teamBoxes_[static_cast<std::size_t>(p)], &toolkit::ComboBox::changed, this,
-                [this, p] { emit teamPicked(p); });
+                [this, p] { teamPicked(p); });
     connect(tossButton_, &QPushButton::clicked, this, &PlayerEntryPanel::tossClicked);
     connect(oneGameMatchBox_, &QCheckBox::toggled, this, &PlayerEntryPanel::oneGameMatchToggled);
 }
@@ -123,4 +124,51 @@ std::array<std::string, 4> PlayerEntryPanel::playerNames() const
 {
     return {playerBoxes_[0]->Text(), playerBoxes_[1]->Text(), playerBoxes_[2]->Text(),
             playerBoxes_[3]->Text()};
+}
+
+roster::SetupSlots PlayerEntryPanel::setupSlots() const
+{
+    roster::SetupSlots setup;
+    for (std::size_t p = 0; p < 4; ++p)
+        setup[p] = {teamBoxes_[p]->Text(), playerBoxes_[p]->Text(), playerBoxes_[p]->ItemIndex()};
+    return setup;
+}
+
+void PlayerEntryPanel::offerRoster(const roster::Roster& roster)
+{
+    roster_ = &roster;
+    fillTeamBoxes();
+    fillPlayerBoxes(0);
+}
+
+void PlayerEntryPanel::fillTeamBoxes()
+{
+    const std::vector<std::string> teams = roster::TeamList(*roster_);
+    for (toolkit::ComboBox* box : teamBoxes_) {
+        box->SetItems(teams);
+        box->SetItemIndex(0);
+    }
+}
+
+void PlayerEntryPanel::fillPlayerBoxes(int k)
+{
+    if (k >= 1 && k <= 4) {
+        const auto p = static_cast<std::size_t>(k - 1);
+        playerBoxes_[p]->SetItems(roster::PlayerList(*roster_, teamBoxes_[p]->Text()));
+        playerBoxes_[p]->SetItemIndex(0);
+        return;
+    }
+    const auto fills = roster::FillPlayerBoxes(
+        *roster_, {teamBoxes_[0]->Text(), teamBoxes_[1]->Text(), teamBoxes_[2]->Text(),
+                   teamBoxes_[3]->Text()});
+    for (std::size_t p = 0; p < 4; ++p) {
+        playerBoxes_[p]->SetItems(fills[p].items);
+        playerBoxes_[p]->SetItemIndex(fills[p].itemIndex);
+    }
+}
+
+void PlayerEntryPanel::teamPicked(int player)
+{
+    if (roster_ != nullptr && playerBoxes_[static_cast<std::size_t>(player)]->ItemIndex() >= 0)
+        fillPlayerBoxes(player + 1);
 }

@@ -3,6 +3,8 @@
 // one-game-match box, the ends hint and the toss button. Players 0 and 1 are pair 1.
 
 #include "app/toolkit/panel.h"
+#include "roster/roster_file.h"
+#include "roster/typed_names.h"
 
 #include <QStringView>
 
@@ -42,14 +44,27 @@ public:
     void closeEntry();
     // The four names as typed or picked (CP932).
     std::array<std::string, 4> playerNames() const;
+    // What each player's boxes hold: typed or picked, for offering typed names to the roster.
+    roster::SetupSlots setupSlots() const;
+
+    // The pickers offer `roster` from now on: every team box on its first item, the player boxes
+    // filled for those teams. `roster` must stay alive while it is offered.
+    void offerRoster(const roster::Roster& roster);
 
 signals:
-    void teamPicked(int player);
     void tossClicked();
     void oneGameMatchToggled(bool checked);
 
 private:
     void createPair(int pair, int left, QStringView pairText);
+    void fillTeamBoxes();
+    // Player `k` (1..4)'s box from its team; 0: all four, each team's players once.
+    void fillPlayerBoxes(int k);
+    // A picked player follows his team box to the first player of the new team; a typed name
+    // stays.
+    void teamPicked(int player);
+
+    const roster::Roster* roster_ = nullptr;
 
     QLabel* promptLabel_ = nullptr;
     QCheckBox* oneGameMatchBox_ = nullptr;

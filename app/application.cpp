@@ -21,7 +21,7 @@ void Application::place(QWidget& window)
     window.move(WindowTopLeft(window.frameGeometry().size(), window.screen()->availableGeometry()));
 }
 
-Application::Application(TForm1::Environment environment) : window_(std::move(environment)) {}
+Application::Application(MainWindow::Environment environment) : window_(std::move(environment)) {}
 
 void Application::show()
 {

@@ -3,7 +3,7 @@
 // screen. The program's entry and the benchmark both start it from here, so that what is
 // measured is what the umpire runs.
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 
 class QWidget;
 
@@ -16,12 +16,12 @@ public:
     // its menu bar always on it.
     static void place(QWidget& window);
 
-    explicit Application(TForm1::Environment environment);
+    explicit Application(MainWindow::Environment environment);
 
-    TForm1& window() { return window_; }
+    MainWindow& window() { return window_; }
     // Placed, then shown.
     void show();
 
 private:
-    TForm1 window_;
+    MainWindow window_;
 };

@@ -159,3 +159,20 @@ void SettingsStore::warnIfNotRemembered(const QString& path) const
     if (!cp932::canEncode(path))
         dialogs_.Warn(ui::PathNotRemembered.toString().arg(path));
 }
+
+// The name offered for a score sheet comes from the match's date and start time, so Enter in
+// the dialog can never replace the roster file, which the same save dialog also writes.
+QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t) const
+{
+    const QString base = QStringLiteral("%1%2%3_%4%5")
+                             .arg(t.year, 4, 10, QLatin1Char('0'))
+                             .arg(t.month, 2, 10, QLatin1Char('0'))
+                             .arg(t.day, 2, 10, QLatin1Char('0'))
+                             .arg(t.hour, 2, 10, QLatin1Char('0'))
+                             .arg(t.minute, 2, 10, QLatin1Char('0'));
+    const QString roster = QFileInfo(toPath(rosterPath_)).absoluteFilePath();
+    QString name = base + QStringLiteral(".txt");
+    for (int n = 2; QDir(toPath(scoreFolder_)).absoluteFilePath(name) == roster; ++n)
+        name = base + QStringLiteral("_%1.txt").arg(n);
+    return name;
+}

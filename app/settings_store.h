@@ -3,6 +3,7 @@
 // and written back at close, and the sample roster written at the first start.
 
 #include "app/program_paths.h"
+#include "engine/match_state.h"
 
 #include <QString>
 
@@ -46,6 +47,10 @@ public:
     // The settings file holds paths in Shift-JIS: one it cannot spell is forgotten at close,
     // which the umpire is told at once.
     void warnIfNotRemembered(const QString& path) const;
+
+    // The name offered for the score sheet of a match that started at `start`, in the score
+    // folder. It never names the roster file, which the same save dialog also writes.
+    QString proposedScoreFileName(const engine::LocalDateTime& start) const;
 
     const ProgramPaths& paths() const { return paths_; }
     // The folder of the settings file and the sample roster, with a trailing separator.

@@ -35,7 +35,7 @@
 namespace {
 
 // The program in a temporary folder of its own, its settings and sample roster written there.
-TForm1::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
+MainWindow::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
 {
     return {folder.filePath(QStringLiteral("sukoran")), &dialogs,
             [] { return QDateTime::currentDateTime(); }, folder.path()};
@@ -147,7 +147,7 @@ public:
     EmptyWindow()
     {
         setCentralWidget(new QWidget(this));
-        centralWidget()->setFixedSize(TForm1::ClientWidth, TForm1::ClientHeight);
+        centralWidget()->setFixedSize(MainWindow::ClientWidth, MainWindow::ClientHeight);
     }
 
     QPushButton* AddButton()
@@ -221,7 +221,7 @@ std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& pai
 // Plays a whole three-game match by the rally buttons, shown as the program shows it.
 // `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
 // Returns what went wrong, or nullptr.
-const char* PlayMatch(TForm1& form, const std::function<bool(qint64)>& rallyPainted)
+const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rallyPainted)
 {
     Application::place(form);
     const PaintCounter paints(&form);
@@ -338,7 +338,7 @@ int RunPaintCheck()
     if (!folder.isValid())
         return Fail("no temporary folder");
     Application program(BenchEnvironment(folder, dialogs));
-    TForm1& form = program.window();
+    MainWindow& form = program.window();
     const auto image = [](const QPixmap& pixmap) {
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     };

@@ -97,7 +97,7 @@ public:
     void Press(Key key)
     {
         if (key == Key::Tick) {
-            Tick();  // Timer1 fires in any phase while it runs
+            Tick();  // the countdown ticks in any step while it runs
         } else if (phase_ == Phase::NoMatch || phase_ == Phase::MatchOver) {
             NewMatch();
         } else if (key == Key::NewMatch) {

@@ -88,8 +88,8 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
                                   pictures::OkGlyph());
     nextMatchButton_->setObjectName(QStringLiteral("nextMatchButton"));
 
-    connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(true); });
-    connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(false); });
+    connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Left); });
+    connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Right); });
     connect(undoButton_, &QPushButton::clicked, this, &CourtView::undoClicked);
     connect(abandonButton_, &QPushButton::clicked, this, &CourtView::abandonClicked);
     connect(nextMatchButton_, &QPushButton::clicked, this, &CourtView::nextMatchClicked);

@@ -5,6 +5,7 @@
 
 #include "app/toolkit/panel.h"
 #include "engine/match_state.h"
+#include "engine/rally.h"
 
 #include <array>
 #include <string>
@@ -51,7 +52,7 @@ public:
     void showMatchOver();
 
 signals:
-    void rallyWon(bool left);
+    void rallyWon(engine::Side side);
     void undoClicked();
     void abandonClicked();
     void nextMatchClicked();

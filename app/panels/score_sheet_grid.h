@@ -8,7 +8,7 @@
 class QFont;
 class QPaintEvent;
 
-// StringGrid1: rows 0..13 of the score sheet, painted with the designed geometry. The main
+// The score sheet as painted: rows 0..13 of the score sheet, painted with the designed geometry. The main
 // window writes the sheet, calls update() and moves this widget to x = -scroll position
 // inside its 769-pixel panel.
 //

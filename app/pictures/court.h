@@ -5,11 +5,11 @@
 
 namespace pictures {
 
-// ImageCourt, 308 × 140: the doubles court from above, net upright in the middle. Its four
+// The court picture, 308 × 140: the doubles court from above, net upright in the middle. Its four
 // service courts are x 19–107 / 200–288 by y 2–68 / 71–137.
 QPixmap Court();
 
-// ImageServe, 89 × 67: the light pink block laid over the server's service court.
+// The serve block, 89 × 67: the light pink block laid over the server's service court.
 QPixmap ServeBlock();
 
 }  // namespace pictures

@@ -5,10 +5,10 @@
 
 namespace pictures {
 
-// ImageX0, 13 × 29: a black right curly brace joining the server and receiver boxes.
+// The brace, 13 × 29: a black right curly brace joining the server and receiver boxes.
 QPixmap Brace();
 
-// The picture of BtnRightLeft, 130 × 20: a green-teal triangle pointing left, the words
+// The picture of the swap-ends button, 130 × 20: a green-teal triangle pointing left, the words
 // 左右入れ替え, and a triangle pointing right.
 QPixmap SwapEnds();
 

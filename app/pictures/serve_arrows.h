@@ -7,9 +7,9 @@
 
 namespace pictures {
 
-QPixmap ArrowLF();  // ImageLF: from bottom left to top right
-QPixmap ArrowLB();  // ImageLB: from top left to bottom right
-QPixmap ArrowRF();  // ImageRF: from top right to bottom left
-QPixmap ArrowRB();  // ImageRB: from bottom right to top left
+QPixmap ArrowLF();  // served from LF: bottom left to top right
+QPixmap ArrowLB();  // served from LB: top left to bottom right
+QPixmap ArrowRF();  // served from RF: top right to bottom left
+QPixmap ArrowRB();  // served from RB: bottom right to top left
 
 }  // namespace pictures

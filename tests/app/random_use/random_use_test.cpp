@@ -12,7 +12,7 @@
 #include "random_dialogs.h"
 #include "window_rules.h"
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
@@ -148,7 +148,7 @@ public:
             const Action& action = Choose(possible);
             journal_.StartAction(i, action.name + " (" + StepName(shown) + ")");
             const int failures = FailuresSoFar();
-            const Before before{form_->State(), form_->Sheet(), shown};
+            const Before before{form_->state(), form_->sheet(), shown};
             dialogs_.ForgetAnswers();
             reopened_ = false;
             action.run();
@@ -163,7 +163,7 @@ public:
                 ++counts_[std::string("reached ") + StepName(now)];
             shown = now;
             long long& longest = counts_["longest game"];
-            longest = std::max<long long>(longest, form_->State().CurrentRally);
+            longest = std::max<long long>(longest, form_->state().CurrentRally);
             if (!broken.empty() || FailuresSoFar() != failures) {
                 std::string rules;
                 for (const std::string& rule : broken)
@@ -185,7 +185,7 @@ public:
     std::string Outcome() const
     {
         std::string out = std::string("step ") + StepName(StepOf(*form_)) + "\n";
-        const engine::MatchState& s = form_->State();
+        const engine::MatchState& s = form_->state();
         const engine::RallyRecord& r =
             s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
         out += "game " + std::to_string(s.GameNo) + " rally " + std::to_string(s.CurrentRally)
@@ -195,7 +195,7 @@ public:
         for (int row = 0; row < sheet::RowCount; ++row) {
             std::string line;
             for (int column = 0; column < sheet::ColumnCount; ++column)
-                line += form_->Sheet().Cell(column, row) + "\t";
+                line += form_->sheet().Cell(column, row) + "\t";
             out += "sheet " + QByteArray::fromStdString(line).toHex().toStdString() + "\n";
         }
         const QString root = dir_.path();
@@ -245,25 +245,25 @@ private:
     void Open()
     {
         toolkit::InstallFontSubstitutions();
-        form_ = std::make_unique<TForm1>(TForm1::Environment{
+        form_ = std::make_unique<MainWindow>(MainWindow::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config"))});
-        form_->Timer1->installEventFilter(&swallower_);
+        form_->countdownTimer()->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();
         Settle();
-        TForm1& f = *form_;
+        MainWindow& f = *form_;
         named_ = {
-            {f.court()->leftWinsButton(), "BtnLWin", 60},       {f.court()->rightWinsButton(), "BtnRWin", 60},
-            {f.court()->undoButton(), "BtnLet", 12},         {f.gameSetup()->loveAllPlayButton(), "BtnStartGames", 20},
-            {f.playerEntry()->tossButton(), "BtnToss", 6},       {f.gameSetup()->swapEndsButton(), "BtnRightLeft", 4},
-            {f.court()->nextMatchButton(), "BtnNextMatch", 10}, {f.gameSetup()->abandonButton(), "BtnGameEnd0", 1},
-            {f.court()->abandonButton(), "BtnGameEnd1", 1},
-            {f.playerEntry()->teamBox(0), "ComboBox1", 2},    {f.playerEntry()->playerBox(0), "ComboBox2", 2},
-            {f.playerEntry()->teamBox(1), "ComboBox3", 2},    {f.playerEntry()->playerBox(1), "ComboBox4", 2},
-            {f.playerEntry()->teamBox(2), "ComboBox5", 2},    {f.playerEntry()->playerBox(2), "ComboBox6", 2},
-            {f.playerEntry()->teamBox(3), "ComboBox7", 2},    {f.playerEntry()->playerBox(3), "ComboBox8", 2},
-            {f.gameSetup()->serverBox(), "ComBoServer", 12}, {f.gameSetup()->receiverBox(), "ComBoReceiver", 12},
+            {f.court()->leftWinsButton(), "leftWinsButton", 60},       {f.court()->rightWinsButton(), "rightWinsButton", 60},
+            {f.court()->undoButton(), "undoButton", 12},         {f.gameSetup()->loveAllPlayButton(), "loveAllPlayButton", 20},
+            {f.playerEntry()->tossButton(), "tossButton", 6},       {f.gameSetup()->swapEndsButton(), "swapEndsButton", 4},
+            {f.court()->nextMatchButton(), "nextMatchButton", 10}, {f.gameSetup()->abandonButton(), "the set-up's abandonButton", 1},
+            {f.court()->abandonButton(), "the court's abandonButton", 1},
+            {f.playerEntry()->teamBox(0), "teamBox1", 2},    {f.playerEntry()->playerBox(0), "playerBox1", 2},
+            {f.playerEntry()->teamBox(1), "teamBox2", 2},    {f.playerEntry()->playerBox(1), "playerBox2", 2},
+            {f.playerEntry()->teamBox(2), "teamBox3", 2},    {f.playerEntry()->playerBox(2), "playerBox3", 2},
+            {f.playerEntry()->teamBox(3), "teamBox4", 2},    {f.playerEntry()->playerBox(3), "playerBox4", 2},
+            {f.gameSetup()->serverBox(), "serverBox", 12}, {f.gameSetup()->receiverBox(), "receiverBox", 12},
         };
     }
 
@@ -296,7 +296,7 @@ private:
         const auto add = [&](int weight, std::string name, std::function<void()> run) {
             actions.push_back({weight, std::move(name), std::move(run)});
         };
-        TForm1* f = form_.get();
+        MainWindow* f = form_.get();
 
         for (QPushButton* button : InPlaceOrder(f, f->findChildren<QPushButton*>())) {
             if (button->window() != f || !button->isVisible() || !button->isEnabled()
@@ -309,11 +309,11 @@ private:
         }
 
         const std::pair<QAction*, const char*> menus[] = {
-            {f->MenuSave, "MenuSave"}, {f->MenuS1, "MenuS1"}, {f->MenuE1, "MenuE1"},
-            {f->MenuT1, "MenuT1"}, {f->MemuContents1, "MemuContents1"}};
+            {f->saveScoreSheetAction(), "saveScoreSheet"}, {f->chooseRosterAction(), "chooseRoster"}, {f->editRosterAction(), "editRoster"},
+            {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
-                add((menu == f->MenuSave ? 6 : 1) * mood_.menus, std::string("menu ") + name,
+                add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
                     [menu] { menu->trigger(); });
         }
         add(1, "exit", [this] { Exit(); });
@@ -339,15 +339,15 @@ private:
         }
 
         if (f->playerEntry()->oneGameMatchBox()->isVisible() && f->playerEntry()->oneGameMatchBox()->isEnabled())
-            add(3, "click CbOneGameMatch", [f] {
+            add(3, "click oneGameMatchBox", [f] {
                 // On the tick box itself: the widget is wider than its text.
                 const QPoint box(6, f->playerEntry()->oneGameMatchBox()->height() / 2);
                 QTest::mouseClick(f->playerEntry()->oneGameMatchBox(), Qt::LeftButton, {}, box);
             });
-        if (f->Timer1->isActive())
+        if (f->countdownTimer()->isActive())
             add(20, "timer ticks", [this] { Ticks(); });
         if (f->scoreSheet()->scrollBar()->isVisible())
-            add(2, "click ScrollBar1", [this, f] {
+            add(2, "click scrollBar", [this, f] {
                 const QPoint at(dice_.Below(f->scoreSheet()->scrollBar()->width()), f->scoreSheet()->scrollBar()->height() / 2);
                 QTest::mouseClick(f->scoreSheet()->scrollBar(), Qt::LeftButton, {}, at);
             });
@@ -359,12 +359,12 @@ private:
 
     int ButtonWeight(const QPushButton* button, int weight) const
     {
-        const TForm1& f = *form_;
+        const MainWindow& f = *form_;
         if (button == f.court()->undoButton())
             return weight * mood_.undo;
         if (!mood_.closeGames || (button != f.court()->leftWinsButton() && button != f.court()->rightWinsButton()))
             return weight;
-        const engine::MatchState& s = f.State();
+        const engine::MatchState& s = f.state();
         const engine::RallyRecord& now =
             s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
         const int lead = now.LeftScore - now.RightScore;
@@ -413,7 +413,7 @@ private:
     {
         const int ticks = dice_.Percent(70) ? 1 + dice_.Below(5) : 1000;
         int n = 0;
-        for (; n < ticks && form_->Timer1->isActive(); ++n)
+        for (; n < ticks && form_->countdownTimer()->isActive(); ++n)
             form_->countdownTick();
         journal_.Add("  " + std::to_string(n) + " ticks");
     }
@@ -422,16 +422,16 @@ private:
     // from the same folder.
     void Exit()
     {
-        const engine::MatchState& s = form_->State();
+        const engine::MatchState& s = form_->state();
         // A roster that is gone is replaced by the sample roster at the next start.
         const bool rosterKept =
-            !form_->RosterPath().empty() && QFileInfo(toolkit::toPath(form_->RosterPath())).isFile();
+            !form_->rosterPath().empty() && QFileInfo(toolkit::toPath(form_->rosterPath())).isFile();
         const Kept expected{
-            rosterKept ? form_->RosterPath() : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
-            form_->ScoreFolder(), s.IntervalElevenPoint, s.IntervalInterGame,
+            rosterKept ? form_->rosterPath() : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
+            form_->scoreFolder(), s.IntervalElevenPoint, s.IntervalInterGame,
             s.IntervalBeforeFinal};
         if (dice_.Percent(50))
-            form_->MenuX1->trigger();
+            form_->exitAction()->trigger();
         else
             form_->close();
         if (form_->isVisible())
@@ -440,8 +440,8 @@ private:
         form_.reset();
         Open();
         reopened_ = true;
-        const engine::MatchState& again = form_->State();
-        const Kept read{form_->RosterPath(), form_->ScoreFolder(), again.IntervalElevenPoint,
+        const engine::MatchState& again = form_->state();
+        const Kept read{form_->rosterPath(), form_->scoreFolder(), again.IntervalElevenPoint,
                         again.IntervalInterGame, again.IntervalBeforeFinal};
         EXPECT_EQ(read.roster, expected.roster) << "the roster after a new start";
         EXPECT_EQ(read.scoreFolder, expected.scoreFolder) << "the score folder after a new start";
@@ -462,7 +462,7 @@ private:
         if (!abandon && !exit)
             return;
         if (first.button == toolkit::Button::Cancel) {
-            if (!(form_->State() == before.state) || !(form_->Sheet() == before.sheet)
+            if (!(form_->state() == before.state) || !(form_->sheet() == before.sheet)
                 || StepOf(*form_) != before.step)
                 broken.push_back("a question answered with Cancel changed the match");
             return;
@@ -484,7 +484,7 @@ private:
     RandomDialogs dialogs_;
     QDateTime clock_{QDate(2026, 12, 14), QTime(9, 0)};
     TimerEventSwallower swallower_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::vector<Named> named_;
     Mood mood_;
     bool reopened_ = false;

@@ -1,6 +1,6 @@
 #include "window_rules.h"
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/panels/court_view.h"
@@ -212,59 +212,59 @@ void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, 
 }
 
 // The player-entry panel, shown in the first two steps.
-void CheckEntryPanel(const TForm1& f, Step step, Rules& rules)
+void CheckEntryPanel(const MainWindow& f, Step step, Rules& rules)
 {
-    const engine::MatchState& s = f.State();
+    const engine::MatchState& s = f.state();
     const bool entry = step == Step::PlayerEntry;
     for (const toolkit::ComboBox* box : {f.playerEntry()->teamBox(0), f.playerEntry()->playerBox(0), f.playerEntry()->teamBox(1), f.playerEntry()->playerBox(1),
                                          f.playerEntry()->teamBox(2), f.playerEntry()->playerBox(2), f.playerEntry()->teamBox(3), f.playerEntry()->playerBox(3)})
         rules.Expect(box->isEnabled() == entry, "a name box is wrongly enabled or disabled");
-    rules.Expect(f.playerEntry()->tossButton()->isEnabled() == entry, "BtnToss is wrongly enabled or disabled");
-    rules.Expect(f.playerEntry()->oneGameMatchBox()->isEnabled(), "CbOneGameMatch is disabled");
+    rules.Expect(f.playerEntry()->tossButton()->isEnabled() == entry, "tossButton is wrongly enabled or disabled");
+    rules.Expect(f.playerEntry()->oneGameMatchBox()->isEnabled(), "oneGameMatchBox is disabled");
     rules.Expect(s.OneGameMatch == f.playerEntry()->oneGameMatchBox()->isChecked(),
                  "OneGameMatch is not its box's tick");
-    rules.Expect(Shown(f.playerEntry()->endsLabel()) == !entry, "LabelLRends is wrongly shown or hidden");
+    rules.Expect(Shown(f.playerEntry()->endsLabel()) == !entry, "endsLabel is wrongly shown or hidden");
     const bool pair1Left = entry || s.Pair1OnLeft;
     rules.Expect(f.playerEntry()->pairPanel(0)->x() == (pair1Left ? 32 : 392) && f.playerEntry()->pairPanel(1)->x() == (pair1Left ? 392 : 32),
                  "the pair panels stand at " + Number(f.playerEntry()->pairPanel(0)->x()) + " / "
                      + Number(f.playerEntry()->pairPanel(1)->x()));
-    rules.Expect(!Shown(f.summaryView()), "PanelScoreTop is shown");
+    rules.Expect(!Shown(f.summaryView()), "summaryView is shown");
     rules.Expect(!Shown(f.scoreSheet()) && !Shown(f.scoreSheet()->scrollBar()), "the score sheet is shown");
-    rules.Expect(!f.MenuSave->isEnabled(), "MenuSave is enabled");
-    rules.Expect(f.MenuS1->isEnabled(), "MenuS1 is disabled");
+    rules.Expect(!f.saveScoreSheetAction()->isEnabled(), "saveScoreSheet is enabled");
+    rules.Expect(f.chooseRosterAction()->isEnabled(), "chooseRoster is disabled");
     const bool rosterFile =
-        !f.RosterPath().empty() && QFileInfo(toolkit::toPath(f.RosterPath())).isFile();
-    rules.Expect(f.MenuE1->isEnabled() == rosterFile,
-                 "MenuE1 does not follow whether the roster file exists");
-    rules.Expect(!f.Timer1->isActive(), "Timer1 runs");
+        !f.rosterPath().empty() && QFileInfo(toolkit::toPath(f.rosterPath())).isFile();
+    rules.Expect(f.editRosterAction()->isEnabled() == rosterFile,
+                 "editRoster does not follow whether the roster file exists");
+    rules.Expect(!f.countdownTimer()->isActive(), "countdownTimer runs");
     rules.Expect(!Usable(f.court()->leftWinsButton()) && !Usable(f.court()->rightWinsButton()) && !Usable(f.court()->undoButton()),
                  "a rally button can be pressed");
 }
 
-void CheckToss(const TForm1& f, Rules& rules)
+void CheckToss(const MainWindow& f, Rules& rules)
 {
-    const engine::MatchState& s = f.State();
+    const engine::MatchState& s = f.state();
     rules.Expect(s.GameNo == 0, "GameNo is " + Number(s.GameNo) + " at the toss");
-    rules.Expect(f.gameSetup()->y() == 177, "PanelSheet1a at top " + Number(f.gameSetup()->y()));
+    rules.Expect(f.gameSetup()->y() == 177, "gameSetup at top " + Number(f.gameSetup()->y()));
     rules.Expect(AllShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
-                 "BtnRightLeft, LabelX2 or BtnGameEnd0 is hidden");
+                 "swapEndsButton, chooseEndsLabel or the set-up's abandonButton is hidden");
     rules.Expect(NoneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
-                 "LabelX0, LabelX1, ImageX0 or LabelX3 is shown");
-    rules.Expect(f.gameSetup()->serverBox()->isEnabled(), "ComBoServer is disabled");
+                 "serverCaption, receiverCaption, brace or changeServerHint is shown");
+    rules.Expect(f.gameSetup()->serverBox()->isEnabled(), "serverBox is disabled");
     rules.Expect(f.gameSetup()->serverBox()->Items() == NamesOf(s, {0, 1, 2, 3}),
-                 "ComBoServer does not list the four players");
+                 "serverBox does not list the four players");
     const int server = f.gameSetup()->serverBox()->ItemIndex();
     const int receiver = f.gameSetup()->receiverBox()->ItemIndex();
     rules.Expect(f.gameSetup()->receiverBox()->isEnabled() == (server >= 0),
-                 "ComBoReceiver is usable before a server is picked, or not after");
+                 "receiverBox is usable before a server is picked, or not after");
     rules.Expect(f.gameSetup()->loveAllPlayButton()->isEnabled() == (server >= 0 && receiver >= 0),
-                 "BtnStartGames does not follow the picks");
+                 "loveAllPlayButton does not follow the picks");
     if (server < 0)
         return;
     rules.Expect(s.MatchFirstServer == server, "MatchFirstServer is not the picked server");
     const auto opponents = server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
     rules.Expect(f.gameSetup()->receiverBox()->Items() == opponents,
-                 "ComBoReceiver does not list the opponents");
+                 "receiverBox does not list the opponents");
     if (receiver >= 0) {
         rules.Expect(s.MatchFirstReceiver == (server < 2 ? 2 : 0) + receiver,
                      "MatchFirstReceiver is not the picked receiver");
@@ -273,12 +273,12 @@ void CheckToss(const TForm1& f, Rules& rules)
 
 // The court drawn from the latest record: during a game with the serve marks, after it
 // without them.
-void CheckCourtView(const TForm1& f, bool playing, Rules& rules)
+void CheckCourtView(const MainWindow& f, bool playing, Rules& rules)
 {
-    const engine::RallyRecord& now = Latest(f.State());
+    const engine::RallyRecord& now = Latest(f.state());
     const QLabel* const names[] = {f.court()->nameLabel(engine::LF), f.court()->nameLabel(engine::LB), f.court()->nameLabel(engine::RF), f.court()->nameLabel(engine::RB)};
     for (std::size_t p = 0; p < 4; ++p) {
-        rules.Expect(names[now.Position[p]]->text() == cp932::toScreen(f.State().PlayerNames[p]),
+        rules.Expect(names[now.Position[p]]->text() == cp932::toScreen(f.state().PlayerNames[p]),
                      "player " + Number(static_cast<int>(p)) + "'s name is not in his court");
     }
     rules.Expect(f.court()->leftScore()->caption() == QString::number(now.LeftScore)
@@ -301,14 +301,14 @@ void CheckCourtView(const TForm1& f, bool playing, Rules& rules)
                      "the serve arrows do not start at the server");
 }
 
-void CheckBetweenGames(const TForm1& f, Rules& rules)
+void CheckBetweenGames(const MainWindow& f, Rules& rules)
 {
-    const engine::MatchState& s = f.State();
-    rules.Expect(f.gameSetup()->y() == 132, "PanelSheet1a at top " + Number(f.gameSetup()->y()));
+    const engine::MatchState& s = f.state();
+    rules.Expect(f.gameSetup()->y() == 132, "gameSetup at top " + Number(f.gameSetup()->y()));
     rules.Expect(NoneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
-                 "BtnRightLeft, LabelX2 or BtnGameEnd0 is shown");
+                 "swapEndsButton, chooseEndsLabel or the set-up's abandonButton is shown");
     rules.Expect(AllShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
-                 "LabelX0, LabelX1, ImageX0 or LabelX3 is hidden");
+                 "serverCaption, receiverCaption, brace or changeServerHint is hidden");
     rules.Expect(f.gameSetup()->serverBox()->isEnabled() && f.gameSetup()->receiverBox()->isEnabled()
                      && f.gameSetup()->loveAllPlayButton()->isEnabled(),
                  "the set-up of the next game is not usable");
@@ -327,13 +327,13 @@ void CheckBetweenGames(const TForm1& f, Rules& rules)
                      + " games won");
 }
 
-void CheckMatchOver(const TForm1& f, Rules& rules)
+void CheckMatchOver(const MainWindow& f, Rules& rules)
 {
-    const engine::MatchState& s = f.State();
+    const engine::MatchState& s = f.state();
     rules.Expect(Shown(f.court()->callLabel()) && f.court()->callLabel()->text() == cp932::toScreen(texts::MatchOver),
-                 "LabelInfo reads \"" + f.court()->callLabel()->text().toStdString()
+                 "callLabel reads \"" + f.court()->callLabel()->text().toStdString()
                      + "\" at the match's end");
-    rules.Expect(!f.Timer1->isActive(), "Timer1 runs after the match");
+    rules.Expect(!f.countdownTimer()->isActive(), "countdownTimer runs after the match");
     const bool decided = s.OneGameMatch ? s.GamesWonPair1 + s.GamesWonPair2 == 1
                                         : std::max(s.GamesWonPair1, s.GamesWonPair2) == 2;
     rules.Expect(decided,
@@ -341,24 +341,24 @@ void CheckMatchOver(const TForm1& f, Rules& rules)
 }
 
 // The court panel, shown from the first game on.
-void CheckCourt(const TForm1& f, Step step, Rules& rules)
+void CheckCourt(const MainWindow& f, Step step, Rules& rules)
 {
-    const engine::MatchState& s = f.State();
+    const engine::MatchState& s = f.state();
     const bool playing = step == Step::RallyPlay;
-    rules.Expect(f.court()->y() == 1, "PanelSheet2 at top " + Number(f.court()->y()));
-    rules.Expect(Shown(f.summaryView()), "PanelScoreTop is hidden");
+    rules.Expect(f.court()->y() == 1, "court at top " + Number(f.court()->y()));
+    rules.Expect(Shown(f.summaryView()), "summaryView is hidden");
     rules.Expect(Shown(f.scoreSheet()) && Shown(f.scoreSheet()->scrollBar()), "the score sheet is hidden");
-    rules.Expect(f.MenuSave->isEnabled() == (step == Step::MatchOver),
-                 "MenuSave does not follow the match's end");
-    rules.Expect(!f.MenuS1->isEnabled(), "MenuS1 is enabled");
-    rules.Expect(!f.MenuE1->isEnabled(), "MenuE1 is enabled");
+    rules.Expect(f.saveScoreSheetAction()->isEnabled() == (step == Step::MatchOver),
+                 "saveScoreSheet does not follow the match's end");
+    rules.Expect(!f.chooseRosterAction()->isEnabled(), "chooseRoster is enabled");
+    rules.Expect(!f.editRosterAction()->isEnabled(), "editRoster is enabled");
     rules.Expect(Shown(f.court()->abandonButton()) == (step != Step::MatchOver),
-                 "BtnGameEnd1 is wrongly shown or hidden");
+                 "the court's abandonButton is wrongly shown or hidden");
     if (playing) {
         rules.Expect(f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(),
                      "a rally button is disabled");
         rules.Expect(s.CurrentRally == 0 || f.court()->undoButton()->isEnabled(),
-                     "BtnLet is disabled after a rally");
+                     "undoButton is disabled after a rally");
     } else {
         rules.Expect(!f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled() && !f.court()->undoButton()->isEnabled(),
                      "a rally button is enabled after the game");
@@ -375,12 +375,12 @@ void CheckCourt(const TForm1& f, Step step, Rules& rules)
     // Between games GameNo already names the next game; the log still holds the last one.
     const int loggedGame = step == Step::BetweenGames ? s.GameNo - 1 : s.GameNo;
     if (loggedGame >= 0 && loggedGame <= 2)
-        CheckGameBlock(s, f.Sheet(), loggedGame, !playing, rules);
+        CheckGameBlock(s, f.sheet(), loggedGame, !playing, rules);
     CheckCourtView(f, playing, rules);
 }
 
 // The step as the panels shown tell it.
-Step ShownStep(const TForm1& f)
+Step ShownStep(const MainWindow& f)
 {
     const bool entry = Shown(f.playerEntry());
     const bool setup = Shown(f.gameSetup());
@@ -397,7 +397,7 @@ Step ShownStep(const TForm1& f)
 
 }  // namespace
 
-Step StepOf(const TForm1& f)
+Step StepOf(const MainWindow& f)
 {
     switch (f.step()) {
     case MatchStep::PlayerEntry: return Step::PlayerEntry;
@@ -422,27 +422,27 @@ const char* StepName(Step step)
     return "no step";
 }
 
-std::vector<std::string> BrokenRules(const TForm1& f)
+std::vector<std::string> BrokenRules(const MainWindow& f)
 {
     Rules rules;
-    const engine::MatchState& s = f.State();
+    const engine::MatchState& s = f.state();
     const Step step = StepOf(f);
     rules.Expect(step != Step::Unknown, "the window is at no step of a match");
     rules.Expect(ShownStep(f) == step, std::string("the panels shown are not those of ") + StepName(step));
     rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59,
                  "CurrentRally is " + Number(s.CurrentRally));
-    rules.Expect(f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled(),
-                 "MenuT1, MenuX1 or MemuContents1 is disabled");
+    rules.Expect(f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled(),
+                 "setIntervals, exit or helpContents is disabled");
     rules.Expect(f.scoreSheet()->grid()->x() == -f.scoreSheet()->scrollBar()->value(),
                  "the sheet is not where its scroll bar says");
-    CheckSheet(f.Sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
+    CheckSheet(f.sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
     rules.Expect(Shown(f.court()->nextMatchButton()) == (step == Step::MatchOver),
-                 "BtnNextMatch is wrongly shown or hidden");
+                 "nextMatchButton is wrongly shown or hidden");
 
     switch (step) {
     case Step::PlayerEntry:
         rules.Expect(!Shown(f.court()->callLabel()) && !Shown(f.court()->changeEndsNotice()),
-                     "LabelInfo or LabelInfo2 is shown");
+                     "callLabel or changeEndsNotice is shown");
         CheckEntryPanel(f, step, rules);
         break;
     case Step::Toss:

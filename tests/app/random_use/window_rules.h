@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-class TForm1;
+class MainWindow;
 
 namespace randomuse {
 
 enum class Step { PlayerEntry, Toss, RallyPlay, BetweenGames, MatchOver, Unknown };
 
 // The step the window says it is at.
-Step StepOf(const TForm1& form);
+Step StepOf(const MainWindow& form);
 const char* StepName(Step step);
 
 // Every rule the window breaks now, one line each; empty when all hold.
-std::vector<std::string> BrokenRules(const TForm1& form);
+std::vector<std::string> BrokenRules(const MainWindow& form);
 
 }  // namespace randomuse

@@ -1,6 +1,6 @@
 // Whole matches played by clicking: the court, the score sheet and the summary as they go.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/panels/court_view.h"
@@ -9,10 +9,10 @@
 
 #include <QClipboard>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class MatchPlay : public Form1Test {};
+class MatchPlay : public MainWindowTest {};
 
 TEST_F(MatchPlay, TheWorkedExampleGameFillsTheSheetAndTheSummary)
 {
@@ -127,7 +127,7 @@ TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
     EXPECT_EQ(form->court()->changeEndsNotice()->text(), Screen(u8"エンドを変えて下さい"));
     EXPECT_EQ(form->court()->leftScore()->caption(), QStringLiteral("0"));
     EXPECT_EQ(form->court()->rightScore()->caption(), QStringLiteral("11"));
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->countdownTimer()->isActive());
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと60秒"));
     // The 11 stays in its cell, in the row of the player who serves next.
     EXPECT_EQ(Cell(13, 10 + server), "11");
@@ -138,7 +138,7 @@ TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
 
     Play("R");  // the pair of the 11, now at the right
     EXPECT_TRUE(form->court()->changeEndsNotice()->isHidden());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->countdownTimer()->isActive());
     Play(std::string(8, 'R'));
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"マッチポイント"));
     Play("R");
@@ -146,7 +146,7 @@ TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
     EXPECT_EQ(form->summaryView()->gamesWonLabel(0)->text(), QStringLiteral("2"));
     EXPECT_EQ(form->summaryView()->gamesWonLabel(1)->text(), QStringLiteral("1"));
     EXPECT_EQ(form->summaryView()->resultLabel(2)->text(), QStringLiteral("21 -  0"));
-    EXPECT_TRUE(form->MenuSave->isEnabled());
+    EXPECT_TRUE(form->saveScoreSheetAction()->isEnabled());
 }
 
 TEST_F(MatchPlay, TheIntervalCountsDownOnTheLabelAndARallyEndsIt)
@@ -158,14 +158,14 @@ TEST_F(MatchPlay, TheIntervalCountsDownOnTheLabelAndARallyEndsIt)
     form->countdownTick();
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと2秒"));
     Play("U");  // an undo does not stop it
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->countdownTimer()->isActive());
     Play("L");
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと3秒"));
     form->countdownTick();
     form->countdownTick();
     form->countdownTick();
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"インターバル終了"));
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->countdownTimer()->isActive());
     EXPECT_EQ(form->court()->callLabel()->x(), 546);
 }
 
@@ -240,4 +240,4 @@ TEST_F(MatchPlay, AVeryLongNameWidensTheNameColumnTo160PixelsAndNoFurther)
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

@@ -2,7 +2,7 @@
 // Runs the real main window headless: a temporary program folder, questions answered by the
 // scripted double, a fixed clock, and helpers that work the controls as the umpire does.
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -37,7 +37,7 @@
 #include <string>
 #include <string_view>
 
-namespace form1test {
+namespace mainwindowtest {
 
 using testsupport::Screen;
 using testsupport::Sjis;
@@ -53,7 +53,7 @@ inline void PickItem(toolkit::ComboBox* box, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     // Unless a test starts otherwise, the current roster lists players A, B, C and D, which a
     // fresh match pre-sets as picked names.
@@ -80,7 +80,7 @@ protected:
     void Start()
     {
         form.reset();
-        form = std::make_unique<TForm1>(TForm1::Environment{
+        form = std::make_unique<MainWindow>(MainWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
         form->show();
@@ -111,7 +111,7 @@ protected:
         EXPECT_TRUE(dialogs.AllAnswered());
     }
 
-    engine::MatchState& State() { return form->State(); }
+    engine::MatchState& State() { return form->state(); }
 
     // The roster's pre-set A, B, C and D; or names typed into the four player boxes.
     void EnterPlayers()
@@ -174,9 +174,9 @@ protected:
     // is empty. `path` is the roster path kept (empty: none).
     void ExpectEmptyPickers(const std::string& path)
     {
-        EXPECT_EQ(form->RosterPath(), path);
-        EXPECT_EQ(form->Roster().count, 0);
-        EXPECT_FALSE(form->MenuE1->isEnabled());
+        EXPECT_EQ(form->rosterPath(), path);
+        EXPECT_EQ(form->roster().count, 0);
+        EXPECT_FALSE(form->editRosterAction()->isEnabled());
         for (toolkit::ComboBox* box : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)})
             EXPECT_EQ(box->Items(), std::vector<std::string>{Sjis(u8"すべて")});
         for (toolkit::ComboBox* box : {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)}) {
@@ -188,7 +188,7 @@ protected:
 
     void ExpectNoRoster() { ExpectEmptyPickers(""); }
 
-    std::string Cell(int column, int row) const { return form->Sheet().Cell(column, row); }
+    std::string Cell(int column, int row) const { return form->sheet().Cell(column, row); }
 
     QTemporaryDir folder;
     QString programName = QStringLiteral("sukoran");  // the program file, inside the folder
@@ -196,7 +196,7 @@ protected:
     QString configFolder = QStringLiteral("config");
     toolkit::testing::ScriptedDialogs dialogs;
     QDateTime clock{QDate(2026, 12, 14), QTime(9, 5)};
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
-}  // namespace form1test
+}  // namespace mainwindowtest

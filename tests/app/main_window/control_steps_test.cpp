@@ -1,6 +1,6 @@
 // Which panels, boxes, buttons and menu items are shown or usable at each step of a match.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/panels/court_view.h"
@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
 bool allEnabled(std::initializer_list<const QWidget*> widgets)
@@ -45,7 +45,7 @@ bool noneShown(std::initializer_list<const QWidget*> widgets)
 
 struct Row {
     const char* what;
-    std::function<bool(const TForm1&)> actual;
+    std::function<bool(const MainWindow&)> actual;
     // One character a step: player entry, toss (nothing picked), toss (server and receiver
     // picked), rally play (game start), between games, match over. '-': not checked there.
     const char* expected;
@@ -54,68 +54,68 @@ struct Row {
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
-        {"PanelSheet1 shown", [](const TForm1& f) { return f.playerEntry()->isVisible(); }, "111000"},
-        {"player boxes and BtnToss enabled",
-         [](const TForm1& f) {
+        {"playerEntry shown", [](const MainWindow& f) { return f.playerEntry()->isVisible(); }, "111000"},
+        {"player boxes and tossButton enabled",
+         [](const MainWindow& f) {
              return allEnabled({f.playerEntry()->teamBox(0), f.playerEntry()->playerBox(0), f.playerEntry()->teamBox(1), f.playerEntry()->playerBox(1), f.playerEntry()->teamBox(2),
                                 f.playerEntry()->playerBox(2), f.playerEntry()->teamBox(3), f.playerEntry()->playerBox(3), f.playerEntry()->tossButton()});
          },
          "100---"},
-        {"player boxes and BtnToss disabled",
-         [](const TForm1& f) {
+        {"player boxes and tossButton disabled",
+         [](const MainWindow& f) {
              return !f.playerEntry()->teamBox(0)->isEnabled() && !f.playerEntry()->playerBox(0)->isEnabled()
                  && !f.playerEntry()->teamBox(2)->isEnabled() && !f.playerEntry()->playerBox(3)->isEnabled() && !f.playerEntry()->tossButton()->isEnabled();
          },
          "011---"},
-        {"CbOneGameMatch enabled", [](const TForm1& f) { return f.playerEntry()->oneGameMatchBox()->isEnabled(); }, "111---"},
-        {"CbOneGameMatch ticked", [](const TForm1& f) { return f.playerEntry()->oneGameMatchBox()->isChecked(); }, "000---"},
-        {"LabelLRends shown", [](const TForm1& f) { return !f.playerEntry()->endsLabel()->isHidden(); }, "011---"},
-        {"Panel1 at 32 and Panel2 at 392",
-         [](const TForm1& f) { return f.playerEntry()->pairPanel(0)->x() == 32 && f.playerEntry()->pairPanel(1)->x() == 392; }, "111---"},
-        {"PanelSheet1a shown", [](const TForm1& f) { return f.gameSetup()->isVisible(); }, "011010"},
-        {"PanelSheet1a at top 177", [](const TForm1& f) { return f.gameSetup()->y() == 177; }, "-11-0-"},
-        {"PanelSheet1a at top 132", [](const TForm1& f) { return f.gameSetup()->y() == 132; }, "-00-1-"},
-        {"ComBoServer enabled", [](const TForm1& f) { return f.gameSetup()->serverBox()->isEnabled(); }, "-11-1-"},
-        {"ComBoReceiver enabled", [](const TForm1& f) { return f.gameSetup()->receiverBox()->isEnabled(); }, "-01-1-"},
-        {"BtnStartGames enabled", [](const TForm1& f) { return f.gameSetup()->loveAllPlayButton()->isEnabled(); }, "-01-1-"},
-        {"BtnRightLeft, LabelX2, BtnGameEnd0 shown",
-         [](const TForm1& f) { return allShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-11-0-"},
-        {"BtnRightLeft, LabelX2, BtnGameEnd0 hidden",
-         [](const TForm1& f) { return noneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-00-1-"},
-        {"LabelX0, LabelX1, ImageX0, LabelX3 shown",
-         [](const TForm1& f) { return allShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-00-1-"},
-        {"LabelX0, LabelX1, ImageX0, LabelX3 hidden",
-         [](const TForm1& f) { return noneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-11-0-"},
-        {"PanelSheet2 shown", [](const TForm1& f) { return f.court()->isVisible(); }, "000111"},
-        {"PanelSheet2 at top 1", [](const TForm1& f) { return f.court()->y() == 1; }, "---111"},
-        {"BtnLWin and BtnRWin enabled",
-         [](const TForm1& f) { return f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(); }, "---1--"},
-        {"BtnLWin and BtnRWin disabled",
-         [](const TForm1& f) { return !f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled(); }, "----11"},
-        {"BtnLet enabled", [](const TForm1& f) { return f.court()->undoButton()->isEnabled(); }, "---000"},
-        {"BtnGameEnd1 shown", [](const TForm1& f) { return !f.court()->abandonButton()->isHidden(); }, "---110"},
-        {"BtnNextMatch shown", [](const TForm1& f) { return !f.court()->nextMatchButton()->isHidden(); }, "0--001"},
-        {"LabelInfo shown", [](const TForm1& f) { return !f.court()->callLabel()->isHidden(); }, "0----1"},
-        {"PanelScoreTop shown", [](const TForm1& f) { return f.summaryView()->isVisible(); }, "000111"},
-        {"PanelSheet3 and ScrollBar1 shown",
-         [](const TForm1& f) { return f.scoreSheet()->isVisible() && f.scoreSheet()->scrollBar()->isVisible(); }, "000111"},
-        {"PanelSheet3 and ScrollBar1 hidden",
-         [](const TForm1& f) { return !f.scoreSheet()->isVisible() && !f.scoreSheet()->scrollBar()->isVisible(); }, "111000"},
-        {"MenuSave enabled", [](const TForm1& f) { return f.MenuSave->isEnabled(); }, "000001"},
-        {"MenuS1 enabled", [](const TForm1& f) { return f.MenuS1->isEnabled(); }, "111000"},
+        {"oneGameMatchBox enabled", [](const MainWindow& f) { return f.playerEntry()->oneGameMatchBox()->isEnabled(); }, "111---"},
+        {"oneGameMatchBox ticked", [](const MainWindow& f) { return f.playerEntry()->oneGameMatchBox()->isChecked(); }, "000---"},
+        {"endsLabel shown", [](const MainWindow& f) { return !f.playerEntry()->endsLabel()->isHidden(); }, "011---"},
+        {"pair1Panel at 32 and pair2Panel at 392",
+         [](const MainWindow& f) { return f.playerEntry()->pairPanel(0)->x() == 32 && f.playerEntry()->pairPanel(1)->x() == 392; }, "111---"},
+        {"gameSetup shown", [](const MainWindow& f) { return f.gameSetup()->isVisible(); }, "011010"},
+        {"gameSetup at top 177", [](const MainWindow& f) { return f.gameSetup()->y() == 177; }, "-11-0-"},
+        {"gameSetup at top 132", [](const MainWindow& f) { return f.gameSetup()->y() == 132; }, "-00-1-"},
+        {"serverBox enabled", [](const MainWindow& f) { return f.gameSetup()->serverBox()->isEnabled(); }, "-11-1-"},
+        {"receiverBox enabled", [](const MainWindow& f) { return f.gameSetup()->receiverBox()->isEnabled(); }, "-01-1-"},
+        {"loveAllPlayButton enabled", [](const MainWindow& f) { return f.gameSetup()->loveAllPlayButton()->isEnabled(); }, "-01-1-"},
+        {"swapEndsButton, chooseEndsLabel, the set-up's abandonButton shown",
+         [](const MainWindow& f) { return allShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-11-0-"},
+        {"swapEndsButton, chooseEndsLabel, the set-up's abandonButton hidden",
+         [](const MainWindow& f) { return noneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-00-1-"},
+        {"serverCaption, receiverCaption, brace, changeServerHint shown",
+         [](const MainWindow& f) { return allShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-00-1-"},
+        {"serverCaption, receiverCaption, brace, changeServerHint hidden",
+         [](const MainWindow& f) { return noneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-11-0-"},
+        {"court shown", [](const MainWindow& f) { return f.court()->isVisible(); }, "000111"},
+        {"court at top 1", [](const MainWindow& f) { return f.court()->y() == 1; }, "---111"},
+        {"leftWinsButton and rightWinsButton enabled",
+         [](const MainWindow& f) { return f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(); }, "---1--"},
+        {"leftWinsButton and rightWinsButton disabled",
+         [](const MainWindow& f) { return !f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled(); }, "----11"},
+        {"undoButton enabled", [](const MainWindow& f) { return f.court()->undoButton()->isEnabled(); }, "---000"},
+        {"the court's abandonButton shown", [](const MainWindow& f) { return !f.court()->abandonButton()->isHidden(); }, "---110"},
+        {"nextMatchButton shown", [](const MainWindow& f) { return !f.court()->nextMatchButton()->isHidden(); }, "0--001"},
+        {"callLabel shown", [](const MainWindow& f) { return !f.court()->callLabel()->isHidden(); }, "0----1"},
+        {"summaryView shown", [](const MainWindow& f) { return f.summaryView()->isVisible(); }, "000111"},
+        {"scoreSheet and scrollBar shown",
+         [](const MainWindow& f) { return f.scoreSheet()->isVisible() && f.scoreSheet()->scrollBar()->isVisible(); }, "000111"},
+        {"scoreSheet and scrollBar hidden",
+         [](const MainWindow& f) { return !f.scoreSheet()->isVisible() && !f.scoreSheet()->scrollBar()->isVisible(); }, "111000"},
+        {"saveScoreSheet enabled", [](const MainWindow& f) { return f.saveScoreSheetAction()->isEnabled(); }, "000001"},
+        {"chooseRoster enabled", [](const MainWindow& f) { return f.chooseRosterAction()->isEnabled(); }, "111000"},
         // The sample roster written at the first start is the current roster file.
-        {"MenuE1 enabled", [](const TForm1& f) { return f.MenuE1->isEnabled(); }, "111000"},
-        {"MenuT1, MenuX1, MemuContents1 enabled",
-         [](const TForm1& f) {
-             return f.MenuT1->isEnabled() && f.MenuX1->isEnabled() && f.MemuContents1->isEnabled();
+        {"editRoster enabled", [](const MainWindow& f) { return f.editRosterAction()->isEnabled(); }, "111000"},
+        {"setIntervals, exit, helpContents enabled",
+         [](const MainWindow& f) {
+             return f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled();
          },
          "111111"},
-        {"Timer1 running", [](const TForm1& f) { return f.Timer1->isActive(); }, "000010"},
+        {"countdownTimer running", [](const MainWindow& f) { return f.countdownTimer()->isActive(); }, "000010"},
     };
     return rows;
 }
 
-class ControlSteps : public Form1Test {
+class ControlSteps : public MainWindowTest {
 protected:
     // Every row of the table as it stands now.
     std::vector<bool> Snapshot() const
@@ -219,7 +219,7 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     StartMatch();
     Play("LLRLR");
     const engine::MatchState before = State();
-    const sheet::ScoreSheet sheetBefore = form->Sheet();
+    const sheet::ScoreSheet sheetBefore = form->sheet();
     const std::vector<bool> controlsBefore = Snapshot();
     const QString infoBefore = form->court()->callLabel()->text();
     dialogs.AnswerBox(toolkit::Button::Cancel);
@@ -230,7 +230,7 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     EXPECT_EQ(asked.caption, Screen(u8"確認"));
     EXPECT_EQ(asked.defaultButton, toolkit::Button::Cancel);
     EXPECT_TRUE(State() == before);
-    EXPECT_TRUE(form->Sheet() == sheetBefore);
+    EXPECT_TRUE(form->sheet() == sheetBefore);
     EXPECT_EQ(Snapshot(), controlsBefore);
     EXPECT_EQ(form->court()->callLabel()->text(), infoBefore);
     EXPECT_TRUE(form->court()->leftWinsButton()->isEnabled());
@@ -240,7 +240,7 @@ TEST_F(ControlSteps, AbandoningAnsweredCancelChangesNothingAndOkStartsAFreshMatc
     EXPECT_TRUE(form->playerEntry()->isVisible());
     EXPECT_FALSE(form->court()->isVisible());
     EXPECT_FALSE(form->summaryView()->isVisible());
-    EXPECT_TRUE(form->Sheet() == sheet::ScoreSheet{});
+    EXPECT_TRUE(form->sheet() == sheet::ScoreSheet{});
 }
 
 TEST_F(ControlSteps, EnterAtGameStartRecordsARallyForTheLeftAndEscAsksToAbandon)
@@ -292,4 +292,4 @@ TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

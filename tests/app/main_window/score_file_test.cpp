@@ -1,7 +1,7 @@
 // Saving the finished match's score sheet from the menu, compared byte for byte with files
 // written by hand.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/summary_view.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
@@ -15,10 +15,10 @@
 
 #include <algorithm>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class ScoreFile : public Form1Test {
+class ScoreFile : public MainWindowTest {
 protected:
     std::string Fixture(const char* name) const
     {
@@ -30,9 +30,9 @@ protected:
     // Saves through the menu into the program's folder under `name`.
     void Save(const char* name)
     {
-        ASSERT_TRUE(form->MenuSave->isEnabled());
+        ASSERT_TRUE(form->saveScoreSheetAction()->isEnabled());
         dialogs.AnswerSave(toolkit::FileChoice{PathInFolder(name), 0});
-        form->MenuSave->trigger();
+        form->saveScoreSheetAction()->trigger();
     }
 
     void UseRoster(const std::string& bytes)
@@ -129,7 +129,7 @@ TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenB
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("match.txt");
-    EXPECT_EQ(ReadFile("match.txt"), Fixture("form1/two_games_to_one.txt"));
+    EXPECT_EQ(ReadFile("match.txt"), Fixture("main_window/two_games_to_one.txt"));
 }
 
 TEST_F(ScoreFile, ATabInARosterNameIsSavedAsABlankSoEveryLineKeepsItsColumns)
@@ -169,15 +169,15 @@ TEST_F(ScoreFile, SavingTwiceWritesTheSameAndStartsInTheFirstFilesFolder)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
 
     Save("sheets/first.txt");
-    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("sheets/")).toStdString());
+    EXPECT_EQ(form->scoreFolder(), QFile::encodeName(PathInFolder("sheets/")).toStdString());
     Save("second.txt");
     EXPECT_EQ(QDir(dialogs.AskedSoFar().back().file.folder), QDir(PathInFolder("sheets")));
     EXPECT_EQ(ReadFile("sheets/first.txt"), ReadFile("second.txt"));
 
     // Cancelled: nothing written, the folder kept.
     dialogs.AnswerSave(std::nullopt);
-    form->MenuSave->trigger();
-    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
+    form->saveScoreSheetAction()->trigger();
+    EXPECT_EQ(form->scoreFolder(), QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString());
 }
 
 TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
@@ -187,13 +187,13 @@ TEST_F(ScoreFile, AFailedSaveIsReportedAndKeepsTheFolderAndAnyOldFile)
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
-    const std::string before = form->ScoreFolder();
+    const std::string before = form->scoreFolder();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuSave->trigger();
+    form->saveScoreSheetAction()->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.txt") + Screen(u8" を作成できません"));
-    EXPECT_EQ(form->ScoreFolder(), before);
+    EXPECT_EQ(form->scoreFolder(), before);
     EXPECT_TRUE(QFileInfo(PathInFolder("taken.txt")).isDir());
 }
 
@@ -223,16 +223,16 @@ TEST_F(ScoreFile, AThirtyTwentyNineGameEndsItsLinesWithItsLastRally)
 
 TEST_F(ScoreFile, SavingIsOnlyPossibleFromTheEndOfTheMatchToTheNextFreshMatch)
 {
-    EXPECT_FALSE(form->MenuSave->isEnabled());
+    EXPECT_FALSE(form->saveScoreSheetAction()->isEnabled());
     StartMatch();
     Play(std::string(21, 'L'));
-    EXPECT_FALSE(form->MenuSave->isEnabled());
+    EXPECT_FALSE(form->saveScoreSheetAction()->isEnabled());
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));
-    EXPECT_TRUE(form->MenuSave->isEnabled());
+    EXPECT_TRUE(form->saveScoreSheetAction()->isEnabled());
     form->court()->nextMatchButton()->click();
-    EXPECT_FALSE(form->MenuSave->isEnabled());
+    EXPECT_FALSE(form->saveScoreSheetAction()->isEnabled());
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

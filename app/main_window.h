@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the main window: the whole match is run on it. Each handler carries out one step
+// MainWindow, the main window: the whole match is run on it. Each handler carries out one step
 // of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
 
 #include "app/match_step.h"
@@ -8,6 +8,7 @@
 #include "app/settings_store.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
+#include "engine/rally.h"
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
@@ -39,7 +40,7 @@ class ComboBox;
 class Dialogs;
 }  // namespace toolkit
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -54,34 +55,23 @@ public:
         QString configHome;
     };
 
-    explicit TForm1(Environment environment, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(Environment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    engine::MatchState& State() { return state_; }
-    const engine::MatchState& State() const { return state_; }
-    const sheet::ScoreSheet& Sheet() const { return sheet_; }
-    const SettingsStore& Settings() const { return settings_; }
-    const ProgramPaths& Paths() const { return settings_.paths(); }
+    // The match, the sheet and the files as the window holds them, for the program's tests.
+    engine::MatchState& state() { return state_; }
+    const engine::MatchState& state() const { return state_; }
+    const sheet::ScoreSheet& sheet() const { return sheet_; }
+    const SettingsStore& settings() const { return settings_; }
+    const ProgramPaths& paths() const { return settings_.paths(); }
     // The current roster file and the folder offered for score sheets (UTF-8 paths).
-    const std::string& RosterPath() const { return settings_.rosterPath(); }
-    const std::string& ScoreFolder() const { return settings_.scoreFolder(); }
-    const roster::Roster& Roster() const { return rosterFiles_.roster(); }
-
+    const std::string& rosterPath() const { return settings_.rosterPath(); }
+    const std::string& scoreFolder() const { return settings_.scoreFolder(); }
+    const roster::Roster& roster() const { return rosterFiles_.roster(); }
 
     // The designed client area below the menu bar.
     static constexpr int ClientWidth = 772;
     static constexpr int ClientHeight = 496;
-
-    // Menu
-    QMenu* F1 = nullptr;
-    QAction* MenuSave = nullptr;
-    QAction* MenuX1 = nullptr;
-    QMenu* O1 = nullptr;
-    QAction* MenuS1 = nullptr;
-    QAction* MenuE1 = nullptr;
-    QAction* MenuT1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* MemuContents1 = nullptr;
 
     // The step of the match the window is at.
     MatchStep step() const { return step_; }
@@ -93,57 +83,65 @@ public:
     SummaryView* summaryView() const { return summaryView_; }
     ScoreSheetView* scoreSheet() const { return sheetView_; }
 
-    QTimer* Timer1 = nullptr;
+    QAction* saveScoreSheetAction() const { return saveScoreSheetAction_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* chooseRosterAction() const { return chooseRosterAction_; }
+    QAction* editRosterAction() const { return editRosterAction_; }
+    QAction* setIntervalsAction() const { return setIntervalsAction_; }
+    QAction* helpContentsAction() const { return helpContentsAction_; }
+    // Runs while an interval is counted down; its ticks come to countdownTick().
+    QTimer* countdownTimer() const { return countdownTimer_; }
 
-    // Start-up and shutdown
-    void FormCreate();
-    bool FormCloseQuery();
     // Closes as a confirmed close does, without the question or any message: the session is
     // ending.
     void closeWithoutQuestion();
-    void MenuX1Click();
-    void MemuContents1Click();
-
-    // The score sheet file, the interval lengths, typed names
-    void MenuSaveClick();
-    void MenuT1Click();
-    void AddNameOrNot();
-
-    // The roster and the pickers
-    void MakeSampleCsv();
-    void MenuS1Click();
-    void MenuE1Click();
-
-    // The match flow
-    void StartAMatch();
-    void BtnTossClick();
-    void SetupPanelSheet1a();
-    void BtnRightLeftClick();
-    void ComBoServerChange();
-    void ComBoReceiverChange();
-    void CbOneGameMatchClick();
-    void BtnStartGamesClick();
-    void StartAGame();
-    void RestartAGame();
-    void BtnGameEnd1Click();
-    void BtnNextMatchClick();
-
-    // Rallies, judging and the views of the current record
-    void BtnLWinClick();
-    void BtnRWinClick();
-    void rallyWon(bool left);
-    void BtnLetClick();
-    void ShowStatus(int rally);
-    void JudgeStatus(int rally);
+    // One second of the running countdown.
     void countdownTick();
-    void SetScoreSheet();
-    void ShowResults();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Whether the window may close: only after the umpire confirms.
+    bool mayClose();
+    void exitProgram();
+    void showHelp();
+
+    // The score sheet file, the interval lengths, typed names
+    void saveScoreSheet();
+    void setIntervals();
+    void addNameOrNot();
+
+    // The roster
+    void writeSampleRoster();
+    void loadRoster();
+    void chooseRoster();
+    void editRoster();
+
+    // The match flow
+    void startAMatch();
+    void toss();
+    void prepareGameSetup();
+    void swapEnds();
+    void serverPicked();
+    void receiverPicked();
+    void oneGameMatchToggled();
+    void loveAllPlay();
+    void startAGame();
+    void restartAGame();
+    void abandonMatch();
+    void nextMatch();
+
+    // Rallies, judging and the views of the current record
+    void rallyWon(engine::Side side);
+    void undoRally();
+    void showStatus(int rally);
+    void judgeStatus(int rally);
+    void applyGameEnd(const engine::Judgement& judgement);
+    void setScoreSheet();
+    void showResults();
+
     SettingsStore::Intervals intervalLengths() const;
 
     void createMenu();
@@ -151,17 +149,24 @@ private:
     // Goes to `step`: the panels it shows are shown, the others hidden.
     void enterStep(MatchStep step);
 
-    void applyGameEnd(const engine::Judgement& judgement);
     engine::LocalDateTime now() const;
-    void loadRoster();
-    QString proposedScoreFileName() const;
 
     Environment environment_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* saveScoreSheetAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QMenu* optionMenu_ = nullptr;
+    QAction* chooseRosterAction_ = nullptr;
+    QAction* editRosterAction_ = nullptr;
+    QAction* setIntervalsAction_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* helpContentsAction_ = nullptr;
+    QTimer* countdownTimer_ = nullptr;
     SettingsStore settings_;
     RosterFiles rosterFiles_;
-    IntervalsDialog* intervalsDialog = nullptr;
-    SaveNamesDialog* saveNamesDialog = nullptr;
-    RosterEditorDialog* rosterEditorDialog = nullptr;
+    IntervalsDialog* intervalsDialog_ = nullptr;
+    SaveNamesDialog* saveNamesDialog_ = nullptr;
+    RosterEditorDialog* rosterEditorDialog_ = nullptr;
     MatchStep step_ = MatchStep::PlayerEntry;
     PlayerEntryPanel* entry_ = nullptr;
     GameSetupPanel* setup_ = nullptr;

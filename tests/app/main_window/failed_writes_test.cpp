@@ -4,7 +4,7 @@
 // root too). Each time the old file must stay as it was, the umpire sees one message naming the
 // path, and the program goes on.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
 enum class Fault { PathIsAFolder, FailsHalfWay, FileSizeLimit, ReadOnlyFolder };
@@ -39,18 +39,18 @@ void PrintTo(Fault fault, std::ostream* os)
 
 const std::string Players = "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,";  // no final break
 
-class FailedWrite : public Form1Test, public ::testing::WithParamInterface<Fault> {
+class FailedWrite : public MainWindowTest, public ::testing::WithParamInterface<Fault> {
 protected:
     void SetUp() override
     {
-        Form1Test::SetUp();
+        MainWindowTest::SetUp();
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("files")));
     }
 
     void TearDown() override
     {
         Repair();
-        Form1Test::TearDown();
+        MainWindowTest::TearDown();
     }
 
     // Makes the next write of `name` fail the way under test. Its folder's entries are noted, so
@@ -165,10 +165,10 @@ protected:
 
     void ExpectRosterOfFourPlayers()
     {
-        EXPECT_EQ(form->Roster().count, 4);
+        EXPECT_EQ(form->roster().count, 4);
         EXPECT_EQ(form->playerEntry()->playerBox(0)->Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
         EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
-        EXPECT_TRUE(form->MenuE1->isEnabled());
+        EXPECT_TRUE(form->editRosterAction()->isEnabled());
     }
 
     QString broken;
@@ -206,7 +206,7 @@ TEST_P(FailedWrite, TypedNamesAddedAtTheMatchsEndLeaveTheRosterAndTheMatchEnds)
     ExpectUnchanged("files/players.csv", Players);
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
     EXPECT_TRUE(form->court()->nextMatchButton()->isVisible());
-    EXPECT_TRUE(form->MenuSave->isEnabled());
+    EXPECT_TRUE(form->saveScoreSheetAction()->isEnabled());
 
     form->court()->nextMatchButton()->click();
     if (GetParam() == Fault::PathIsAFolder)
@@ -219,7 +219,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 {
     const std::string club = Sjis(u8"氏名,チーム,予備,予備\r\n古い,,,\r\n");
     WriteFile("files/club.csv", club);
-    const std::string current = form->RosterPath();
+    const std::string current = form->rosterPath();
     TypeName(form->playerEntry()->playerBox(3), QStringLiteral("Dee"));
     form->playerEntry()->tossButton()->click();
     dialogs.AnswerBox(toolkit::Button::Ok);  // abandon
@@ -232,7 +232,7 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
 
     ExpectOneCannotCreate(from, PathInFolder("files/club.csv"));
     ExpectUnchanged("files/club.csv", club);
-    EXPECT_EQ(form->RosterPath(), current);
+    EXPECT_EQ(form->rosterPath(), current);
     // The fresh match followed, with the roster that was current.
     EXPECT_TRUE(form->playerEntry()->isVisible());
     EXPECT_FALSE(form->gameSetup()->isVisible());
@@ -252,7 +252,7 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
     if (GetParam() == Fault::PathIsAFolder)
         dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
 
     ExpectOneCannotCreate(0, PathInFolder("files/players.csv"));
     ExpectUnchanged("files/players.csv", Players);
@@ -266,7 +266,7 @@ TEST_P(FailedWrite, TheRosterEditorsOkLeavesTheFileAndTheSetUpAndWorksOnceTheCau
     });
     if (GetParam() == Fault::PathIsAFolder)
         dialogs.AnswerBox(toolkit::Button::Ok);  // the folder is gone, and so is the file loaded
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(ReadFile("files/players.csv"), "Name,Team,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
     EXPECT_FALSE(form->gameSetup()->isVisible());
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "B");
@@ -300,23 +300,23 @@ TEST_P(FailedWrite, AScoreSheetSaveLeavesTheOldFileAndTheFolderAndWorksOnceTheCa
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'R'));  // pair 1 again, from the other end
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
-    const std::string scoreFolder = form->ScoreFolder();
+    const std::string scoreFolder = form->scoreFolder();
     Break("files/sheet.txt");
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
     const std::size_t from = dialogs.AskedSoFar().size();
-    form->MenuSave->trigger();
+    form->saveScoreSheetAction()->trigger();
 
     ExpectOneCannotCreate(from, PathInFolder("files/sheet.txt"));
     ExpectUnchanged("files/sheet.txt", older);
-    EXPECT_EQ(form->ScoreFolder(), scoreFolder);
-    EXPECT_TRUE(form->MenuSave->isEnabled());
+    EXPECT_EQ(form->scoreFolder(), scoreFolder);
+    EXPECT_TRUE(form->saveScoreSheetAction()->isEnabled());
 
     Repair();
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/sheet.txt"), 0});
-    form->MenuSave->trigger();
+    form->saveScoreSheetAction()->trigger();
     EXPECT_EQ(ReadFile("files/sheet.txt").substr(0, 5), Sjis(u8"期日") + "\t");
-    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(PathInFolder("files/")).toStdString());
+    EXPECT_EQ(form->scoreFolder(), QFile::encodeName(PathInFolder("files/")).toStdString());
 }
 
 TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWithoutARoster)
@@ -353,4 +353,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
                          });
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

@@ -1,7 +1,7 @@
 // Roster and settings files that are odd, broken or huge, met where the umpire meets them: the
 // roster at a fresh match, the settings at start-up and at a confirmed close.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
 
@@ -26,7 +26,7 @@
 
 using namespace std::string_literals;
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
 // The largest files read, as the program promises them.
@@ -147,7 +147,7 @@ std::vector<RosterCase> RosterCases()
     };
 }
 
-class RosterAtFreshMatch : public Form1Test {
+class RosterAtFreshMatch : public MainWindowTest {
 protected:
     void UseRoster(const std::string& bytes)
     {
@@ -161,7 +161,7 @@ protected:
     // every name, and the first four entries are pre-set.
     void ExpectPickersFrom(const RosterCase& c)
     {
-        EXPECT_EQ(form->Roster().count, static_cast<int>(c.names.size()));
+        EXPECT_EQ(form->roster().count, static_cast<int>(c.names.size()));
         std::vector<std::string> teams{Sjis(u8"すべて")};
         teams.insert(teams.end(), c.teams.begin(), c.teams.end());
         toolkit::ComboBox* const teamBoxes[] = {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)};
@@ -174,7 +174,7 @@ protected:
             EXPECT_EQ(players[p]->ItemIndex(), preset ? static_cast<int>(p) : -1) << p;
             EXPECT_EQ(players[p]->Text(), preset ? c.names[p] : std::string()) << p;
         }
-        EXPECT_TRUE(form->MenuE1->isEnabled());
+        EXPECT_TRUE(form->editRosterAction()->isEnabled());
         EXPECT_TRUE(form->playerEntry()->tossButton()->isEnabled());
     }
 
@@ -212,7 +212,7 @@ TEST_F(RosterAtFreshMatch, TenMegabytesOfPlayersEachInATeamOfHisOwnLoadWithoutHa
     LoadTwiceUnchanged(TenMegabytes());
 }
 
-class UnusableRoster : public Form1Test {
+class UnusableRoster : public MainWindowTest {
 protected:
     void PointSettingsAt(const char* name)
     {
@@ -228,8 +228,8 @@ TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
     PointSettingsAt("folder.csv");
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
-    EXPECT_EQ(form->Roster().count, 4);
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->roster().count, 4);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
     EXPECT_TRUE(QFileInfo(PathInFolder("folder.csv")).isDir());
     EXPECT_TRUE(QDir(PathInFolder("folder.csv")).isEmpty());
@@ -237,7 +237,7 @@ TEST_F(UnusableRoster, AFolderNamedInTheSettingsGivesTheSampleRosterAtStartUp)
 
 TEST_F(UnusableRoster, ARosterReplacedByAFolderLeavesTheNextFreshMatchWithoutARoster)
 {
-    ASSERT_EQ(form->Roster().count, 4);
+    ASSERT_EQ(form->roster().count, 4);
     ASSERT_TRUE(QFile::remove(PathInFolder("players.csv")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("players.csv")));
     form->playerEntry()->tossButton()->click();
@@ -269,9 +269,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
     EXPECT_EQ(error.icon, toolkit::Icon::Error);
     EXPECT_EQ(error.text, Screen(u8"ファイル ") + path + Screen(u8" は開けません"));
     // The path is kept: the file is there, only not readable now.
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(path).toStdString());
-    EXPECT_FALSE(form->MenuE1->isEnabled());
-    EXPECT_EQ(form->Roster().count, 0);
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(path).toStdString());
+    EXPECT_FALSE(form->editRosterAction()->isEnabled());
+    EXPECT_EQ(form->roster().count, 0);
     for (toolkit::ComboBox* box : {form->playerEntry()->playerBox(0), form->playerEntry()->playerBox(1), form->playerEntry()->playerBox(2), form->playerEntry()->playerBox(3)}) {
         EXPECT_EQ(box->Text(), "");
         EXPECT_EQ(box->ItemIndex(), -1);
@@ -300,9 +300,9 @@ TEST_F(UnusableRoster, AnUnreadableRosterIsReportedAtEveryFreshMatchAndNeverWrit
         question.noButton()->click();
     });
     form->gameSetup()->abandonButton()->click();
-    EXPECT_EQ(form->Roster().count, 4);
+    EXPECT_EQ(form->roster().count, 4);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
-    EXPECT_TRUE(form->MenuE1->isEnabled());
+    EXPECT_TRUE(form->editRosterAction()->isEnabled());
     EXPECT_EQ(ReadFile("players.csv"), bytes);
 
     form->playerEntry()->playerBox(0)->setFocus();
@@ -381,9 +381,9 @@ TEST_F(UnusableRoster, AFifoWhereTheSampleRosterGoesIsReportedAtTheFirstStartAnd
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     ExpectCannotOpen(dialogs.AskedSoFar()[0], sample);
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(sample).toStdString());
-    EXPECT_EQ(form->Roster().count, 0);
-    EXPECT_FALSE(form->MenuE1->isEnabled());
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(sample).toStdString());
+    EXPECT_EQ(form->roster().count, 0);
+    EXPECT_FALSE(form->editRosterAction()->isEnabled());
     EXPECT_EQ(What(sample), "a FIFO");
 }
 
@@ -394,9 +394,9 @@ TEST_F(UnusableRoster, ARosterOfExactlyTheCapIsRead)
     ASSERT_EQ(What(PathInFolder("players.csv")), "a file of " + std::to_string(RosterCap) + " bytes");
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_EQ(form->Roster().count, 1);
+    EXPECT_EQ(form->roster().count, 1);
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
-    EXPECT_TRUE(form->MenuE1->isEnabled());
+    EXPECT_TRUE(form->editRosterAction()->isEnabled());
 }
 
 // Settings files ------------------------------------------------------------------------------
@@ -578,7 +578,7 @@ const ValueCase ValueCases[] = {
     {"Fraction", "1.5", std::nullopt},
 };
 
-class BadSettings : public Form1Test {
+class BadSettings : public MainWindowTest {
 protected:
     // Starts from `bytes`, closes with OK and starts again from what was written.
     void StartCloseAndRestart(const std::string& bytes)
@@ -586,7 +586,7 @@ protected:
         WriteFile("sukoran.ini", bytes);
         Start();
         EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
-        atClose = {State(), form->RosterPath(), form->ScoreFolder(), form->Paths().exeDir};
+        atClose = {State(), form->rosterPath(), form->scoreFolder(), form->paths().exeDir};
         dialogs.AnswerBox(toolkit::Button::Ok);
         ASSERT_TRUE(form->close());
         ASSERT_EQ(dialogs.AskedSoFar().size(), 1u) << toolkit::testing::Describe(dialogs.AskedSoFar().back());
@@ -602,13 +602,13 @@ protected:
         EXPECT_EQ(atClose.state.IntervalInterGame, interGame);
         EXPECT_EQ(atClose.state.IntervalBeforeFinal, beforeFinal);
         EXPECT_TRUE(atClose.ScoreSaveDirectory
-                    == (scoreSaveDirectory.empty() ? form->Paths().exeDir : scoreSaveDirectory));
+                    == (scoreSaveDirectory.empty() ? form->paths().exeDir : scoreSaveDirectory));
         // What was written reads back as what the program held.
         EXPECT_EQ(State().IntervalElevenPoint, elevenPoint);
         EXPECT_EQ(State().IntervalInterGame, interGame);
         EXPECT_EQ(State().IntervalBeforeFinal, beforeFinal);
-        EXPECT_TRUE(form->ScoreFolder() == atClose.ScoreSaveDirectory);
-        EXPECT_EQ(form->RosterPath(), atClose.PlayersListPath);
+        EXPECT_TRUE(form->scoreFolder() == atClose.ScoreSaveDirectory);
+        EXPECT_EQ(form->rosterPath(), atClose.PlayersListPath);
     }
 
     // None of these files names an existing roster: the sample becomes current and is stored.
@@ -681,7 +681,7 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
     EXPECT_EQ(State().IntervalElevenPoint, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
 
     State().IntervalElevenPoint = 30;
@@ -771,4 +771,4 @@ TEST_F(BadSettings, AnUnreadableSettingsFileIsReportedGivesTheDefaultsAndIsNotWr
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

@@ -1,7 +1,7 @@
 // Roster writes respect the file as it is on disk now: another program (or a second スコラン in
 // the same folder) may have changed it since it was loaded, and it may be UTF-8.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -10,12 +10,12 @@
 
 #include <optional>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
 const std::string Loaded = "Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n";
 
-class RosterOnDisk : public Form1Test {
+class RosterOnDisk : public MainWindowTest {
 protected:
     // Plays a 2-0 match with "Ann" typed for player 1, up to the last rally.
     void PlayMatchWithATypedName()
@@ -110,7 +110,7 @@ TEST_F(RosterOnDisk, TheEditorsOkOverAFileChangedMeanwhileAsksAndCancelReturnsTo
     dialogs.AnswerBox(toolkit::Button::Cancel);
     AnswerDialog<RosterEditorDialog>(deleteFirstPlayerAndOk);
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(LastQuestion(), Screen(u8"選手名簿 ") + PathInFolder("players.csv")
                                   + Screen(u8" は読み込んだ後にほかのプログラムで変更されています。上書きしますか？"));
@@ -121,7 +121,7 @@ TEST_F(RosterOnDisk, TheEditorsOkOverAFileChangedMeanwhileAsksAndCancelReturnsTo
 TEST_F(RosterOnDisk, TheEditorsOkOverAnUnchangedFileAsksNothing)
 {
     AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().size(), 1u);
     EXPECT_EQ(ReadFile("players.csv"), Loaded);
 }
@@ -176,12 +176,12 @@ TEST_F(Utf8Roster, TheEditorsOkAsksBeforeRewritingItInShiftJis)
     AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     dialogs.AnswerBox(toolkit::Button::Cancel);
     AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.cancelButton()->click(); });
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(ReadFile("players.csv"), utf8);
 
     AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(ReadFile("players.csv"), Sjis(u8"選手名,チーム\r\n鈴木,山,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n"));
 }
 
@@ -192,15 +192,15 @@ TEST_F(RosterOnDisk, AChosenRosterPathThatShiftJisCannotSpellIsToldAtOnce)
     const QString path = folder.filePath(QString::fromUtf8("caf\u00e9/roster.csv"));
     dialogs.AnswerOpen(toolkit::FileChoice{path, 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     EXPECT_EQ(LastQuestion(), path + Screen(u8" は Shift-JIS で表せないため、プログラムを終了すると記憶されません。"));
 
     // A path it can spell is taken without a word.
     const std::size_t asked = dialogs.AskedSoFar().size();
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("players.csv"), 0});
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().size(), asked + 1);
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

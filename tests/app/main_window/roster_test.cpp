@@ -1,17 +1,17 @@
 // The roster at every fresh match: the sample written at the first start, the pickers filled
 // from it, another roster chosen, rosters that are missing or cannot be read.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
 
 #include <QAction>
 #include <QDir>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class Roster : public Form1Test {
+class Roster : public MainWindowTest {
 protected:
     std::vector<std::string> Items(toolkit::ComboBox* box) const { return box->Items(); }
 };
@@ -22,8 +22,8 @@ TEST_F(Roster, TheFirstStartWritesTheSampleRosterAndPresetsItsFourPlayers)
     EXPECT_EQ(ReadFile("sample.csv"),
               Sjis(u8"選手名,チーム名,予備,予備\r\nプレーヤーＡ,チーム１,,\r\nプレーヤーＢ,チーム１,,\r\n"
                    u8"プレーヤーＣ,チーム２,,\r\nプレーヤーＤ,チーム２,,\r\n"));
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
-    EXPECT_TRUE(form->MenuE1->isEnabled());
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
+    EXPECT_TRUE(form->editRosterAction()->isEnabled());
     const std::vector<std::string> teams{Sjis(u8"すべて"), Sjis(u8"チーム１"), Sjis(u8"チーム２")};
     for (toolkit::ComboBox* team : {form->playerEntry()->teamBox(0), form->playerEntry()->teamBox(1), form->playerEntry()->teamBox(2), form->playerEntry()->teamBox(3)}) {
         EXPECT_EQ(team->Items(), teams);
@@ -83,7 +83,7 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
     EnterPlayers();
     form->playerEntry()->tossButton()->click();  // a toss in progress is discarded
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("rosters/club.txt"), 1});
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
 
     const auto& asked = dialogs.AskedSoFar().back().file;
     EXPECT_EQ(asked.folder, folder.path());
@@ -102,7 +102,7 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"佐藤"));
 
     dialogs.AnswerOpen(std::nullopt);
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     const auto& again = dialogs.AskedSoFar().back().file;
     EXPECT_EQ(again.folder, PathInFolder("rosters"));
     EXPECT_EQ(again.filter, 1);
@@ -113,17 +113,17 @@ TEST_F(Roster, ChoosingAnotherRosterStartsAFreshMatchWithItAndTheDialogRemembers
 TEST_F(Roster, ATypedNameOfAMissingFileLeavesTheMatchWithoutARoster)
 {
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("nothing.csv"), 0});
-    form->MenuS1->trigger();
-    EXPECT_EQ(form->RosterPath(), "");
-    EXPECT_EQ(form->Roster().count, 0);
-    EXPECT_FALSE(form->MenuE1->isEnabled());
+    form->chooseRosterAction()->trigger();
+    EXPECT_EQ(form->rosterPath(), "");
+    EXPECT_EQ(form->roster().count, 0);
+    EXPECT_FALSE(form->editRosterAction()->isEnabled());
     EXPECT_EQ(form->playerEntry()->teamBox(0)->Items(), std::vector<std::string>{Sjis(u8"すべて")});
     EXPECT_TRUE(form->playerEntry()->playerBox(0)->Items().empty());
     EXPECT_EQ(ReadFile("nothing.csv"), "(missing)");
 
     // With no roster path the open dialog starts in the program's folder.
     dialogs.AnswerOpen(std::nullopt);
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     EXPECT_EQ(QDir(dialogs.AskedSoFar().back().file.folder), QDir(folder.path()));
 }
 
@@ -131,19 +131,19 @@ TEST_F(Roster, ARosterThatCannotBeReadIsReportedAndNotEdited)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.csv")));
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("folder.csv"), 0});
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     // A folder is no roster file: the match goes on without one.
-    EXPECT_EQ(form->RosterPath(), "");
-    EXPECT_FALSE(form->MenuE1->isEnabled());
+    EXPECT_EQ(form->rosterPath(), "");
+    EXPECT_FALSE(form->editRosterAction()->isEnabled());
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class RosterEditing : public Form1Test {};
+class RosterEditing : public MainWindowTest {};
 
 TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
 {
@@ -154,13 +154,13 @@ TEST_F(RosterEditing, OkRewritesTheRosterInTheSystemsFormAndStartsAFreshMatch)
         EXPECT_EQ(editor.windowTitle(), Screen(u8"選手名簿：players.csv を編集する"));
         editor.okButton()->click();
     });
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     // One comma gives no team; no comma gives neither name nor team; an empty line a blank row.
     EXPECT_EQ(ReadFile("players.csv"), "Name,Team,x,y\r\nA,T1,,\r\nB,,,\r\nC,T2,,\r\n,,,\r\n,,,\r\n");
     EXPECT_TRUE(form->playerEntry()->isVisible());
     EXPECT_FALSE(form->gameSetup()->isVisible());
     EXPECT_TRUE(form->playerEntry()->playerBox(0)->isEnabled());
-    EXPECT_EQ(form->Roster().count, 5);
+    EXPECT_EQ(form->roster().count, 5);
 }
 
 TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
@@ -171,10 +171,10 @@ TEST_F(RosterEditing, CancelChangesNeitherTheFileNorTheSetUp)
         editor.deleteRowButton()->click();
         editor.cancelButton()->click();
     });
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(ReadFile("players.csv"), before);
     EXPECT_TRUE(form->gameSetup()->isVisible());
-    EXPECT_EQ(form->Roster().count, 4);
+    EXPECT_EQ(form->roster().count, 4);
 }
 
 TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
@@ -183,7 +183,7 @@ TEST_F(RosterEditing, BytesThatAreNotCp932SurviveAnUnchangedOk)
     WriteFile("players.csv", odd);
     Start();
     AnswerDialog<RosterEditorDialog>([](RosterEditorDialog& editor) { editor.okButton()->click(); });
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(ReadFile("players.csv"), "Name,Team\r\n\x85\x40name,\xff\xfe,,\r\n");
 }
 
@@ -198,13 +198,13 @@ TEST_F(RosterEditing, ARosterThatCannotBeWrittenIsReportedAndTheMatchSetUpStays)
     });
     dialogs.AnswerBox(toolkit::Button::Ok);  // the file is not as loaded: overwrite it all the same
     dialogs.AnswerBox(toolkit::Button::Ok);
-    form->MenuE1->trigger();
+    form->editRosterAction()->trigger();
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("players.csv") + Screen(u8" を作成できません"));
     EXPECT_TRUE(form->gameSetup()->isVisible());
-    EXPECT_EQ(form->Roster().count, 4);
+    EXPECT_EQ(form->roster().count, 4);
     EXPECT_TRUE(QFileInfo(PathInFolder("players.csv")).isDir());
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

@@ -1,14 +1,14 @@
 // Start-up from the settings file beside the program, and the question and the write at close.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/game_setup_panel.h"
 
 #include <QDir>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class Settings : public Form1Test {
+class Settings : public MainWindowTest {
 protected:
     // Closes the main window as the umpire does, answering the question.
     bool CloseAnswering(toolkit::Button answer)
@@ -32,15 +32,15 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
     const std::string folderPath = QFile::encodeName(folder.path()).toStdString() + "/";
-    EXPECT_EQ(form->Paths().exeDir, folderPath);
-    EXPECT_EQ(form->ScoreFolder(), folderPath);
-    EXPECT_EQ(form->Paths().settingsFile, folderPath + "sukoran.ini");
-    EXPECT_EQ(form->Paths().helpFile, folderPath + "sukoran.hlp");
+    EXPECT_EQ(form->paths().exeDir, folderPath);
+    EXPECT_EQ(form->scoreFolder(), folderPath);
+    EXPECT_EQ(form->paths().settingsFile, folderPath + "sukoran.ini");
+    EXPECT_EQ(form->paths().helpFile, folderPath + "sukoran.hlp");
     EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
 
     State().IntervalElevenPoint = 45;
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
-    const std::string expected = "[Option]\r\nPlayersList=" + form->RosterPath()
+    const std::string expected = "[Option]\r\nPlayersList=" + form->rosterPath()
         + "\r\nScoreSaveDirectory=" + folderPath
         + "\r\n[Interval]\r\nElevenPoint=45\r\nInterGame=120\r\nBeforeFinal=120\r\n";
     EXPECT_EQ(ReadFile("sukoran.ini"), expected);
@@ -53,11 +53,11 @@ TEST_F(Settings, CancelAtCloseChangesNothingAndTheCountdownGoesOn)
 {
     StartMatch();
     Play(std::string(11, 'L'));
-    ASSERT_TRUE(form->Timer1->isActive());
+    ASSERT_TRUE(form->countdownTimer()->isActive());
     const std::string before = ReadFile("sukoran.ini");
     EXPECT_FALSE(CloseAnswering(toolkit::Button::Cancel));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->countdownTimer()->isActive());
     EXPECT_EQ(ReadFile("sukoran.ini"), before);
 }
 
@@ -131,8 +131,8 @@ TEST_F(Settings, AProgramFolderThatCannotBeWrittenKeepsItsFilesInTheConfiguratio
     programName = QStringLiteral("installed/bin/sukoran");  // a folder that does not exist
     Start();
     EXPECT_EQ(ReadFile("config/sukoran/sample.csv").substr(0, 6), Sjis(u8"選手名"));
-    EXPECT_EQ(form->ScoreFolder(), QFile::encodeName(QDir::homePath() + QLatin1Char('/')).toStdString());
-    EXPECT_EQ(form->Paths().exeDir, QFile::encodeName(PathInFolder("installed/bin/")).toStdString());
+    EXPECT_EQ(form->scoreFolder(), QFile::encodeName(QDir::homePath() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(form->paths().exeDir, QFile::encodeName(PathInFolder("installed/bin/")).toStdString());
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     EXPECT_NE(ReadFile("config/sukoran/sukoran.ini").find("[Interval]"), std::string::npos);
 }
@@ -171,10 +171,10 @@ TEST_F(Settings, WithNoFolderToSaveInTheProgramSaysSoAndRunsWithoutWritingItsFil
 
 TEST_F(Settings, TheHelpShowsTheFileBesideTheProgram)
 {
-    form->MemuContents1->trigger();
+    form->helpContentsAction()->trigger();
     ASSERT_FALSE(dialogs.AskedSoFar().empty());
     EXPECT_EQ(dialogs.AskedSoFar().back().path, PathInFolder("sukoran.hlp"));
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

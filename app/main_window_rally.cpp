@@ -1,19 +1,19 @@
 // Rallies, undo and judging, and the views drawn from the current record: the court, the
 // score sheet and the summary.
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 
 #include "app/panels/court_view.h"
+#include "app/panels/name_width.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/panel.h"
-#include "text/cp932.h"
-#include "app/panels/name_width.h"
 #include "engine/countdown.h"
 #include "engine/rally.h"
 #include "sheet/sheet_geometry.h"
 #include "sheet/summary.h"
+#include "text/cp932.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -26,34 +26,30 @@ constexpr int DesignedLineHeight = 12;  // the 12-pixel font's line as designed,
 
 }  // namespace
 
-void TForm1::BtnLWinClick() { rallyWon(true); }
-
-void TForm1::BtnRWinClick() { rallyWon(false); }
-
-void TForm1::rallyWon(bool left)
+void MainWindow::rallyWon(engine::Side side)
 {
     court_->hideCall();
     court_->hideChangeEnds();
-    Timer1->stop();
-    if (!engine::SideWins(state_, left ? engine::Side::Left : engine::Side::Right))
+    countdownTimer_->stop();
+    if (!engine::SideWins(state_, side))
         return;
-    ShowStatus(state_.CurrentRally);
-    JudgeStatus(state_.CurrentRally);
+    showStatus(state_.CurrentRally);
+    judgeStatus(state_.CurrentRally);
 }
 
 // Undo leaves a running countdown and the end-change notice alone.
-void TForm1::BtnLetClick()
+void MainWindow::undoRally()
 {
     const int removed = engine::Undo(state_);
     if (removed == 0)
         return;
     sheet_.ClearRallyColumn(state_.GameNo, removed);
     sheetView_->refresh();
-    ShowStatus(state_.CurrentRally);
-    JudgeStatus(state_.CurrentRally);
+    showStatus(state_.CurrentRally);
+    judgeStatus(state_.CurrentRally);
 }
 
-void TForm1::ShowStatus(int rally)
+void MainWindow::showStatus(int rally)
 {
     const engine::RallyRecord& record = state_.RallyLog[static_cast<std::size_t>(rally)];
     court_->showRecord(record, state_.PlayerNames, rally);
@@ -62,14 +58,14 @@ void TForm1::ShowStatus(int rally)
     sheetView_->followRally(record);
 }
 
-void TForm1::JudgeStatus(int rally)
+void MainWindow::judgeStatus(int rally)
 {
     court_->clearCall();
     const engine::Judgement judgement = engine::JudgeStatus(state_, rally, now());
     if (judgement.countdownStarted)
-        Timer1->start(1000);
+        countdownTimer_->start(1000);
     if (judgement.endsChanged) {
-        ShowStatus(rally);
+        showStatus(rally);
         court_->showChangeEnds();
     }
     court_->showCall(judgement.message);
@@ -77,35 +73,35 @@ void TForm1::JudgeStatus(int rally)
         applyGameEnd(judgement);
 }
 
-void TForm1::applyGameEnd(const engine::Judgement& judgement)
+void MainWindow::applyGameEnd(const engine::Judgement& judgement)
 {
     sheet_.WriteGameTotals(judgement.endedGame, judgement.lastRally);
     sheetView_->refresh();
     court_->closeGame();
     summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, judgement.endedGame);
-    ShowResults();
+    showResults();
 
     if (judgement.nextGame)
-        RestartAGame();
+        restartAGame();
     if (judgement.matchOver) {
         enterStep(MatchStep::MatchOver);
         court_->showMatchOver();
-        MenuSave->setEnabled(true);
+        saveScoreSheetAction_->setEnabled(true);
         court_->nextMatchButton()->setFocus();
-        AddNameOrNot();  // the call still reads "ゲーム終了" meanwhile
+        addNameOrNot();  // the call still reads "ゲーム終了" meanwhile
     }
     court_->showCall(judgement.finalMessage);
 }
 
-void TForm1::countdownTick()
+void MainWindow::countdownTick()
 {
     const engine::Tick tick = engine::TickCountdown(state_);
     court_->showCountdown(tick.caption);
     if (tick.stop)
-        Timer1->stop();
+        countdownTimer_->stop();
 }
 
-void TForm1::SetScoreSheet()
+void MainWindow::setScoreSheet()
 {
     sheet_.LayOutFirstGame(state_);
     const QFont sheetFont = UiFont(12);
@@ -117,4 +113,4 @@ void TForm1::SetScoreSheet()
     summaryView_->layOut(state_.PlayerNames);
 }
 
-void TForm1::ShowResults() { summaryView_->showSummary(summary_); }
+void MainWindow::showResults() { summaryView_->showSummary(summary_); }

@@ -1,21 +1,21 @@
 // Names typed instead of picked: offered for saving at the match's end and when a match is
 // abandoned, appended to the current roster or written into a new one.
 
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
 
 #include <QDir>
 
-namespace form1test {
+namespace mainwindowtest {
 namespace {
 
-class TypedNames : public Form1Test {
+class TypedNames : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        Form1Test::SetUp();
+        MainWindowTest::SetUp();
         StartAsFirstTime();  // the sample roster is current
     }
 
@@ -101,7 +101,7 @@ TEST_F(TypedNames, ANewRosterHoldsTheHeadingAndTheTypedPlayersAndBecomesCurrent)
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
     EXPECT_EQ(ReadFile("club.csv"), Sjis(u8"氏名,チーム,予備,予備\r\nKim,,,\r\n"));
     EXPECT_EQ(ReadFile("sample.csv"), sample);
-    EXPECT_EQ(form->RosterPath(), QFile::encodeName(PathInFolder("club.csv")).toStdString());
+    EXPECT_EQ(form->rosterPath(), QFile::encodeName(PathInFolder("club.csv")).toStdString());
 
     form->court()->nextMatchButton()->click();  // the next match offers only the new roster's players
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "Kim");
@@ -112,11 +112,11 @@ TEST_F(TypedNames, ANewRosterWithTheSaveCancelledChangesNothing)
 {
     TypeName(form->playerEntry()->playerBox(0), QStringLiteral("Ann"));
     PlayMatch();
-    const std::string path = form->RosterPath();
+    const std::string path = form->rosterPath();
     AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { Choose(q, &SaveNamesDialog::newRosterButton); });
     dialogs.AnswerSave(std::nullopt);
     Play("R");
-    EXPECT_EQ(form->RosterPath(), path);
+    EXPECT_EQ(form->rosterPath(), path);
     EXPECT_EQ(ReadFile("sample.csv"), sample);
 }
 
@@ -154,7 +154,7 @@ TEST_F(TypedNames, AbandoningDuringTheTossAsksBeforeTheFreshMatch)
 TEST_F(TypedNames, WithoutARosterFileOnlyANewRosterCanBeChosen)
 {
     dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("none.csv"), 0});
-    form->MenuS1->trigger();
+    form->chooseRosterAction()->trigger();
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     PlayMatch();
     AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) {
@@ -172,11 +172,11 @@ TEST_F(TypedNames, ARosterThatCannotBeWrittenIsReportedAndLeftAsItWas)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.csv")));
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("taken.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
-    const std::string path = form->RosterPath();
+    const std::string path = form->rosterPath();
     Play("R");
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
               Screen(u8"ファイル ") + PathInFolder("taken.csv") + Screen(u8" を作成できません"));
-    EXPECT_EQ(form->RosterPath(), path);
+    EXPECT_EQ(form->rosterPath(), path);
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 }
 
@@ -190,16 +190,16 @@ TEST_F(TypedNames, TheIntervalDialogStoresOnOkAndKeepsTheLengthsOnCancel)
         QTest::keyClicks(d.elevenPointBox(), QStringLiteral("30"));
         d.okButton()->click();
     });
-    form->MenuT1->trigger();
+    form->setIntervalsAction()->trigger();
     EXPECT_EQ(State().IntervalElevenPoint, 30);
 
     AnswerDialog<IntervalsDialog>([](IntervalsDialog& d) {
         d.defaultsButton()->click();
         QTest::keyClick(d.cancelButton(), Qt::Key_Return);
     });
-    form->MenuT1->trigger();
+    form->setIntervalsAction()->trigger();
     EXPECT_EQ(State().IntervalElevenPoint, 30);
 }
 
 }  // namespace
-}  // namespace form1test
+}  // namespace mainwindowtest

@@ -1,0 +1,450 @@
+// The main window: its panels and menu, the steps of a match from the player entry to the next
+// match, closing, and the files the umpire works with from the menu.
+
+#include "app/main_window.h"
+
+#include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/roster_editor_dialog.h"
+#include "app/dialogs/save_names_dialog.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
+#include "app/pictures/program_icon.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+#include "app/toolkit/cp932_validator.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/panel.h"
+#include "app/toolkit/path_text.h"
+#include "engine/game_start.h"
+#include "engine/match_setup.h"
+#include "roster/typed_names.h"
+#include "sheet/score_file.h"
+#include "text/cp932.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using toolkit::BytesOf;
+using toolkit::UiFont;
+using toolkit::fromPath;
+using toolkit::toPath;
+
+MainWindow::MainWindow(Environment environment, QWidget* parent)
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      settings_(*environment_.dialogs, environment_.exePath, environment_.configHome),
+      rosterFiles_(*environment_.dialogs, settings_)
+{
+    setFont(UiFont(12));
+    setWindowIcon(pictures::ProgramIcon());
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setFixedSize(ClientWidth, ClientHeight);
+
+    createMenu();
+    // Made in this order, so that each covers the ones before it where they overlap.
+    court_ = new CourtView(centralWidget());
+    summaryView_ = new SummaryView(centralWidget());
+    sheetView_ = new ScoreSheetView(sheet_, centralWidget());
+    entry_ = new PlayerEntryPanel(centralWidget());
+    setup_ = new GameSetupPanel(centralWidget());
+    setTabOrder();
+    intervalsDialog_ = new IntervalsDialog(this);
+    saveNamesDialog_ = new SaveNamesDialog(this);
+    rosterEditorDialog_ = new RosterEditorDialog(*environment_.dialogs, this);
+    countdownTimer_ = new QTimer(this);
+    countdownTimer_->setInterval(1000);
+
+    connect(entry_, &PlayerEntryPanel::oneGameMatchToggled, this, &MainWindow::oneGameMatchToggled);
+    connect(entry_, &PlayerEntryPanel::tossClicked, this, &MainWindow::toss);
+    connect(setup_, &GameSetupPanel::swapEndsClicked, this, &MainWindow::swapEnds);
+    connect(setup_, &GameSetupPanel::serverPicked, this, &MainWindow::serverPicked);
+    connect(setup_, &GameSetupPanel::receiverPicked, this, &MainWindow::receiverPicked);
+    connect(setup_, &GameSetupPanel::loveAllPlayClicked, this, &MainWindow::loveAllPlay);
+    connect(setup_, &GameSetupPanel::abandonClicked, this, &MainWindow::abandonMatch);
+    connect(court_, &CourtView::abandonClicked, this, &MainWindow::abandonMatch);
+    connect(court_, &CourtView::nextMatchClicked, this, &MainWindow::nextMatch);
+    connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyWon);
+    connect(court_, &CourtView::undoClicked, this, &MainWindow::undoRally);
+    connect(countdownTimer_, &QTimer::timeout, this, &MainWindow::countdownTick);
+    connect(chooseRosterAction_, &QAction::triggered, this, &MainWindow::chooseRoster);
+    connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
+    connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
+    connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(helpContentsAction_, &QAction::triggered, this, &MainWindow::showHelp);
+
+    // What the window shows before the first match, the settings, then the first match.
+    setup_->hide();
+    setWindowTitle(ui::MainCaption.toString());
+    entry_->showPrompt(ui::EnterPlayersFirst);
+
+    const SettingsStore::Intervals intervals = settings_.load();
+    state_.IntervalElevenPoint = intervals.elevenPoint;
+    state_.IntervalInterGame = intervals.interGame;
+    state_.IntervalBeforeFinal = intervals.beforeFinal;
+    if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
+        writeSampleRoster();
+    startAMatch();
+    setFixedSize(sizeHint());
+}
+
+MainWindow::~MainWindow() = default;
+
+engine::LocalDateTime MainWindow::now() const
+{
+    const QDateTime t = environment_.now();
+    return {t.date().year(), t.date().month(), t.date().day(),
+            t.time().hour(), t.time().minute(), t.time().second()};
+}
+
+void MainWindow::enterStep(MatchStep step)
+{
+    step_ = step;
+    const StepPanels shown = PanelsOf(step);
+    entry_->setVisible(shown.playerEntry);
+    setup_->setVisible(shown.gameSetup);
+    court_->setVisible(shown.court);
+    summaryView_->setVisible(shown.matchRecord);
+}
+
+void MainWindow::startAMatch()
+{
+    sheet_.Clear();
+    sheetView_->refresh();
+    engine::StartAMatch(state_);
+    for (toolkit::ComboBox* player : entry_->playerBoxes())
+        player->SetText({});
+    enterStep(MatchStep::PlayerEntry);
+    chooseRosterAction_->setEnabled(true);
+    court_->move(court_->x(), 1);
+    summaryView_->clearForMatch();
+    sheetView_->clearForMatch();
+    court_->clearForMatch();
+    countdownTimer_->stop();
+
+    entry_->openEntry();
+    saveScoreSheetAction_->setEnabled(false);
+    entry_->oneGameMatchBox()->setChecked(false);
+    entry_->placePairs(state_.Pair1OnLeft);
+    loadRoster();
+}
+
+void MainWindow::toss()
+{
+    entry_->closeEntry();
+    engine::Toss(state_, entry_->playerNames());
+    prepareGameSetup();
+    setup_->placeAt(177);
+    enterStep(MatchStep::Toss);
+    setup_->serverBox()->setFocus();
+}
+
+void MainWindow::prepareGameSetup()
+{
+    const auto names = [this](const auto& players) {
+        std::vector<std::string> items;
+        for (const std::uint8_t p : players)
+            items.push_back(state_.PlayerNames[p]);
+        return items;
+    };
+    switch (state_.GameNo) {
+    case 0:
+        serverPlayers_ = {0, 1, 2, 3};
+        receiverPlayers_ = {};
+        setup_->askFirstServer(names(serverPlayers_), BytesOf(ui::ChooseFirstServer),
+                               BytesOf(ui::ChooseFirstReceiver));
+        break;
+    case 1:
+    case 2: {
+        const engine::GameProposal proposal = engine::ProposeNextGame(state_);
+        serverPlayers_.assign(proposal.servers.begin(), proposal.servers.end());
+        receiverPlayers_.assign(proposal.receivers.begin(), proposal.receivers.end());
+        setup_->proposeLaterGame(names(serverPlayers_), proposal.serverItem,
+                                 names(receiverPlayers_), proposal.receiverItem);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainWindow::swapEnds()
+{
+    engine::ToggleEnds(state_);
+    entry_->placePairs(state_.Pair1OnLeft);
+}
+
+// Game 1 only, and only a pick: the box's position names the player, so equal names (two
+// empty boxes, say) still give the player the umpire picked.
+void MainWindow::serverPicked()
+{
+    const int item = setup_->serverBox()->ItemIndex();
+    if (state_.GameNo != 0 || item < 0)
+        return;
+    const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
+    engine::ChooseFirstServer(state_, server);
+    const auto candidates = engine::ReceiverCandidates(server);
+    receiverPlayers_.assign(candidates.begin(), candidates.end());
+    std::vector<std::string> items;
+    for (const std::uint8_t p : receiverPlayers_)
+        items.push_back(state_.PlayerNames[p]);
+    setup_->askFirstReceiver(std::move(items));
+}
+
+void MainWindow::receiverPicked()
+{
+    const int item = setup_->receiverBox()->ItemIndex();
+    if (state_.GameNo != 0 || item < 0)
+        return;
+    setup_->enableLoveAllPlay();
+    engine::ChooseFirstReceiver(state_, receiverPlayers_[static_cast<std::size_t>(item)]);
+}
+
+void MainWindow::oneGameMatchToggled() { state_.OneGameMatch = entry_->oneGameMatchBox()->isChecked(); }
+
+void MainWindow::loveAllPlay()
+{
+    if (state_.GameNo == 0)
+        state_.MatchStartTime = now();
+    countdownTimer_->stop();
+    summaryView_->showTable(state_.OneGameMatch);
+    startAGame();
+}
+
+void MainWindow::startAGame()
+{
+    enterStep(MatchStep::RallyPlay);
+    chooseRosterAction_->setEnabled(false);
+    editRosterAction_->setEnabled(false);
+    court_->openGame();
+
+    if (state_.GameNo == 0) {
+        if (!engine::StartAGame(state_))
+            return;
+        setScoreSheet();
+        showStatus(0);
+        return;
+    }
+    const auto choice = [](const toolkit::ComboBox* box, const std::vector<std::uint8_t>& players) {
+        const int item = box->ItemIndex();
+        const int player = item >= 0 && static_cast<std::size_t>(item) < players.size()
+            ? players[static_cast<std::size_t>(item)]
+            : -1;
+        return engine::Choice{box->Text(), player};
+    };
+    if (!engine::StartAGame(state_, choice(setup_->serverBox(), serverPlayers_),
+                            choice(setup_->receiverBox(), receiverPlayers_)))
+        return;
+    sheet_.MarkLaterGame(state_);
+    sheetView_->refresh();
+    sheetView_->scrollToStart();
+    showStatus(0);
+}
+
+// The engine has already advanced GameNo; this opens the set-up of that game.
+void MainWindow::restartAGame()
+{
+    prepareGameSetup();
+    setup_->placeAt(132);
+    enterStep(MatchStep::BetweenGames);
+    setup_->loveAllPlayButton()->setFocus();
+}
+
+void MainWindow::abandonMatch()
+{
+    if (!environment_.dialogs->Confirm(ui::ReallyAbandon.toString(), toolkit::Button::Cancel))
+        return;
+    setup_->hide();
+    addNameOrNot();
+    startAMatch();
+}
+
+void MainWindow::nextMatch() { startAMatch(); }
+
+// Enter presses the focused button, or else the default button on show; Esc presses the
+// "試合中止" on show, which asks first.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const auto usable = [](const QPushButton* button) {
+        return button->isVisible() && button->isEnabled();
+    };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && usable(focused)) {
+            focused->click();
+            return;
+        }
+        for (QPushButton* button : {entry_->tossButton(), setup_->loveAllPlayButton(), court_->nextMatchButton()}) {
+            if (usable(button)) {
+                button->click();
+                return;
+            }
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        for (QPushButton* button : {court_->abandonButton(), setup_->abandonButton()}) {
+            if (usable(button)) {
+                button->click();
+                return;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::createMenu()
+{
+    fileMenu_ = menuBar()->addMenu(ui::FileMenu.toString());
+    saveScoreSheetAction_ = fileMenu_->addAction(ui::SaveSheet.toString());
+    fileMenu_->addSeparator();
+    exitAction_ = fileMenu_->addAction(ui::Exit.toString());
+
+    optionMenu_ = menuBar()->addMenu(ui::OptionMenu.toString());
+    chooseRosterAction_ = optionMenu_->addAction(ui::ChooseRoster.toString());
+    editRosterAction_ = optionMenu_->addAction(ui::EditRoster.toString());
+    optionMenu_->addSeparator();
+    setIntervalsAction_ = optionMenu_->addAction(ui::SetIntervals.toString());
+
+    helpMenu_ = menuBar()->addMenu(ui::HelpMenu.toString());
+    helpContentsAction_ = helpMenu_->addAction(ui::Contents.toString());
+}
+
+void MainWindow::setTabOrder()
+{
+    // Across the window: player entry, then the court, then the set-up panel; hidden
+    // controls are passed over.
+    const PlayerEntryPanel& e = *entry_;
+    QWidget* const chain[] = {e.tossButton(),  e.teamBox(0),   e.playerBox(0),
+                              e.teamBox(1),    e.playerBox(1), e.teamBox(2),
+                              e.playerBox(2),  e.teamBox(3),   e.playerBox(3),
+                              e.oneGameMatchBox(),             court_->leftWinsButton(),
+                              court_->rightWinsButton(),       court_->undoButton(),
+                              court_->nextMatchButton(),       court_->abandonButton(),
+                              setup_->loveAllPlayButton(),     setup_->serverBox(),
+                              setup_->receiverBox(),           setup_->swapEndsButton(),
+                              setup_->abandonButton()};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closingWithoutQuestion_ || mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Whether the window may close: only after the umpire confirms.
+bool MainWindow::mayClose()
+{
+    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
+        return false;
+    settings_.write(true, intervalLengths());
+    return true;
+}
+
+// Nobody may be there to answer a message: a file that cannot be written is left as it is, silently.
+void MainWindow::closeWithoutQuestion()
+{
+    settings_.write(false, intervalLengths());
+    closingWithoutQuestion_ = true;
+    close();
+}
+
+SettingsStore::Intervals MainWindow::intervalLengths() const
+{
+    return {state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal};
+}
+
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::showHelp() { environment_.dialogs->ShowHelp(toPath(settings_.paths().helpFile)); }
+
+// An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
+// current rather than overwritten.
+void MainWindow::writeSampleRoster() { settings_.writeSampleRoster(); }
+
+// The last steps of a fresh match: the roster file read again, parsed, and the pickers refilled.
+// The editor stays off while the file is read, and after a read that failed.
+void MainWindow::loadRoster()
+{
+    editRosterAction_->setEnabled(false);
+    editRosterAction_->setEnabled(rosterFiles_.load());
+    entry_->offerRoster(rosterFiles_.roster());
+}
+
+void MainWindow::chooseRoster()
+{
+    if (rosterFiles_.choose())
+        startAMatch();
+}
+
+// The roster file rewritten from the editor's grid, then a fresh match with it. When it is not
+// written, the match being set up stays as it was.
+void MainWindow::editRoster()
+{
+    if (rosterFiles_.edit(*rosterEditorDialog_))
+        startAMatch();
+}
+
+void MainWindow::addNameOrNot()
+{
+    const roster::SetupSlots setup = entry_->setupSlots();
+    if (!roster::HasTypedName(setup))
+        return;
+    rosterFiles_.addTypedNames(setup, *saveNamesDialog_);
+}
+
+void MainWindow::setIntervals()
+{
+    intervalsDialog_->prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
+    if (environment_.dialogs->Exec(*intervalsDialog_) != QDialog::Accepted)
+        return;
+    const IntervalsDialog::Intervals values = intervalsDialog_->values();
+    state_.IntervalElevenPoint = values.elevenPoint;
+    state_.IntervalInterGame = values.interGame;
+    state_.IntervalBeforeFinal = values.beforeFinal;
+}
+
+void MainWindow::saveScoreSheet()
+{
+    const std::string bytes = sheet::ScoreFileBytes(state_, rosterFiles_.roster(), sheet_, summary_);
+
+    toolkit::FileDialogOptions options;
+    options.folder = toPath(settings_.scoreFolder());
+    options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
+    options.fileName = settings_.proposedScoreFileName(state_.MatchStartTime);
+    options.defaultSuffix = QStringLiteral("txt");
+    options.confirmOverwrite = true;
+    const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
+    if (!choice)
+        return;
+    if (!toolkit::WriteWholeFile(choice->path, bytes)) {
+        environment_.dialogs->CannotCreate(choice->path);
+        return;
+    }
+    const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
+    if (folder != settings_.scoreFolder())
+        settings_.warnIfNotRemembered(toPath(folder));
+    settings_.setScoreFolder(folder);
+}

@@ -34,14 +34,6 @@ toolkit::NumberBox* makeBox(QWidget* parent, const char* role, int top)
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* role, const QRect& geometry,
-                        QStringView text, const QFont& font, const QIcon& glyph = {})
-{
-    QPushButton* button = toolkit::MakeButton(parent, geometry, text, font, glyph);
-    button->setObjectName(QLatin1String(role));
-    return button;
-}
-
 }  // namespace
 
 IntervalsDialog::IntervalsDialog(QWidget* parent)
@@ -60,12 +52,12 @@ IntervalsDialog::IntervalsDialog(QWidget* parent)
     beforeFinalLabel_ = makeCaption(this, "beforeFinalLabel", 24, 86, ui::BeforeFinalInterval);
     beforeFinalBox_ = makeBox(this, "beforeFinalBox", 80);
 
-    defaultsButton_ = makeButton(this, "defaultsButton", {224, 16, 97, 30},
+    defaultsButton_ = toolkit::MakeButton(this, "defaultsButton", {224, 16, 97, 30},
                                  ui::RestoreStandardIntervals, toolkit::UiFont(15));
-    okButton_ = makeButton(this, "okButton", {224, 46, 105, 30},
+    okButton_ = toolkit::MakeButton(this, "okButton", {224, 46, 105, 30},
                            toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(16, true),
                            pictures::OkGlyph());
-    cancelButton_ = makeButton(this, "cancelButton", {224, 76, 105, 30},
+    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {224, 76, 105, 30},
                                toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
                                pictures::AbortGlyph());
     // Enter presses the focused button; anywhere else it presses this one.

@@ -37,14 +37,6 @@ QLineEdit* makeBox(QWidget* parent, const char* role, const QRect& geometry)
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* role, const QRect& geometry,
-                        QStringView text, const QFont& font, const QIcon& glyph = {})
-{
-    QPushButton* button = toolkit::MakeButton(parent, geometry, text, font, glyph);
-    button->setObjectName(QLatin1String(role));
-    return button;
-}
-
 }  // namespace
 
 RosterEditorDialog::RosterEditorDialog(toolkit::Dialogs& dialogs, QWidget* parent)
@@ -78,14 +70,14 @@ void RosterEditorDialog::createControls()
     grid_->setModel(model_);
     grid_->setColumnWidth(RosterTableModel::NameColumn, NameColumnWidth);
 
-    okButton_ = makeButton(this, "okButton", {432, 248, 121, 33},
+    okButton_ = toolkit::MakeButton(this, "okButton", {432, 248, 121, 33},
                            toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(15, true),
                            pictures::OkGlyph());
     okButton_->setDefault(true);
-    cancelButton_ = makeButton(this, "cancelButton", {432, 280, 121, 33},
+    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {432, 280, 121, 33},
                                toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
                                pictures::AbortGlyph());
-    deleteRowButton_ = makeButton(this, "deleteRowButton", {432, 24, 121, 25}, ui::DeleteRow,
+    deleteRowButton_ = toolkit::MakeButton(this, "deleteRowButton", {432, 24, 121, 25}, ui::DeleteRow,
                                   toolkit::UiFont(15));
     deleteRowButton_->setFocusPolicy(Qt::ClickFocus);
 
@@ -99,7 +91,7 @@ void RosterEditorDialog::createControls()
     addArrow_->setObjectName(QStringLiteral("addArrow"));
     addArrow_->setPixmap(pictures::LeftTriangle());
     addArrow_->setGeometry(410, 329, 16, 21);
-    addPlayerButton_ = makeButton(this, "addPlayerButton", {432, 328, 121, 25}, ui::AddPlayer,
+    addPlayerButton_ = toolkit::MakeButton(this, "addPlayerButton", {432, 328, 121, 25}, ui::AddPlayer,
                                   toolkit::UiFont(15));
 }
 

@@ -73,20 +73,15 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     leftScore_->setGeometry(160, 56, 57, 57);
     rightScore_->setGeometry(545, 56, 57, 57);
 
-    abandonButton_ = toolkit::MakeButton(this, {16, 16, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
+    abandonButton_ = toolkit::MakeButton(this, "abandonButton", {16, 16, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
                                 pictures::NoGlyph());
-    abandonButton_->setObjectName(QStringLiteral("abandonButton"));
     toolkit::SetTextColor(abandonButton_, colours::Purple);
-    undoButton_ = toolkit::MakeButton(this, {16, 160, 113, 33}, ui::Let, toolkit::UiFont(19, true),
+    undoButton_ = toolkit::MakeButton(this, "undoButton", {16, 160, 113, 33}, ui::Let, toolkit::UiFont(19, true),
                              pictures::AbortGlyph());
-    undoButton_->setObjectName(QStringLiteral("undoButton"));
-    leftWinsButton_ = toolkit::MakeButton(this, {240, 160, 121, 33}, ui::LeftWins, toolkit::UiFont(21, true));
-    leftWinsButton_->setObjectName(QStringLiteral("leftWinsButton"));
-    rightWinsButton_ = toolkit::MakeButton(this, {401, 160, 120, 33}, ui::RightWins, toolkit::UiFont(21, true));
-    rightWinsButton_->setObjectName(QStringLiteral("rightWinsButton"));
-    nextMatchButton_ = toolkit::MakeButton(this, {616, 160, 145, 33}, ui::NextMatch, toolkit::UiFont(16, true),
+    leftWinsButton_ = toolkit::MakeButton(this, "leftWinsButton", {240, 160, 121, 33}, ui::LeftWins, toolkit::UiFont(21, true));
+    rightWinsButton_ = toolkit::MakeButton(this, "rightWinsButton", {401, 160, 120, 33}, ui::RightWins, toolkit::UiFont(21, true));
+    nextMatchButton_ = toolkit::MakeButton(this, "nextMatchButton", {616, 160, 145, 33}, ui::NextMatch, toolkit::UiFont(16, true),
                                   pictures::OkGlyph());
-    nextMatchButton_->setObjectName(QStringLiteral("nextMatchButton"));
 
     connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Left); });
     connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Right); });

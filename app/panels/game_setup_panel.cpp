@@ -47,13 +47,11 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
     chooseEndsLabel_ = toolkit::MakeLabel(this, 404, 44, ui::ChooseEnds);
     chooseEndsLabel_->setFont(toolkit::UiFont(12));
 
-    loveAllPlayButton_ = toolkit::MakeButton(this, {584, 27, 177, 34}, ui::LoveAllPlay, toolkit::UiFont(16, true),
+    loveAllPlayButton_ = toolkit::MakeButton(this, "loveAllPlayButton", {584, 27, 177, 34}, ui::LoveAllPlay, toolkit::UiFont(16, true),
                                     pictures::OkGlyph());
-    loveAllPlayButton_->setObjectName(QStringLiteral("loveAllPlayButton"));
     toolkit::SetTextColor(loveAllPlayButton_, colours::Teal);
-    abandonButton_ = toolkit::MakeButton(this, {16, 36, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
+    abandonButton_ = toolkit::MakeButton(this, "abandonButton", {16, 36, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
                                 pictures::NoGlyph());
-    abandonButton_->setObjectName(QStringLiteral("abandonButton"));
     toolkit::SetTextColor(abandonButton_, colours::Purple);
 
     connect(serverBox_, &toolkit::ComboBox::changed, this, &GameSetupPanel::serverPicked);

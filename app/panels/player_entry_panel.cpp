@@ -50,9 +50,8 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
 
     endsLabel_ = toolkit::MakeLabel(this, 305, 136, ui::Ends);
     endsLabel_->setObjectName(QStringLiteral("endsLabel"));
-    tossButton_ = toolkit::MakeButton(this, {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
+    tossButton_ = toolkit::MakeButton(this, "tossButton", {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
                              pictures::OkGlyph());
-    tossButton_->setObjectName(QStringLiteral("tossButton"));
     toolkit::SetTextColor(tossButton_, colours::Teal);
 
     for (int p = 0; p < 4; ++p)

@@ -5,10 +5,11 @@
 
 namespace toolkit {
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, QStringView text, const QFont& font,
+QPushButton* MakeButton(QWidget* parent, const char* role, const QRect& geometry, QStringView text, const QFont& font,
                         const QIcon& glyph)
 {
     auto* button = new QPushButton(text.toString(), parent);
+    button->setObjectName(QLatin1String(role));
     button->setGeometry(geometry);
     button->setFont(font);
     button->setIcon(glyph);

@@ -14,7 +14,8 @@ class QWidget;
 
 namespace toolkit {
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, QStringView text, const QFont& font,
+// `role`: the button's objectName.
+QPushButton* MakeButton(QWidget* parent, const char* role, const QRect& geometry, QStringView text, const QFont& font,
                         const QIcon& glyph = {});
 
 // A label sized to its text.

@@ -1,6 +1,7 @@
 #pragma once
 // Texts that only the screen shows: captions, buttons, menus and questions. Texts the logic
-// compares or writes to files are CP932 bytes in engine/texts.h and roster/roster_texts.h.
+// compares or writes to files are CP932 bytes in engine/calls.h, sheet/sheet_texts.h and
+// roster/roster_texts.h.
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/match_state.h"
-#include "engine/texts.h"
+#include "engine/calls.h"
 
 #include <cstdint>
 #include <string>

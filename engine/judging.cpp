@@ -3,7 +3,7 @@
 #include "engine/countdown.h"
 #include "engine/courts.h"
 #include "engine/game_start.h"
-#include "engine/texts.h"
+#include "engine/calls.h"
 
 #include <cstdlib>
 

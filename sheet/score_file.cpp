@@ -1,6 +1,6 @@
 #include "sheet/score_file.h"
 
-#include "engine/texts.h"
+#include "sheet/sheet_texts.h"
 
 #include <array>
 #include <cstddef>

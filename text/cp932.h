@@ -6,7 +6,7 @@
 // the screen does not always encode back to the same bytes: keep the original bytes of
 // anything that came from a file, and encode only what the user typed.
 
-#include "engine/texts.h"
+#include "text/literal.h"
 
 #include <QString>
 #include <QStringView>

@@ -7,7 +7,7 @@
 #include "engine/match_setup.h"
 #include "engine/match_state.h"
 #include "engine/rally.h"
-#include "engine/texts.h"
+#include "engine/calls.h"
 
 #include <gtest/gtest.h>
 

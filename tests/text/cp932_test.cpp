@@ -1,6 +1,8 @@
 #include "text/cp932.h"
 
+#include "engine/calls.h"
 #include "roster/roster_texts.h"
+#include "sheet/sheet_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,8 @@ QString u(const char8_t* text)
 
 TEST(Cp932, EverySystemTextHasTheBytesTheLogicUses)
 {
-    std::vector<const texts::Literal*> all(texts::All.begin(), texts::All.end());
+    std::vector<const texts::Literal*> all(texts::CallAll.begin(), texts::CallAll.end());
+    all.insert(all.end(), texts::SheetAll.begin(), texts::SheetAll.end());
     all.insert(all.end(), texts::RosterAll.begin(), texts::RosterAll.end());
     for (const texts::Literal* text : all) {
         const QString screen = cp932::toScreen(*text);

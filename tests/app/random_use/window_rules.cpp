@@ -12,7 +12,7 @@
 #include "app/toolkit/combo_box.h"
 #include "app/panels/score_sheet_grid.h"
 #include "engine/match_state.h"
-#include "engine/texts.h"
+#include "engine/calls.h"
 #include "sheet/score_sheet.h"
 
 #include <QAction>

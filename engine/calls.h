@@ -1,5 +1,6 @@
 #pragma once
-// The match's and the score sheet's own texts (the roster's are in roster/roster_texts.h).
+// The calls judging makes and the countdown's texts, as CP932 bytes beside their UTF-8 form
+// (the label shows CR as a line break).
 
 #include "text/literal.h"
 
@@ -7,7 +8,6 @@
 
 namespace texts {
 
-// Judging calls and countdowns (CR is a line break on the screen)
 inline constexpr Literal GamePoint{u8"ゲームポイント", "\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchPoint{u8"マッチポイント", "\x83\x7d\x83\x62\x83\x60\x83\x7c\x83\x43\x83\x93\x83\x67"};
 inline constexpr Literal MatchGamePoint{u8"マッチ・ゲームポイント", "\x83\x7d\x83\x62\x83\x60\x81\x45\x83\x51\x81\x5b\x83\x80\x83\x7c\x83\x43\x83\x93\x83\x67"};
@@ -20,16 +20,7 @@ inline constexpr Literal BeforeFinalCaption{u8"ファイナル前インターバ
 inline constexpr Literal Seconds{u8"秒", "\x95\x62"};
 inline constexpr Literal IntervalOver{u8"インターバル終了", "\x83\x43\x83\x93\x83\x5e\x81\x5b\x83\x6f\x83\x8b\x8f\x49\x97\xb9"};
 
-// Score sheet file
-inline constexpr Literal Date{u8"期日", "\x8a\xfa\x93\xfa"};
-inline constexpr Literal StartTime{u8"開始時刻", "\x8a\x4a\x8e\x6e\x8e\x9e\x8d\x8f"};
-inline constexpr Literal EndTime{u8"終了時刻", "\x8f\x49\x97\xb9\x8e\x9e\x8d\x8f"};
-inline constexpr Literal IdeographicSpace{u8"　", "\x81\x40"};
-inline constexpr Literal Year{u8"年", "\x94\x4e"};
-inline constexpr Literal Month{u8"月", "\x8c\x8e"};
-inline constexpr Literal Day{u8"日", "\x93\xfa"};
-
-inline constexpr std::array All{
+inline constexpr std::array CallAll{
     &GamePoint,
     &MatchPoint,
     &MatchGamePoint,
@@ -41,13 +32,6 @@ inline constexpr std::array All{
     &BeforeFinalCaption,
     &Seconds,
     &IntervalOver,
-    &Date,
-    &StartTime,
-    &EndTime,
-    &IdeographicSpace,
-    &Year,
-    &Month,
-    &Day,
 };
 
-} // namespace texts
+}  // namespace texts

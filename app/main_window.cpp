@@ -18,19 +18,15 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 #include "app/toolkit/fonts.h"
-#include "app/toolkit/panel.h"
 #include "app/toolkit/path_text.h"
 #include "engine/game_start.h"
 #include "engine/match_setup.h"
 #include "roster/typed_names.h"
 #include "sheet/score_file.h"
-#include "text/cp932.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,6 +1,8 @@
 #pragma once
-// MainWindow, the main window: the whole match is run on it. Each handler carries out one step
-// of the match: it asks the engine, the sheet or the roster logic, then updates its controls.
+// The main window: the whole match is run on it. Each handler carries out one step of the
+// match: it asks the engine, the sheet or the roster logic, then tells each panel what to show.
+// Nothing is read back from the screen: the match, the sheet, the summary and the step are
+// values the window holds.
 
 #include "app/match_step.h"
 #include "app/program_paths.h"
@@ -25,18 +27,17 @@
 
 class CourtView;
 class GameSetupPanel;
-class PlayerEntryPanel;
-class ScoreSheetView;
-class SummaryView;
 class IntervalsDialog;
+class PlayerEntryPanel;
 class RosterEditorDialog;
 class SaveNamesDialog;
+class ScoreSheetView;
+class SummaryView;
 class QAction;
 class QMenu;
 class QTimer;
 
 namespace toolkit {
-class ComboBox;
 class Dialogs;
 }  // namespace toolkit
 

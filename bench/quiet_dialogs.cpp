@@ -1,5 +1,7 @@
 #include "bench/quiet_dialogs.h"
 
+#include "app/dialogs/save_names_dialog.h"
+
 #include <QDialog>
 
 std::optional<toolkit::FileChoice> QuietDialogs::OpenFile(const toolkit::FileDialogOptions& options)
@@ -16,6 +18,10 @@ std::optional<toolkit::FileChoice> QuietDialogs::SaveFile(const toolkit::FileDia
 
 int QuietDialogs::Exec(QDialog& dialog)
 {
+    // The names typed for the measured match are offered for the roster once it is over, after
+    // every rally was measured: declined, and no reason to throw the sample away.
+    if (dynamic_cast<SaveNamesDialog*>(&dialog) != nullptr)
+        return SaveNamesDialog::No;
     asked_.append(QStringLiteral("dialog ") + dialog.windowTitle());
     return QDialog::Rejected;
 }

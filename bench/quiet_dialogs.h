@@ -1,6 +1,7 @@
 #pragma once
 // The Dialogs of the benchmark: a match played as measured asks nothing, so every question
-// is answered "Cancel" and remembered, and the sample that caused it is thrown away.
+// is answered "Cancel" and remembered, and the sample that caused it is thrown away. Only the
+// offer to keep the typed names, made once the match is over, is declined without a word.
 
 #include "app/toolkit/dialogs.h"
 

@@ -39,6 +39,7 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     setGeometry(1, 1, 769, 204);
 
     courtPicture_ = toolkit::MakePicture(this, sheet::CourtOrigin.x, sheet::CourtOrigin.y, pictures::Court());
+    courtPicture_->setObjectName(QStringLiteral("courtPicture"));
     serveBlock_ = toolkit::MakePicture(this, 0, 0, pictures::ServeBlock());
     serveBlock_->setObjectName(QStringLiteral("serveBlock"));
     nameLabels_[engine::LF] = makeNameLabel(this, Qt::AlignTop, "nameLabelLF");
@@ -56,6 +57,10 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     serveArrows_[engine::LB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLB());
     serveArrows_[engine::RF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRF());
     serveArrows_[engine::RB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRB());
+    serveArrows_[engine::LF]->setObjectName(QStringLiteral("serveArrowLF"));
+    serveArrows_[engine::LB]->setObjectName(QStringLiteral("serveArrowLB"));
+    serveArrows_[engine::RF]->setObjectName(QStringLiteral("serveArrowRF"));
+    serveArrows_[engine::RB]->setObjectName(QStringLiteral("serveArrowRB"));
 
     changeEndsNotice_ = toolkit::MakeLabel(this, 560, 128, ui::ChangeEndsNotice);
     changeEndsNotice_->setObjectName(QStringLiteral("changeEndsNotice"));

@@ -21,6 +21,8 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
 
     serverCaption_ = toolkit::MakeLabel(this, 96, 16, ui::Server);
     receiverCaption_ = toolkit::MakeLabel(this, 88, 40, ui::Receiver);
+    serverCaption_->setObjectName(QStringLiteral("serverCaption"));
+    receiverCaption_->setObjectName(QStringLiteral("receiverCaption"));
     serverBox_ = new toolkit::ComboBox(this);
     serverBox_->setGeometry(152, 12, 209, 20);
     serverBox_->setObjectName(QStringLiteral("serverBox"));
@@ -33,7 +35,9 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
         box->SetPickOnly(true);
     }
     brace_ = toolkit::MakePicture(this, 364, 20, pictures::Brace());
+    brace_->setObjectName(QStringLiteral("brace"));
     changeServerHint_ = new QLabel(ui::ChangeServerHint.toString(), this);
+    changeServerHint_->setObjectName(QStringLiteral("changeServerHint"));
     changeServerHint_->setGeometry(376, 24, 151, 24);
     changeServerHint_->setWordWrap(true);
 
@@ -45,6 +49,7 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
     swapEndsButton_->setIconSize(swap.size());
 
     chooseEndsLabel_ = toolkit::MakeLabel(this, 404, 44, ui::ChooseEnds);
+    chooseEndsLabel_->setObjectName(QStringLiteral("chooseEndsLabel"));
     chooseEndsLabel_->setFont(toolkit::UiFont(12));
 
     loveAllPlayButton_ = toolkit::MakeButton(this, "loveAllPlayButton", {584, 27, 177, 34}, ui::LoveAllPlay, toolkit::UiFont(16, true),

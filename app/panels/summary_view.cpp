@@ -19,6 +19,7 @@ SummaryView::SummaryView(QWidget* parent) : toolkit::Panel(parent)
     setObjectName(QStringLiteral("summary"));
     setGeometry(Place.x(), Place.y(), 305, 53);
     table_ = toolkit::MakePicture(this, 0, 0, pictures::ScoreTable());
+    table_->setObjectName(QStringLiteral("tablePicture"));
     static const char* const names[CellCount] = {
         "nameLabel1",   "nameLabel2",   "gamesWonLabel1", "resultLabel1", "resultLabel2",
         "resultLabel3", "gamesWonLabel2", "nameLabel3",   "nameLabel4"};

@@ -43,20 +43,26 @@ protected:
                       + "\r\n");
         Start();
     }
+
+    // The match of "sheet/one_game_match.txt": one game, with its change of ends.
+    void PlayTheOneGameMatch()
+    {
+        UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
+                       u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
+        form->playerEntry()->oneGameMatchBox()->click();
+        clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
+        form->playerEntry()->tossButton()->click();
+        PickItem(form->gameSetup()->serverBox(), 3);
+        PickItem(form->gameSetup()->receiverBox(), 1);
+        form->gameSetup()->loveAllPlayButton()->click();
+        clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
+        Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    }
 };
 
 TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
 {
-    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
-                   u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
-    form->playerEntry()->oneGameMatchBox()->click();
-    clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
-    form->playerEntry()->tossButton()->click();
-    PickItem(form->gameSetup()->serverBox(), 3);
-    PickItem(form->gameSetup()->receiverBox(), 1);
-    form->gameSetup()->loveAllPlayButton()->click();
-    clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
-    Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    PlayTheOneGameMatch();
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
 
     Save("one.txt");
@@ -74,16 +80,7 @@ TEST_F(ScoreFile, AOneGameMatchWithAnEndChangeIsSavedAsWrittenByHand)
 TEST_F(ScoreFile, TheSummaryIsWrittenFromTheMatchNotReadBackFromTheScreen)
 {
     // What the summary table happens to show when the file is saved must not reach the file.
-    UseRoster(Sjis(u8"選手名,チーム名,予備,予備\r\n小林,チーム１,,\r\n加藤,チーム１,,\r\n"
-                   u8"ｶﾄｳ ｼﾞﾛｳ,ｸﾗﾌﾞ,,\r\n吉田,チーム２,,\r\n"));
-    form->playerEntry()->oneGameMatchBox()->click();
-    clock = {QDate(2023, 11, 23), QTime(14, 0, 5)};
-    form->playerEntry()->tossButton()->click();
-    PickItem(form->gameSetup()->serverBox(), 3);
-    PickItem(form->gameSetup()->receiverBox(), 1);
-    form->gameSetup()->loveAllPlayButton()->click();
-    clock = {QDate(2023, 11, 23), QTime(14, 25, 0)};
-    Play("L" + std::string(11, 'R') + std::string(10, 'L'));
+    PlayTheOneGameMatch();
     ASSERT_EQ(form->court()->callLabel()->text(), Screen(u8"試合終了"));
     for (QLabel* shown : {form->summaryView()->gamesWonLabel(0), form->summaryView()->resultLabel(0), form->summaryView()->resultLabel(1), form->summaryView()->resultLabel(2), form->summaryView()->gamesWonLabel(1)})
         shown->setText(QStringLiteral("9"));

@@ -89,7 +89,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     entry_->showPrompt(ui::EnterPlayersFirst);
 
     const SettingsStore::Intervals intervals = settings_.load();
-    state_.IntervalElevenPoint = intervals.elevenPoint;
+    state_.IntervalMidGame = intervals.elevenPoint;
     state_.IntervalInterGame = intervals.interGame;
     state_.IntervalBeforeFinal = intervals.beforeFinal;
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
@@ -142,7 +142,7 @@ void MainWindow::startAMatch()
 void MainWindow::toss()
 {
     entry_->closeEntry();
-    engine::Toss(state_, entry_->playerNames());
+    engine::Toss(state_, entry_->playerNames(), engine::ScoringSystem::Points21);
     prepareGameSetup();
     setup_->placeAt(177);
     enterStep(MatchStep::Toss);
@@ -369,7 +369,7 @@ void MainWindow::closeWithoutQuestion()
 
 SettingsStore::Intervals MainWindow::intervalLengths() const
 {
-    return {state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal};
+    return {state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal};
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -413,11 +413,11 @@ void MainWindow::addNameOrNot()
 
 void MainWindow::setIntervals()
 {
-    intervalsDialog_->prepare(state_.IntervalElevenPoint, state_.IntervalInterGame, state_.IntervalBeforeFinal);
+    intervalsDialog_->prepare(state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal);
     if (environment_.dialogs->Exec(*intervalsDialog_) != QDialog::Accepted)
         return;
     const IntervalsDialog::Intervals values = intervalsDialog_->values();
-    state_.IntervalElevenPoint = values.elevenPoint;
+    state_.IntervalMidGame = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;
 }

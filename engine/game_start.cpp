@@ -88,8 +88,8 @@ bool StartAGame(MatchState& state, Choice server, Choice receiver)
         return false;
     }
     state.CurrentRally = 0;
-    state.ElevenReached = false;
-    state.TwentyOneReached = false;
+    state.IntervalPointReached = false;
+    state.WinningPointsReached = false;
     return true;
 }
 

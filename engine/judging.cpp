@@ -20,7 +20,8 @@ const texts::Literal& pointCall(const MatchState& s, bool sideHasAGame)
                                                                   : texts::GamePoint;
 }
 
-const texts::Literal& callAt29All(const MatchState& s)
+// The call at the last tie before the cap (29-all, or 20-all under 15-point scoring).
+const texts::Literal& callAtLastTie(const MatchState& s)
 {
     if (isMatchDeciding(s))
         return texts::MatchPoint;
@@ -43,9 +44,11 @@ Judgement JudgeStatus(MatchState& s, int rally, const LocalDateTime& now)
         rightHasAGame = !leftHasAGame;
     }
 
-    if (!s.ElevenReached && (record.LeftScore == 11 || record.RightScore == 11)) {
-        s.ElevenReached = true;
-        if (StartCountdown(s, s.IntervalElevenPoint, texts::ElevenPointCaption)) {
+    const ScoringRules& rules = RulesOf(s.Scoring);
+    if (!s.IntervalPointReached
+        && (record.LeftScore == rules.intervalPoint || record.RightScore == rules.intervalPoint)) {
+        s.IntervalPointReached = true;
+        if (StartCountdown(s, s.IntervalMidGame, *rules.intervalCaption)) {
             j.countdownStarted = true;
             message = CountdownText(s);
         }
@@ -57,30 +60,32 @@ Judgement JudgeStatus(MatchState& s, int rally, const LocalDateTime& now)
 
     const int L = record.LeftScore;
     const int R = record.RightScore;
-    if (s.ElevenReached && !s.TwentyOneReached) {
-        if (L == 20 && R < 20)
+    const int win = rules.pointsToWin;
+    const int tie = rules.tiePoint;
+    if (s.IntervalPointReached && !s.WinningPointsReached) {
+        if (L == tie && R < tie)
             message = pointCall(s, leftHasAGame).cp932;
-        if (L < 20 && R == 20)
+        if (L < tie && R == tie)
             message = pointCall(s, rightHasAGame).cp932;
-        if (L == 20 && R == 20)
+        if (L == tie && R == tie)
             message = texts::Deuce.cp932;
-        if (L == 21) {
-            s.TwentyOneReached = true;
-            message = R < 20 ? texts::GameOver.cp932 : pointCall(s, leftHasAGame).cp932;
+        if (L == win) {
+            s.WinningPointsReached = true;
+            message = R < tie ? texts::GameOver.cp932 : pointCall(s, leftHasAGame).cp932;
         }
-        if (R == 21) {
-            s.TwentyOneReached = true;
-            message = L < 20 ? texts::GameOver.cp932 : pointCall(s, rightHasAGame).cp932;
+        if (R == win) {
+            s.WinningPointsReached = true;
+            message = L < tie ? texts::GameOver.cp932 : pointCall(s, rightHasAGame).cp932;
         }
     }
-    if (s.TwentyOneReached) {
+    if (s.WinningPointsReached) {
         if (L == R)
-            message = L + R == 58 ? callAt29All(s).cp932 : texts::Deuce.cp932;
+            message = L == rules.cap - 1 ? callAtLastTie(s).cp932 : texts::Deuce.cp932;
         if (L - R == 1)
             message = pointCall(s, leftHasAGame).cp932;
         if (R - L == 1)
             message = pointCall(s, rightHasAGame).cp932;
-        if (std::abs(L - R) >= 2 || L >= 30 || R >= 30)
+        if (std::abs(L - R) >= 2 || L >= rules.cap || R >= rules.cap)
             message = texts::GameOver.cp932;
     }
     j.message = message;

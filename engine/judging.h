@@ -23,8 +23,9 @@ struct Judgement {
     std::string finalMessage;  // the call after the game-end steps (CP932)
 };
 
-// Judges record `rally` (always CurrentRally) after a rally or an undo: the 11-point interval
-// and the change of ends, game and match point, deuce, the end of a game and of the match.
+// Judges record `rally` (always CurrentRally) after a rally or an undo under the match's scoring
+// system: the mid-game interval and the change of ends, game and match point, deuce, the end of
+// a game and of the match.
 Judgement JudgeStatus(MatchState& state, int rally, const LocalDateTime& now);
 
 }  // namespace engine

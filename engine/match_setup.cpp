@@ -31,9 +31,10 @@ void StartAMatch(MatchState& state)
     state.OneGameMatch = false;
 }
 
-void Toss(MatchState& state, const std::array<std::string, 4>& names)
+void Toss(MatchState& state, const std::array<std::string, 4>& names, ScoringSystem scoring)
 {
     state.PlayerNames = names;
+    state.Scoring = scoring;
     state.GameNo = 0;
 }
 

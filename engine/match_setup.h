@@ -13,8 +13,9 @@ namespace engine {
 // A fresh match: no games won, pair 1 at the left end, a three-game match.
 void StartAMatch(MatchState& state);
 
-// Fixes the four names (players 0..3) and sets up game 1.
-void Toss(MatchState& state, const std::array<std::string, 4>& names);
+// Fixes the four names (players 0..3) and the scoring system for the whole match, and sets up
+// game 1.
+void Toss(MatchState& state, const std::array<std::string, 4>& names, ScoringSystem scoring);
 
 // Swaps the ends at which the pairs start game 1.
 void ToggleEnds(MatchState& state);

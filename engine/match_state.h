@@ -2,6 +2,8 @@
 // The whole state of the umpire's match: one instance, owned by the main window for the
 // life of the process. Plain data; the operations live beside it in engine/.
 
+#include "engine/scoring.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,7 +31,7 @@ struct RallyRecord {
     friend bool operator==(const RallyRecord&, const RallyRecord&) = default;
 };
 
-inline constexpr int LogLength = 100;  // a game needs records 0..59 at most (30-29)
+inline constexpr int LogLength = 100;  // a game needs records 0..59 at most (30-29 at 21 points)
 using RallyLogArray = std::array<RallyRecord, LogLength>;
 using PlayerTable = std::array<std::uint8_t, 4>;
 
@@ -60,9 +62,10 @@ struct MatchState {
     RallyLogArray StartLog{};  // template; only record 0's courts and server are ever written
 
     std::array<std::string, 4> PlayerNames;  // CP932, fixed at the toss
+    ScoringSystem Scoring = ScoringSystem::Points21;  // fixed at the toss
     std::int32_t CurrentRally = 0;
-    bool ElevenReached = false;
-    bool TwentyOneReached = false;
+    bool IntervalPointReached = false;  // a side has reached the interval point in this game
+    bool WinningPointsReached = false;  // a side has reached the points to win in this game
 
     // Milliseconds left of the running countdown. 64 bits wide: an interval length from the
     // settings file may be any 32-bit number of seconds, and seconds x 1000 must not overflow.
@@ -80,8 +83,9 @@ struct MatchState {
     std::int32_t MatchFirstReceiver = 0;
     PlayerTable ServiceOrder{};
 
-    // Seconds; 0 or less means no countdown.
-    std::int32_t IntervalElevenPoint = 0;
+    // Seconds; 0 or less means no countdown. The mid-game one is the interval at 11 points
+    // (8 under 15-point scoring).
+    std::int32_t IntervalMidGame = 0;
     std::int32_t IntervalInterGame = 0;
     std::int32_t IntervalBeforeFinal = 0;
 

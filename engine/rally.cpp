@@ -53,10 +53,11 @@ int Undo(MatchState& state)
     state.CurrentRally = n - 1;
 
     const RallyRecord& now = state.RallyLog[index - 1];
-    if (now.LeftScore <= 20 && now.RightScore <= 20)
-        state.TwentyOneReached = false;
-    if (now.LeftScore <= 10 && now.RightScore <= 10)
-        state.ElevenReached = false;
+    const ScoringRules& rules = RulesOf(state.Scoring);
+    if (now.LeftScore < rules.pointsToWin && now.RightScore < rules.pointsToWin)
+        state.WinningPointsReached = false;
+    if (now.LeftScore < rules.intervalPoint && now.RightScore < rules.intervalPoint)
+        state.IntervalPointReached = false;
     return n;
 }
 

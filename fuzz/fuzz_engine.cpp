@@ -156,14 +156,15 @@ private:
         sheet_.Clear();
         engine::StartAMatch(s_);
         timerRunning_ = false;
-        s_.IntervalElevenPoint = IntervalFrom(in_.Byte());
+        s_.IntervalMidGame = IntervalFrom(in_.Byte());
         s_.IntervalInterGame = IntervalFrom(in_.Byte());
         s_.IntervalBeforeFinal = IntervalFrom(in_.Byte());
         s_.OneGameMatch = in_.Bit();
         std::array<std::string, 4> names;
         for (std::string& name : names)
             name = in_.Text(4);  // equal and empty names included
-        engine::Toss(s_, names);
+        // The low bit picks the scoring system, so that both are fuzzed alike.
+        engine::Toss(s_, names, in_.Bit() ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21);
         for (int toggles = in_.Byte() % 3; toggles > 0; --toggles)
             engine::ToggleEnds(s_);
         // The server may be picked again; the receiver must then be picked anew.
@@ -297,7 +298,9 @@ private:
         const int pair2 = PairScore(last, 2);
         const int high = std::max(pair1, pair2);
         const int low = std::min(pair1, pair2);
-        FUZZ_CHECK(high >= 21 && (high - low >= 2 || high == 30));
+        const engine::ScoringRules& rules = engine::RulesOf(s_.Scoring);
+        FUZZ_CHECK(high >= rules.pointsToWin && (high - low >= 2 || high == rules.cap));
+        FUZZ_CHECK(high <= rules.cap && (high == rules.pointsToWin || high - low == 2 || high == rules.cap));
         // The pair at the end that won the last rally, and the one with more points.
         FUZZ_CHECK(j.creditedPair == (AtLeft(last.Position[0]) == s_.LastRallyLeft ? 1 : 2));
         FUZZ_CHECK(j.creditedPair == (pair1 > pair2 ? 1 : 2));
@@ -347,7 +350,7 @@ private:
     // Records 0..CurrentRally describe a real court; later records are untouched.
     void CheckLog() const
     {
-        FUZZ_CHECK(s_.CurrentRally >= 0 && s_.CurrentRally <= 59);
+        FUZZ_CHECK(s_.CurrentRally >= 0 && s_.CurrentRally <= 2 * engine::RulesOf(s_.Scoring).cap - 1);
         FUZZ_CHECK(s_.GameNo >= 0 && s_.GameNo <= 2);
         for (int k = 0; k <= s_.CurrentRally; ++k) {
             const RallyRecord& r = Record(s_, k);

@@ -54,8 +54,8 @@ TEST(GameStart, EveryGameStartsFromAnEmptyLog)
     driver::Play(s, "L");  // 21-3: game over, GameNo 1
     driver::StartProposedGame(s);
     EXPECT_EQ(s.CurrentRally, 0);
-    EXPECT_FALSE(s.ElevenReached);
-    EXPECT_FALSE(s.TwentyOneReached);
+    EXPECT_FALSE(s.IntervalPointReached);
+    EXPECT_FALSE(s.WinningPointsReached);
     for (std::size_t k = 1; k < s.RallyLog.size(); ++k)
         EXPECT_EQ(s.RallyLog[k], engine::RallyRecord{}) << k;
 }

@@ -24,13 +24,14 @@ struct TossChoice {
     std::uint8_t server = 0;
     std::uint8_t receiver = 2;
     bool oneGame = false;
+    engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
 };
 
 inline void StartMatch(engine::MatchState& s, const TossChoice& toss)
 {
     engine::StartAMatch(s);
     s.OneGameMatch = toss.oneGame;
-    engine::Toss(s, {"A", "B", "C", "D"});
+    engine::Toss(s, {"A", "B", "C", "D"}, toss.scoring);
     if (!toss.pair1OnLeft)
         engine::ToggleEnds(s);
     engine::ChooseFirstServer(s, toss.server);
@@ -42,7 +43,7 @@ inline engine::MatchState NewMatch(const TossChoice& toss = {}, int eleven = 60,
                                    int beforeFinal = 120)
 {
     engine::MatchState s;
-    s.IntervalElevenPoint = eleven;
+    s.IntervalMidGame = eleven;
     s.IntervalInterGame = interGame;
     s.IntervalBeforeFinal = beforeFinal;
     StartMatch(s, toss);
@@ -76,8 +77,9 @@ inline const engine::RallyRecord& Current(const engine::MatchState& s)
 }
 
 // Plays until the current record reads left-right, the trailing side scoring first, so a
-// deuce game passes through every level score. In a deciding game the side that reaches 11
-// moves to the other end; a lead seen at one end after 11 is then built at the other.
+// deuce game passes through every level score. In a deciding game the side that reaches the
+// interval point moves to the other end; a lead seen at one end after it is then built at the
+// other.
 inline bool TryPlayTo(engine::MatchState& s, int left, int right, bool buildAtOtherEnd,
                       engine::Judgement& last)
 {
@@ -85,7 +87,7 @@ inline bool TryPlayTo(engine::MatchState& s, int left, int right, bool buildAtOt
         const auto& r = Current(s);
         if (r.LeftScore == left && r.RightScore == right)
             return true;
-        const bool swapped = buildAtOtherEnd && !s.ElevenReached;
+        const bool swapped = buildAtOtherEnd && !s.IntervalPointReached;
         const int wantLeft = swapped ? right : left;
         const int wantRight = swapped ? left : right;
         if (r.LeftScore > wantLeft || r.RightScore > wantRight)
@@ -110,10 +112,11 @@ inline engine::Judgement PlayTo(engine::MatchState& s, int left, int right)
     return last;
 }
 
-// Plays a whole game won 21-0 by the side that ends it at the given end.
+// Plays a whole game won to love (21-0, or 15-0) by the side that ends it at the given end.
 inline engine::Judgement WinGame(engine::MatchState& s, char end)
 {
-    return end == 'L' ? PlayTo(s, 21, 0) : PlayTo(s, 0, 21);
+    const int win = engine::RulesOf(s.Scoring).pointsToWin;
+    return end == 'L' ? PlayTo(s, win, 0) : PlayTo(s, 0, win);
 }
 
 // Starts the next game with the proposed first server and receiver.

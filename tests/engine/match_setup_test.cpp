@@ -27,7 +27,7 @@ TEST(MatchSetup, AFreshMatchStartsWithPairOneLeftInAThreeGameMatch)
 TEST(MatchSetup, FirstServerAndReceiverDecideWhoStartsInTheEvenCourts)
 {
     engine::MatchState s;
-    engine::Toss(s, {"A", "B", "C", "D"});
+    engine::Toss(s, {"A", "B", "C", "D"}, engine::ScoringSystem::Points21);
     engine::ChooseFirstServer(s, 1);
     EXPECT_TRUE(s.Pair1EvenSecond);
     EXPECT_EQ(s.MatchFirstServer, 1);

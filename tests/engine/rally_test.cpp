@@ -56,24 +56,28 @@ TEST(Undo, RemovesTheLatestRecordAndRestoresTheOneBefore)
     EXPECT_EQ(s.RallyLog[3], (engine::RallyRecord{{LB, LF, RB, RF}, RB, 2, 2, 1}));
 }
 
-TEST(Undo, ClearsTheElevenAndTwentyOneFlagsOnlyBelowTheirScores)
+TEST(Undo, ClearsTheIntervalAndWinningFlagsOnlyBelowTheirScores)
 {
     struct Case {
+        engine::ScoringSystem scoring;
         int left, right;
-        bool elevenAfter, twentyOneAfter;
+        bool intervalAfter, winningAfter;
     };
+    const auto P21 = engine::ScoringSystem::Points21;
+    const auto P15 = engine::ScoringSystem::Points15;
     // Undo from left-right back by the left side's last point.
     const Case cases[] = {
-        {11, 9, false, false}, {12, 10, true, false}, {21, 20, true, false}, {22, 21, true, true},
+        {P21, 11, 9, false, false}, {P21, 12, 10, true, false}, {P21, 21, 20, true, false}, {P21, 22, 21, true, true},
+        {P15, 8, 6, false, false},  {P15, 9, 7, true, false},   {P15, 15, 14, true, false}, {P15, 16, 15, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.left << "-" << c.right);
-        auto s = driver::NewMatch({true, 0, 2}, 60, 0, 0);
+        SCOPED_TRACE(testing::Message() << c.left << "-" << c.right << (c.scoring == P15 ? " of 15" : " of 21"));
+        auto s = driver::NewMatch({true, 0, 2, false, c.scoring}, 60, 0, 0);
         driver::PlayTo(s, c.left - 1, c.right);
         driver::Rally(s, 'L');
         driver::Undo(s);
-        EXPECT_EQ(s.ElevenReached, c.elevenAfter);
-        EXPECT_EQ(s.TwentyOneReached, c.twentyOneAfter);
+        EXPECT_EQ(s.IntervalPointReached, c.intervalAfter);
+        EXPECT_EQ(s.WinningPointsReached, c.winningAfter);
     }
 }
 

@@ -12,11 +12,20 @@ namespace {
 bool atLeft(std::uint8_t court) { return court == engine::LF || court == engine::LB; }
 bool isEven(std::uint8_t court) { return court == engine::LF || court == engine::RF; }
 
+// The laws' own wording: the first to the points to win with a two-point lead, or to the cap.
+bool IsWon(engine::ScoringSystem scoring, int a, int b)
+{
+    const int win = scoring == engine::ScoringSystem::Points15 ? 15 : 21;
+    const int cap = scoring == engine::ScoringSystem::Points15 ? 21 : 30;
+    const int high = std::max(a, b);
+    return high >= win && (high - std::min(a, b) >= 2 || high == cap);
+}
+
 // The invariants every operation keeps on records 0..CurrentRally; later records are empty.
 void CheckLog(const engine::MatchState& s)
 {
     ASSERT_GE(s.CurrentRally, 0);
-    ASSERT_LT(s.CurrentRally, 60);
+    ASSERT_LT(s.CurrentRally, s.Scoring == engine::ScoringSystem::Points15 ? 42 : 60);
     for (int k = 0; k <= s.CurrentRally; ++k) {
         const auto& r = s.RallyLog[static_cast<std::size_t>(k)];
         SCOPED_TRACE(testing::Message() << "record " << k);
@@ -35,16 +44,16 @@ void CheckLog(const engine::MatchState& s)
 }
 
 // Plays one match at random, with undos, through to its end; returns the winner.
-int PlayRandomMatch(std::mt19937& rng)
+int PlayRandomMatch(std::mt19937& rng, engine::ScoringSystem scoring)
 {
     std::uniform_int_distribution<int> percent(0, 99);
     engine::MatchState s;
-    s.IntervalElevenPoint = percent(rng) < 20 ? 0 : 60;
+    s.IntervalMidGame = percent(rng) < 20 ? 0 : 60;
     s.IntervalInterGame = 120;
     s.IntervalBeforeFinal = 120;
     const auto server = static_cast<std::uint8_t>(percent(rng) % 4);
     const auto receiver = engine::ReceiverCandidates(server)[static_cast<std::size_t>(percent(rng) % 2)];
-    driver::StartMatch(s, {percent(rng) < 50, server, receiver, percent(rng) < 30});
+    driver::StartMatch(s, {percent(rng) < 50, server, receiver, percent(rng) < 30, scoring});
     const bool oneGame = s.OneGameMatch;
 
     for (int games = 0; games < 3; ++games) {
@@ -58,6 +67,12 @@ int PlayRandomMatch(std::mt19937& rng)
             CheckLog(s);
             if (testing::Test::HasFatalFailure())
                 return 0;
+            // A game ends exactly when the score first wins it, and never sooner.
+            const auto& now = driver::Current(s);
+            if (j.gameOver != IsWon(scoring, now.LeftScore, now.RightScore)) {
+                ADD_FAILURE() << "game over " << j.gameOver << " at " << now.LeftScore << "-" << now.RightScore;
+                return 0;
+            }
         }
         const int won = std::max(s.GamesWonPair1, s.GamesWonPair2);
         const int lost = std::min(s.GamesWonPair1, s.GamesWonPair2);
@@ -87,18 +102,21 @@ int PlayRandomMatch(std::mt19937& rng)
 
 TEST(RandomMatches, EveryStepKeepsTheLogConsistentAndEveryMatchHasOneWinner)
 {
-    std::mt19937 rng(20261214);
-    std::array<int, 3> winners{};
-    for (int match = 0; match < 3000; ++match) {
-        SCOPED_TRACE(testing::Message() << "match " << match);
-        const int winner = PlayRandomMatch(rng);
-        ++winners[static_cast<std::size_t>(winner)];
-        if (HasFailure())
-            return;
+    for (const auto scoring : {engine::ScoringSystem::Points21, engine::ScoringSystem::Points15}) {
+        std::mt19937 rng(20261214);
+        std::array<int, 3> winners{};
+        for (int match = 0; match < 3000; ++match) {
+            SCOPED_TRACE(testing::Message() << "match " << match << " of "
+                                            << (scoring == engine::ScoringSystem::Points15 ? 15 : 21));
+            const int winner = PlayRandomMatch(rng, scoring);
+            ++winners[static_cast<std::size_t>(winner)];
+            if (HasFailure())
+                return;
+        }
+        EXPECT_EQ(winners[0], 0);
+        EXPECT_GT(winners[1], 0);
+        EXPECT_GT(winners[2], 0);
     }
-    EXPECT_EQ(winners[0], 0);
-    EXPECT_GT(winners[1], 0);
-    EXPECT_GT(winners[2], 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct Toss {
     std::uint8_t receiver = 2;
     bool oneGameMatch = false;
     engine::LocalDateTime loveAll{2024, 3, 5, 9, 7, 30};  // game 1's "ラブオールプレイ"
+    engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
 };
 
 class SheetMatch {
@@ -48,7 +49,7 @@ public:
         engine::StartAMatch(state);
         sheet.Clear();
         state.OneGameMatch = toss.oneGameMatch;
-        engine::Toss(state, toss.names);
+        engine::Toss(state, toss.names, toss.scoring);
         engine::ChooseFirstServer(state, toss.server);
         engine::ChooseFirstReceiver(state, toss.receiver);
         state.MatchStartTime = toss.loveAll;

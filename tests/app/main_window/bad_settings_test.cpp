@@ -223,13 +223,13 @@ protected:
     void ExpectValues(std::int32_t elevenPoint, std::int32_t interGame, std::int32_t beforeFinal,
                       const std::string& scoreSaveDirectory)
     {
-        EXPECT_EQ(atClose.state.IntervalElevenPoint, elevenPoint);
+        EXPECT_EQ(atClose.state.IntervalMidGame, elevenPoint);
         EXPECT_EQ(atClose.state.IntervalInterGame, interGame);
         EXPECT_EQ(atClose.state.IntervalBeforeFinal, beforeFinal);
         EXPECT_TRUE(atClose.ScoreSaveDirectory
                     == (scoreSaveDirectory.empty() ? form->paths().exeDir : scoreSaveDirectory));
         // What was written reads back as what the program held.
-        EXPECT_EQ(State().IntervalElevenPoint, elevenPoint);
+        EXPECT_EQ(State().IntervalMidGame, elevenPoint);
         EXPECT_EQ(State().IntervalInterGame, interGame);
         EXPECT_EQ(State().IntervalBeforeFinal, beforeFinal);
         EXPECT_TRUE(form->scoreFolder() == atClose.ScoreSaveDirectory);
@@ -286,7 +286,7 @@ TEST_F(BadSettings, AFileOfExactlyTheCapIsRead)
     ASSERT_EQ(What(PathInFolder("sukoran.ini")), "a file of " + std::to_string(SettingsCap) + " bytes");
     Start();
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
-    EXPECT_EQ(State().IntervalElevenPoint, 33);
+    EXPECT_EQ(State().IntervalMidGame, 33);
 }
 
 class OddSettingsFile : public BadSettings, public ::testing::WithParamInterface<OddFileCase> {};
@@ -303,13 +303,13 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     ExpectCannotOpen(dialogs.AskedSoFar()[0], path);
-    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalMidGame, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
     EXPECT_EQ(form->rosterPath(), QFile::encodeName(PathInFolder("sample.csv")).toStdString());
     EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"プレーヤーＡ"));
 
-    State().IntervalElevenPoint = 30;
+    State().IntervalMidGame = 30;
     dialogs.AnswerBox(toolkit::Button::Ok);  // the question
     dialogs.AnswerBox(toolkit::Button::Ok);  // the error
     {
@@ -382,7 +382,7 @@ TEST_F(BadSettings, AnUnreadableSettingsFileIsReportedGivesTheDefaultsAndIsNotWr
     Start();
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     ExpectCannotOpen(dialogs.AskedSoFar()[0], path);
-    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalMidGame, 60);
 
     dialogs.AnswerBox(toolkit::Button::Ok);  // the question
     dialogs.AnswerBox(toolkit::Button::Ok);  // the error

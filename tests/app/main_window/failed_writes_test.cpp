@@ -279,8 +279,8 @@ TEST_P(FailedWrite, TheSettingsAtAConfirmedCloseAreLeftAsTheyWereAndTheProgramSt
         + QFile::encodeName(PathInFolder("players.csv")).toStdString() + "\r\n[Interval]\r\nElevenPoint=45\r\n";
     WriteFile("files/sukoran.ini", settings);
     Start();
-    ASSERT_EQ(State().IntervalElevenPoint, 45);
-    State().IntervalElevenPoint = 30;
+    ASSERT_EQ(State().IntervalMidGame, 45);
+    State().IntervalMidGame = 30;
     Break("files/sukoran.ini");
     dialogs.AnswerBox(toolkit::Button::Ok);  // the question
     dialogs.AnswerBox(toolkit::Button::Ok);  // the error

@@ -108,7 +108,7 @@ TEST_F(MatchPlay, TheNextGamesAreProposedToTheWinners)
 
 TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
 {
-    State().IntervalElevenPoint = 60;
+    State().IntervalMidGame = 60;
     StartMatch(0, 0);
     Play(std::string(21, 'L'));  // pair 1
     form->gameSetup()->loveAllPlayButton()->click();
@@ -151,7 +151,7 @@ TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
 
 TEST_F(MatchPlay, TheIntervalCountsDownOnTheLabelAndARallyEndsIt)
 {
-    State().IntervalElevenPoint = 3;
+    State().IntervalMidGame = 3;
     StartMatch();
     Play(std::string(11, 'L'));
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと3秒"));

@@ -28,7 +28,7 @@ protected:
 TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
 {
     StartAsFirstTime();
-    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalMidGame, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
     const std::string folderPath = QFile::encodeName(folder.path()).toStdString() + "/";
@@ -38,7 +38,7 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
     EXPECT_EQ(form->paths().helpFile, folderPath + "sukoran.hlp");
     EXPECT_EQ(ReadFile("sukoran.ini"), "(missing)");
 
-    State().IntervalElevenPoint = 45;
+    State().IntervalMidGame = 45;
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     const std::string expected = "[Option]\r\nPlayersList=" + form->rosterPath()
         + "\r\nScoreSaveDirectory=" + folderPath
@@ -46,7 +46,7 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndWritesTheFileOnlyAtAConfirmedClose)
     EXPECT_EQ(ReadFile("sukoran.ini"), expected);
 
     Start();
-    EXPECT_EQ(State().IntervalElevenPoint, 45);
+    EXPECT_EQ(State().IntervalMidGame, 45);
 }
 
 TEST_F(Settings, CancelAtCloseChangesNothingAndTheCountdownGoesOn)
@@ -74,7 +74,7 @@ TEST_F(Settings, ValuesAreReadByTheIniRulesAndWrittenBackInPlace)
         "Key=value\r\n";
     WriteFile("sukoran.ini", original);
     Start();
-    EXPECT_EQ(State().IntervalElevenPoint, 60);
+    EXPECT_EQ(State().IntervalMidGame, 60);
     EXPECT_EQ(State().IntervalInterGame, 16);
     EXPECT_EQ(State().IntervalBeforeFinal, -5);
 
@@ -105,7 +105,7 @@ TEST_F(Settings, AtCloseOnlyTheValuesThisRunChangedAreWrittenOverTheFileAsItIsNo
     WriteFile("sukoran.ini", "[Option]\r\nPlayersList=" + other + "\r\nScoreSaveDirectory=" + folderPath
                                  + "\r\n[Interval]\r\nElevenPoint=60\r\nInterGame=90\r\nBeforeFinal=120\r\n; kept\r\n");
 
-    State().IntervalElevenPoint = 45;
+    State().IntervalMidGame = 45;
     ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
     EXPECT_EQ(ReadFile("sukoran.ini"),
               "[Option]\r\nPlayersList=" + other + "\r\nScoreSaveDirectory=" + folderPath

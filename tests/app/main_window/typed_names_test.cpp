@@ -191,14 +191,14 @@ TEST_F(TypedNames, TheIntervalDialogStoresOnOkAndKeepsTheLengthsOnCancel)
         d.okButton()->click();
     });
     form->setIntervalsAction()->trigger();
-    EXPECT_EQ(State().IntervalElevenPoint, 30);
+    EXPECT_EQ(State().IntervalMidGame, 30);
 
     AnswerDialog<IntervalsDialog>([](IntervalsDialog& d) {
         d.defaultsButton()->click();
         QTest::keyClick(d.cancelButton(), Qt::Key_Return);
     });
     form->setIntervalsAction()->trigger();
-    EXPECT_EQ(State().IntervalElevenPoint, 30);
+    EXPECT_EQ(State().IntervalMidGame, 30);
 }
 
 }  // namespace

@@ -401,7 +401,7 @@ private:
             !form_->rosterPath().empty() && QFileInfo(toolkit::toPath(form_->rosterPath())).isFile();
         const Kept expected{
             rosterKept ? form_->rosterPath() : toolkit::fromPath(folder_.Path(QStringLiteral("sample.csv"))),
-            form_->scoreFolder(), s.IntervalElevenPoint, s.IntervalInterGame,
+            form_->scoreFolder(), s.IntervalMidGame, s.IntervalInterGame,
             s.IntervalBeforeFinal};
         if (dice_.Percent(50))
             form_->exitAction()->trigger();
@@ -414,7 +414,7 @@ private:
         Open();
         reopened_ = true;
         const engine::MatchState& again = form_->state();
-        const Kept read{form_->rosterPath(), form_->scoreFolder(), again.IntervalElevenPoint,
+        const Kept read{form_->rosterPath(), form_->scoreFolder(), again.IntervalMidGame,
                         again.IntervalInterGame, again.IntervalBeforeFinal};
         EXPECT_EQ(read.roster, expected.roster) << "the roster after a new start";
         EXPECT_EQ(read.scoreFolder, expected.scoreFolder) << "the score folder after a new start";

@@ -1,9 +1,10 @@
-// Reads any bytes as the settings file, then writes five values into it in place: the other
+// Reads any bytes as the settings file, then writes the values into it in place: the other
 // lines must survive byte for byte, the values must read back, and a second write of the same
 // values must change nothing.
 //
 // Input: PlayersList and ScoreSaveDirectory (a length byte each, then the bytes), the three
-// intervals (four bytes each, little end first), then the file.
+// intervals (four bytes each, little end first), a byte whose low bit asks for 15-point
+// scoring, then the file.
 
 #include "settings/settings_file.h"
 #include "fuzz/byte_reader.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,12 +67,12 @@ struct Written {
 
 // `after` is `before` with the written values replaced in their own lines and missing keys and
 // sections added as whole lines; no other line may change, vanish or merge with another.
-void CheckOtherLinesKept(std::string_view before, std::string_view after, const std::array<Written, 5>& writes)
+void CheckOtherLinesKept(std::string_view before, std::string_view after, std::span<const Written> writes)
 {
     const std::vector<Line> old = LinesOf(before);
     const std::vector<Line> now = LinesOf(after);
-    std::array<bool, 5> rewritten{};
-    std::array<bool, 5> added{};
+    std::vector<bool> rewritten(writes.size());
+    std::vector<bool> added(writes.size());
     bool optionAdded = false;
     bool intervalAdded = false;
 
@@ -99,8 +101,10 @@ void CheckOtherLinesKept(std::string_view before, std::string_view after, const 
         if (header != nullptr && !*header)
             return *header = true;
         for (std::size_t k = 0; k < writes.size(); ++k) {
-            if (!added[k] && !rewritten[k] && text == std::string(writes[k].key) + "=" + writes[k].value)
-                return added[k] = true;
+            if (!added[k] && !rewritten[k] && text == std::string(writes[k].key) + "=" + writes[k].value) {
+                added[k] = true;
+                return true;
+            }
         }
         return false;
     };
@@ -140,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     values.elevenPoint = Int32(in);
     values.interGame = Int32(in);
     values.beforeFinal = Int32(in);
+    values.scoringPoints = in.Bit() ? 15 : 21;
     const std::string_view file = in.Rest();
 
     const settings::Settings loaded = settings::LoadSettings(file);
@@ -148,12 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(*text == Trimmed(FirstLine(*text)));
 
     const std::string written = settings::SaveSettings(values, file);
-    const std::array<Written, 5> writes{{
+    const std::array<Written, 6> writes{{
         {"Option", "PlayersList", std::string(Trimmed(FirstLine(values.playersList)))},
         {"Option", "ScoreSaveDirectory", std::string(Trimmed(FirstLine(values.scoreSaveDirectory)))},
         {"Interval", "ElevenPoint", std::to_string(values.elevenPoint)},
         {"Interval", "InterGame", std::to_string(values.interGame)},
         {"Interval", "BeforeFinal", std::to_string(values.beforeFinal)},
+        {"Option", "Scoring", std::to_string(values.scoringPoints)},
     }};
     CheckOtherLinesKept(file, written, writes);
 
@@ -163,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reread.elevenPoint == values.elevenPoint);
     FUZZ_CHECK(reread.interGame == values.interGame);
     FUZZ_CHECK(reread.beforeFinal == values.beforeFinal);
+    FUZZ_CHECK(reread.scoringPoints == values.scoringPoints);
 
     FUZZ_CHECK(settings::SaveSettings(values, written) == written);
     // Writing back what was read keeps what was read.

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view Option = "Option";
 constexpr std::string_view PlayersList = "PlayersList";
 constexpr std::string_view ScoreSaveDirectory = "ScoreSaveDirectory";
+constexpr std::string_view Scoring = "Scoring";
 constexpr std::string_view Interval = "Interval";
 constexpr std::string_view ElevenPoint = "ElevenPoint";
 constexpr std::string_view InterGame = "InterGame";
@@ -36,6 +37,7 @@ Settings LoadSettings(std::string_view bytes)
     values.elevenPoint = ReadInteger(ini, ElevenPoint, values.elevenPoint);
     values.interGame = ReadInteger(ini, InterGame, values.interGame);
     values.beforeFinal = ReadInteger(ini, BeforeFinal, values.beforeFinal);
+    values.scoringPoints = ini.Value(Option, Scoring) == "15" ? 15 : 21;
     return values;
 }
 
@@ -54,9 +56,12 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
         if (wanted || !held || !ParseIniInteger(*held))
             ini.SetValue(Interval, key, std::to_string(value));
     };
-    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory), then Interval.
+    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory, Scoring), then
+    // Interval.
     setPath(write.playersList, PlayersList, values.playersList);
     setPath(write.scoreSaveDirectory, ScoreSaveDirectory, values.scoreSaveDirectory);
+    if (write.scoring && (values.scoringPoints == 15 || ini.Value(Option, Scoring)))
+        ini.SetValue(Option, Scoring, values.scoringPoints == 15 ? "15" : "21");
     setInteger(write.elevenPoint, ElevenPoint, values.elevenPoint);
     setInteger(write.interGame, InterGame, values.interGame);
     setInteger(write.beforeFinal, BeforeFinal, values.beforeFinal);

@@ -1,5 +1,5 @@
 #pragma once
-// The five values kept in the settings file. Strings are CP932 bytes as the file holds them;
+// The values kept in the settings file. Strings are CP932 bytes as the file holds them;
 // turning them into paths is the caller's business.
 
 #include <cstdint>
@@ -14,6 +14,9 @@ struct Settings {
     std::int32_t elevenPoint = 60;   // [Interval] ElevenPoint, seconds
     std::int32_t interGame = 120;    // [Interval] InterGame, seconds
     std::int32_t beforeFinal = 120;  // [Interval] BeforeFinal, seconds
+    // [Option] Scoring: the points a game is played to, 21 or 15; any other text, or none, reads
+    // as 21.
+    int scoringPoints = 21;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -21,15 +24,17 @@ struct Settings {
 // Any bytes at all: a missing key or an integer that does not read as one gives its default.
 Settings LoadSettings(std::string_view bytes);
 
-// Which of the five values a write replaces. One left out keeps what the file holds (another
-// program may have changed it meanwhile), unless it reads as missing there (no key, a path with
-// a NUL byte, not an integer): a new file gets all five.
+// Which values a write replaces. One left out keeps what the file holds (another program may
+// have changed it meanwhile), unless it reads as missing there (no key, a path with a NUL byte,
+// not an integer): a new file gets the five paths and intervals. Scoring is different: a
+// missing key is a valid 21, so it is added only to hold 15, and otherwise only replaced.
 struct SettingsMask {
     bool playersList = true;
     bool scoreSaveDirectory = true;
     bool elevenPoint = true;
     bool interGame = true;
     bool beforeFinal = true;
+    bool scoring = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

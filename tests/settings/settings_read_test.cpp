@@ -15,6 +15,7 @@ TEST(SettingsRead, NoContentReadsAsEmptyPathsAndTheDefaultIntervals)
     EXPECT_EQ(values.elevenPoint, 60);
     EXPECT_EQ(values.interGame, 120);
     EXPECT_EQ(values.beforeFinal, 120);
+    EXPECT_EQ(values.scoringPoints, 21);
 }
 
 TEST(SettingsRead, EachKeyIsReadFromItsSectionWithCp932BytesKept)
@@ -53,6 +54,35 @@ TEST(SettingsRead, AnIntervalThatIsNotAWholeNumberIsReadAsItsDefault)
         SCOPED_TRACE(testing::PrintToString(c.text));
         EXPECT_EQ(settings::LoadSettings("[Interval]\r\nElevenPoint=" + c.text + "\r\n").elevenPoint,
                   c.elevenPoint);
+    }
+}
+
+TEST(SettingsRead, ScoringIsFifteenOnlyWhenTheOptionSectionSaysExactlySo)
+{
+    struct Case {
+        std::string bytes;
+        int points;
+    };
+    const Case cases[] = {
+        {"[Option]\r\nScoring=15\r\n", 15},
+        {"[Option]\r\nScoring=21\r\n", 21},
+        {"[option]\r\n  scoring =\t15 \r\n", 15},  // names without case, blanks around ignored
+        {"[Option]\nPlayersList=a\nScoring=15", 15},
+        {"", 21},
+        {"[Option]\r\nScoring=\r\n", 21},
+        {"[Option]\r\nScoring=16\r\n", 21},
+        {"[Option]\r\nScoring=015\r\n", 21},
+        {"[Option]\r\nScoring=+15\r\n", 21},
+        {"[Option]\r\nScoring=0xF\r\n", 21},
+        {"[Option]\r\nScoring=15 points\r\n", 21},
+        {"[Option]\r\nScoring=\x82\x50\x82\x54\r\n", 21},  // full-width digits
+        {"[Interval]\r\nScoring=15\r\n", 21},                // another section's key
+        {"Scoring=15\r\n[Option]\r\n", 21},                  // before any section
+        {"[Option]\r\nScoring=21\r\nScoring=15\r\n", 21},  // the first wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(settings::LoadSettings(c.bytes).scoringPoints, c.points);
     }
 }
 

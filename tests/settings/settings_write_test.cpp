@@ -238,7 +238,7 @@ TEST(SettingsWrite, ValuesLeftOutOfTheMaskKeepWhatTheFileHoldsAsItIsSpelt)
 
 TEST(SettingsWrite, AValueThatReadsAsMissingIsWrittenEvenWhenLeftOutOfTheMask)
 {
-    const settings::SettingsMask nothing{false, false, false, false, false};
+    const settings::SettingsMask nothing{false, false, false, false, false, false};
     EXPECT_EQ(settings::SaveSettings(Sample(), "[Option]\r\nPlayersList=a\0b\r\n[Interval]\r\nElevenPoint=abc\r\n"
                                                "InterGame=7\r\nBeforeFinal=99999999999\r\n"s, nothing),
               "[Option]\r\nPlayersList=C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\r\nScoreSaveDirectory=D:\\scores\\\r\n"
@@ -248,6 +248,57 @@ TEST(SettingsWrite, AValueThatReadsAsMissingIsWrittenEvenWhenLeftOutOfTheMask)
               "[Interval]\r\nInterGame=7\r\nElevenPoint=30\r\nBeforeFinal=2147483647\r\n"
               "[Option]\r\nPlayersList=C:\\\x83\x5c\x83\x74\x83\x67\\new.csv\r\n"
               "ScoreSaveDirectory=D:\\scores\\\r\n");
+}
+
+// 21 is what a missing key reads as: the file gains a Scoring line only to hold 15, so a program
+// that never played 15 points writes the file it always wrote.
+TEST(SettingsWrite, ScoringIsAddedOnlyToHoldFifteenAndOtherwiseReplacedWhereItIs)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    struct Case {
+        const char* what;
+        int points;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"21 into a file without the key", 21, true, plain, plain},
+        {"15 into a file without the key: after the option section's last key", 15, true, plain,
+         "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nScoring=15\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"15 from scratch: with the option section's keys", 15, true, "",
+         "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nScoring=15\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"21 from scratch: no line", 21, true, "", plain},
+        {"21 over 15, in place and as spelt around it", 21, true, "[option]\nscoring = 15\nX=1\n",
+         "[option]\nscoring = 21\nX=1\nPlayersList=a\nScoreSaveDirectory=\n[Interval]\n"
+         "ElevenPoint=60\nInterGame=120\nBeforeFinal=120\n"},
+        {"21 over an odd value that reads as 21", 21, true, "[Option]\r\nScoring=abc\r\n",
+         "[Option]\r\nScoring=21\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"left out: an odd value is kept", 15, false, "[Option]\r\nScoring=abc\r\n",
+         "[Option]\r\nScoring=abc\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"left out: 15 kept", 21, false, "[Option]\r\nScoring=15\r\n",
+         "[Option]\r\nScoring=15\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"left out and missing: still no line", 15, false, plain, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values;
+        values.playersList = "a";
+        values.scoringPoints = c.points;
+        settings::SettingsMask mask;
+        mask.scoring = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        if (c.write) {
+            EXPECT_EQ(settings::LoadSettings(written).scoringPoints, c.points);
+        }
+        EXPECT_EQ(settings::SaveSettings(values, written, mask), written);
+    }
 }
 
 }  // namespace

@@ -159,12 +159,14 @@ private:
         s_.IntervalMidGame = IntervalFrom(in_.Byte());
         s_.IntervalInterGame = IntervalFrom(in_.Byte());
         s_.IntervalBeforeFinal = IntervalFrom(in_.Byte());
-        s_.OneGameMatch = in_.Bit();
+        // One byte: bit 0 a one-game match, bit 1 15-point scoring (fixed at the toss below).
+        const std::uint8_t kind = in_.Byte();
+        s_.OneGameMatch = (kind & 1U) != 0;
+        const auto scoring = (kind & 2U) != 0 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
         std::array<std::string, 4> names;
         for (std::string& name : names)
             name = in_.Text(4);  // equal and empty names included
-        // The low bit picks the scoring system, so that both are fuzzed alike.
-        engine::Toss(s_, names, in_.Bit() ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21);
+        engine::Toss(s_, names, scoring);
         for (int toggles = in_.Byte() % 3; toggles > 0; --toggles)
             engine::ToggleEnds(s_);
         // The server may be picked again; the receiver must then be picked anew.

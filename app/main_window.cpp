@@ -25,6 +25,7 @@
 #include "sheet/score_file.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -80,6 +81,10 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
     connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
+    connect(scoring21Action_, &QAction::triggered, this,
+            [this] { chooseScoring(engine::ScoringSystem::Points21); });
+    connect(scoring15Action_, &QAction::triggered, this,
+            [this] { chooseScoring(engine::ScoringSystem::Points15); });
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(helpContentsAction_, &QAction::triggered, this, &MainWindow::showHelp);
 
@@ -92,6 +97,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     state_.IntervalMidGame = intervals.elevenPoint;
     state_.IntervalInterGame = intervals.interGame;
     state_.IntervalBeforeFinal = intervals.beforeFinal;
+    showScoring();
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
         writeSampleRoster();
     startAMatch();
@@ -115,6 +121,10 @@ void MainWindow::enterStep(MatchStep step)
     setup_->setVisible(shown.gameSetup);
     court_->setVisible(shown.court);
     summaryView_->setVisible(shown.matchRecord);
+    // The scoring system is chosen with the players and fixed at the toss.
+    scoringMenu_->menuAction()->setEnabled(step == MatchStep::PlayerEntry);
+    scoring21Action_->setEnabled(step == MatchStep::PlayerEntry);
+    scoring15Action_->setEnabled(step == MatchStep::PlayerEntry);
 }
 
 void MainWindow::startAMatch()
@@ -142,7 +152,7 @@ void MainWindow::startAMatch()
 void MainWindow::toss()
 {
     entry_->closeEntry();
-    engine::Toss(state_, entry_->playerNames(), engine::ScoringSystem::Points21);
+    engine::Toss(state_, entry_->playerNames(), settings_.scoring());
     prepareGameSetup();
     setup_->placeAt(177);
     enterStep(MatchStep::Toss);
@@ -319,6 +329,15 @@ void MainWindow::createMenu()
     editRosterAction_ = optionMenu_->addAction(ui::EditRoster.toString());
     optionMenu_->addSeparator();
     setIntervalsAction_ = optionMenu_->addAction(ui::SetIntervals.toString());
+    scoringMenu_ = optionMenu_->addMenu(ui::ScoringMenu.toString());
+    auto* scoringGroup = new QActionGroup(this);
+    scoringGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    scoring21Action_ = scoringMenu_->addAction(ui::Scoring21Item.toString());
+    scoring15Action_ = scoringMenu_->addAction(ui::Scoring15Item.toString());
+    for (QAction* item : {scoring21Action_, scoring15Action_}) {
+        item->setCheckable(true);
+        scoringGroup->addAction(item);
+    }
 
     helpMenu_ = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu_->addAction(ui::Contents.toString());
@@ -420,6 +439,22 @@ void MainWindow::setIntervals()
     state_.IntervalMidGame = values.elevenPoint;
     state_.IntervalInterGame = values.interGame;
     state_.IntervalBeforeFinal = values.beforeFinal;
+}
+
+// Only while the players are entered: the toss fixes the system for the whole match.
+void MainWindow::chooseScoring(engine::ScoringSystem scoring)
+{
+    if (step_ == MatchStep::PlayerEntry)
+        settings_.setScoring(scoring);
+    showScoring();
+}
+
+void MainWindow::showScoring()
+{
+    const engine::ScoringSystem scoring = settings_.scoring();
+    scoring21Action_->setChecked(scoring == engine::ScoringSystem::Points21);
+    scoring15Action_->setChecked(scoring == engine::ScoringSystem::Points15);
+    entry_->showScoring(scoring);
 }
 
 void MainWindow::saveScoreSheet()

@@ -89,6 +89,10 @@ public:
     QAction* chooseRosterAction() const { return chooseRosterAction_; }
     QAction* editRosterAction() const { return editRosterAction_; }
     QAction* setIntervalsAction() const { return setIntervalsAction_; }
+    // The exclusive items of the scoring-system submenu, open while the players are entered.
+    QMenu* scoringMenu() const { return scoringMenu_; }
+    QAction* scoring21Action() const { return scoring21Action_; }
+    QAction* scoring15Action() const { return scoring15Action_; }
     QAction* helpContentsAction() const { return helpContentsAction_; }
     // Runs while an interval is counted down; its ticks come to countdownTick().
     QTimer* countdownTimer() const { return countdownTimer_; }
@@ -112,6 +116,8 @@ private:
     // The score sheet file, the interval lengths, typed names
     void saveScoreSheet();
     void setIntervals();
+    void chooseScoring(engine::ScoringSystem scoring);
+    void showScoring();
     void addNameOrNot();
 
     // The roster
@@ -160,6 +166,9 @@ private:
     QAction* chooseRosterAction_ = nullptr;
     QAction* editRosterAction_ = nullptr;
     QAction* setIntervalsAction_ = nullptr;
+    QMenu* scoringMenu_ = nullptr;
+    QAction* scoring21Action_ = nullptr;
+    QAction* scoring15Action_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* helpContentsAction_ = nullptr;
     QTimer* countdownTimer_ = nullptr;

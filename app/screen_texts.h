@@ -22,6 +22,9 @@ inline constexpr QStringView OptionMenu = u"オプション(&O)";
 inline constexpr QStringView ChooseRoster = u"選手名簿を選ぶ(&S)";
 inline constexpr QStringView EditRoster = u"選手名簿を編集する(&E)";
 inline constexpr QStringView SetIntervals = u"インターバル時間を設定する(&T)";
+inline constexpr QStringView ScoringMenu = u"試合方式(&M)";
+inline constexpr QStringView Scoring21Item = u"21点3ゲーム（従来）(&2)";
+inline constexpr QStringView Scoring15Item = u"15点3ゲーム（2027年～）(&1)";
 inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
 inline constexpr QStringView Contents = u"目次(&C)";
 
@@ -37,6 +40,8 @@ inline constexpr QStringView TeamNameCaption = u"▲チーム名";
 inline constexpr QStringView PlayerNameCaption = u"▲選手名";
 inline constexpr QStringView Ends = u"▲左エンド　　　　　　右エンド▲";
 inline constexpr QStringView Toss = u"トス";
+inline constexpr QStringView Scoring21 = u"試合方式：21点3ゲーム（従来）";
+inline constexpr QStringView Scoring15 = u"試合方式：15点3ゲーム（2027年～）";
 
 // Set-up of a game
 inline constexpr QStringView Server = u"サーバー";
@@ -73,6 +78,7 @@ namespace ui {
 // Interval settings
 inline constexpr QStringView IntervalsCaption = u"インターバル時間の設定（秒）";
 inline constexpr QStringView ElevenPointInterval = u"１１点到達時";
+inline constexpr QStringView EightPointNote = u"（15点制は8点）";
 inline constexpr QStringView InterGameInterval = u"第２ゲーム前";
 inline constexpr QStringView BeforeFinalInterval = u"ファイナル前";
 inline constexpr QStringView RestoreStandardIntervals = u"標準に戻す";

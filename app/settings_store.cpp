@@ -72,6 +72,7 @@ SettingsStore::Intervals SettingsStore::load()
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     rosterPath_ = settingsPath(values.playersList);
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
+    scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -109,7 +110,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals};
+    return {rosterPath_, scoreFolder_, intervals, scoring_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -142,11 +143,13 @@ void SettingsStore::write(bool report, const Intervals& intervals)
     values.elevenPoint = now.intervals.elevenPoint;
     values.interGame = now.intervals.interGame;
     values.beforeFinal = now.intervals.beforeFinal;
+    values.scoringPoints = now.scoring == engine::ScoringSystem::Points15 ? 15 : 21;
     write.playersList = players && now.playersList != atStart_.playersList;
     write.scoreSaveDirectory = scores && now.scoreSaveDirectory != atStart_.scoreSaveDirectory;
     write.elevenPoint = now.intervals.elevenPoint != atStart_.intervals.elevenPoint;
     write.interGame = now.intervals.interGame != atStart_.intervals.interGame;
     write.beforeFinal = now.intervals.beforeFinal != atStart_.intervals.beforeFinal;
+    write.scoring = now.scoring != atStart_.scoring;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return;

@@ -28,7 +28,8 @@ public:
     SettingsStore(toolkit::Dialogs& dialogs, QString exePath, QString configHome);
 
     // Start-up: works out the paths and reads the settings file, reporting one that is there but
-    // cannot be read (the defaults stand in for it). Returns the interval lengths read.
+    // cannot be read (the defaults stand in for it). Returns the interval lengths read; the
+    // paths and the scoring system are held here.
     Intervals load();
 
     // Whether `path` names something to read as the roster: anything there but a folder. What
@@ -64,13 +65,17 @@ public:
     // The folder offered for score sheets, with a trailing separator.
     const std::string& scoreFolder() const { return scoreFolder_; }
     void setScoreFolder(std::string folder) { scoreFolder_ = std::move(folder); }
+    // The scoring system offered for the next match.
+    engine::ScoringSystem scoring() const { return scoring_; }
+    void setScoring(engine::ScoringSystem scoring) { scoring_ = scoring; }
 
 private:
-    // The five values the settings file keeps, as this run holds them.
+    // The values the settings file keeps, as this run holds them.
     struct Values {
         std::string playersList;
         std::string scoreSaveDirectory;
         Intervals intervals;
+        engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
     };
     Values current(const Intervals& intervals) const;
 
@@ -82,6 +87,7 @@ private:
     bool savesSettings_ = true;
     std::string rosterPath_;
     std::string scoreFolder_;
+    engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

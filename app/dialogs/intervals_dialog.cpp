@@ -46,6 +46,10 @@ IntervalsDialog::IntervalsDialog(QWidget* parent)
     setSizeGripEnabled(false);
 
     elevenPointLabel_ = makeCaption(this, "elevenPointLabel", 24, 22, ui::ElevenPointInterval);
+    eightPointNote_ = toolkit::MakeLabel(this, 24, 39, ui::EightPointNote);
+    eightPointNote_->setObjectName(QStringLiteral("eightPointNote"));
+    eightPointNote_->setFont(toolkit::UiFont(12));
+    eightPointNote_->adjustSize();
     elevenPointBox_ = makeBox(this, "elevenPointBox", 16);
     interGameLabel_ = makeCaption(this, "interGameLabel", 24, 54, ui::InterGameInterval);
     interGameBox_ = makeBox(this, "interGameBox", 48);

@@ -37,6 +37,8 @@ public:
     Intervals values() const;
 
     QLabel* elevenPointLabel() const { return elevenPointLabel_; }
+    // Under it: the same length is the interval at 8 points of a 15-point game.
+    QLabel* eightPointNote() const { return eightPointNote_; }
     toolkit::NumberBox* elevenPointBox() const { return elevenPointBox_; }
     QLabel* interGameLabel() const { return interGameLabel_; }
     toolkit::NumberBox* interGameBox() const { return interGameBox_; }
@@ -51,6 +53,7 @@ private:
     void restoreDefaults();
 
     QLabel* elevenPointLabel_ = nullptr;
+    QLabel* eightPointNote_ = nullptr;
     toolkit::NumberBox* elevenPointBox_ = nullptr;
     QLabel* interGameLabel_ = nullptr;
     toolkit::NumberBox* interGameBox_ = nullptr;

@@ -50,6 +50,11 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
 
     endsLabel_ = toolkit::MakeLabel(this, 305, 136, ui::Ends);
     endsLabel_->setObjectName(QStringLiteral("endsLabel"));
+    // Under the left pair, clear of the ends hint and the toss button.
+    scoringLabel_ = toolkit::MakeLabel(this, 32, 142);
+    scoringLabel_->setObjectName(QStringLiteral("scoringLabel"));
+    scoringLabel_->setFont(toolkit::UiFont(12, true));
+    showScoring(engine::ScoringSystem::Points21);
     tossButton_ = toolkit::MakeButton(this, "tossButton", {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
                              pictures::OkGlyph());
     toolkit::SetTextColor(tossButton_, colours::Teal);
@@ -91,6 +96,15 @@ void PlayerEntryPanel::showPrompt(QStringView text)
 {
     promptLabel_->setText(text.toString());
     promptLabel_->adjustSize();
+}
+
+void PlayerEntryPanel::showScoring(engine::ScoringSystem scoring)
+{
+    const bool fifteen = scoring == engine::ScoringSystem::Points15;
+    scoringLabel_->setText((fifteen ? ui::Scoring15 : ui::Scoring21).toString());
+    // The newer system in the colour of the calls, so that it is not taken for the old one.
+    toolkit::SetTextColor(scoringLabel_, fifteen ? colours::Red : QColor(Qt::black));
+    scoringLabel_->adjustSize();
 }
 
 void PlayerEntryPanel::placePairs(bool pair1OnLeft)

@@ -1,8 +1,10 @@
 #pragma once
 // The entry of the four players and the toss: a team box and a player box for each player, the
-// one-game-match box, the ends hint and the toss button. Players 0 and 1 are pair 1.
+// one-game-match box, the scoring system of the match, the ends hint and the toss button.
+// Players 0 and 1 are pair 1.
 
 #include "app/toolkit/panel.h"
+#include "engine/scoring.h"
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 
@@ -33,10 +35,13 @@ public:
     QPushButton* tossButton() const { return tossButton_; }
     QLabel* endsLabel() const { return endsLabel_; }
     QLabel* promptLabel() const { return promptLabel_; }
+    QLabel* scoringLabel() const { return scoringLabel_; }
     // The frame of pair 1 (0) or pair 2 (1), which moves to the end the pair plays at.
     toolkit::Panel* pairPanel(int pair) const { return pairPanels_.at(static_cast<std::size_t>(pair)); }
 
     void showPrompt(QStringView text);
+    // The scoring system the match being entered will be played under.
+    void showScoring(engine::ScoringSystem scoring);
     void placePairs(bool pair1OnLeft);
     // Every box and the toss open for a new entry, the ends hint hidden.
     void openEntry();
@@ -72,5 +77,6 @@ private:
     std::array<toolkit::ComboBox*, 4> teamBoxes_{};
     std::array<toolkit::ComboBox*, 4> playerBoxes_{};
     QLabel* endsLabel_ = nullptr;
+    QLabel* scoringLabel_ = nullptr;
     QPushButton* tossButton_ = nullptr;
 };

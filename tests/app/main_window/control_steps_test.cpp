@@ -8,6 +8,7 @@
 #include "app/panels/player_entry_panel.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <functional>
 #include <initializer_list>
@@ -110,6 +111,17 @@ const std::vector<Row>& Rows()
              return f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled();
          },
          "111111"},
+        {"scoringMenu and its items enabled",
+         [](const MainWindow& f) {
+             return f.scoringMenu()->menuAction()->isEnabled() && f.scoring21Action()->isEnabled() && f.scoring15Action()->isEnabled();
+         },
+         "100000"},
+        {"scoringMenu and its items disabled",
+         [](const MainWindow& f) {
+             return !f.scoringMenu()->menuAction()->isEnabled() && !f.scoring21Action()->isEnabled() && !f.scoring15Action()->isEnabled();
+         },
+         "011111"},
+        {"scoringLabel shown", [](const MainWindow& f) { return !f.playerEntry()->scoringLabel()->isHidden(); }, "111---"},
         {"countdownTimer running", [](const MainWindow& f) { return f.countdownTimer()->isActive(); }, "000010"},
     };
     return rows;

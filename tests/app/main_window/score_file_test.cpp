@@ -129,6 +129,55 @@ TEST_F(ScoreFile, ATwoGamesToOneMatchWithTheEndChangeInTheFinalIsSavedAsWrittenB
     EXPECT_EQ(ReadFile("match.txt"), Fixture("main_window/two_games_to_one.txt"));
 }
 
+// 15 points, setting to 21. Game 1: pair 1 (left) 14-0, pair 2 to 14-all, pair 1 16-14.
+// Game 2, ends changed: pair 1 (right) 14-0, pair 2 to 14-all, point for point to 20-all, pair 2
+// 21-20. Game 3: pair 2 (right) 3-0, pair 1 to 8-3, where the ends change, then to 15.
+TEST_F(ScoreFile, AFifteenPointMatchIsCalledByItsRulesAndSavedAsWrittenByHand)
+{
+    UseRoster("Name,Team,,\r\nA,T1,,\r\nB,T1,,\r\nC,T2,,\r\nD,T2,,\r\n");
+    form->scoring15Action()->trigger();
+    StartMatch(0, 0);  // A serves to C at 09:05
+    ASSERT_EQ(State().Scoring, engine::ScoringSystem::Points15);
+    const auto call = [this] { return form->court()->callLabel()->text(); };
+
+    Play(std::string(8, 'L'));
+    EXPECT_EQ(call(), Screen(u8"8点インターバル\nあと60秒"));
+    Play(std::string(6, 'L'));
+    EXPECT_EQ(call(), Screen(u8"ゲームポイント"));
+    Play(std::string(14, 'R'));
+    EXPECT_EQ(call(), Screen(u8"ジュース"));
+    Play("L");
+    EXPECT_EQ(call(), Screen(u8"ゲームポイント"));
+    Play("L");
+    ASSERT_EQ(form->summaryView()->resultLabel(0)->text(), QStringLiteral("16 - 14"));
+    form->gameSetup()->loveAllPlayButton()->click();
+
+    Play(std::string(14, 'R'));
+    EXPECT_EQ(call(), Screen(u8"マッチポイント"));  // pair 1 has a game
+    Play(std::string(14, 'L'));
+    EXPECT_EQ(call(), Screen(u8"ジュース"));
+    Play("R");
+    EXPECT_EQ(call(), Screen(u8"マッチポイント"));
+    Play("LRLRLRLRLRL");
+    EXPECT_EQ(call(), Screen(u8"マッチ・ゲームポイント"));  // 20-all
+    Play("L");
+    ASSERT_EQ(form->summaryView()->resultLabel(1)->text(), QStringLiteral("20 - 21"));
+    form->gameSetup()->loveAllPlayButton()->click();
+
+    clock = {QDate(2026, 12, 14), QTime(10, 30, 0)};
+    Play(std::string(3, 'R') + std::string(8, 'L'));
+    EXPECT_EQ(call(), Screen(u8"8点インターバル\nあと60秒"));
+    EXPECT_FALSE(form->court()->changeEndsNotice()->isHidden());
+    EXPECT_EQ(form->court()->rightScore()->caption(), QStringLiteral("8"));
+    Play(std::string(6, 'R'));
+    EXPECT_EQ(call(), Screen(u8"マッチポイント"));
+    Play("R");
+    ASSERT_EQ(call(), Screen(u8"試合終了"));
+
+    Save("match.txt");
+    EXPECT_EQ(ReadFile("match.txt"), Fixture("main_window/fifteen_points_two_games_to_one.txt"));
+}
+
 TEST_F(ScoreFile, ATabInARosterNameIsSavedAsABlankSoEveryLineKeepsItsColumns)
 {
     // The roster may come from another program; a TAB written as it is would shift the

@@ -132,8 +132,11 @@ public:
             std::vector<std::string> broken = BrokenRules(*form_);
             CheckAnswers(before, broken);
             const Step now = StepOf(*form_);
-            if (now != shown || reopened_)
+            if (now != shown || reopened_) {
                 ++counts_[std::string("reached ") + StepName(now)];
+                if (now == Step::MatchOver && form_->state().Scoring == engine::ScoringSystem::Points15)
+                    ++counts_["matches over at 15 points"];
+            }
             shown = now;
             long long& longest = counts_["longest game"];
             longest = std::max<long long>(longest, form_->state().CurrentRally);
@@ -283,7 +286,8 @@ private:
 
         const std::pair<QAction*, const char*> menus[] = {
             {f->saveScoreSheetAction(), "saveScoreSheet"}, {f->chooseRosterAction(), "chooseRoster"}, {f->editRosterAction(), "editRoster"},
-            {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"}};
+            {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"},
+            {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
                 add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
@@ -494,6 +498,7 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
                                     Step::BetweenGames, Step::MatchOver})
                 EXPECT_TRUE(run.Counts().contains(std::string("reached ") + StepName(step)))
                     << "never reached " << StepName(step);
+            EXPECT_TRUE(run.Counts().contains("matches over at 15 points")) << "no match played to 15 points";
         }
     }
 }

@@ -119,11 +119,18 @@ bool CheckRallyLog(const engine::MatchState& s, Rules& rules)
     return true;
 }
 
-bool GameDecided(const engine::RallyRecord& r)
+// The laws: 21 points setting to 30, or 15 points setting to 21.
+bool GameDecided(const engine::RallyRecord& r, engine::ScoringSystem scoring)
 {
+    const bool fifteen = scoring == engine::ScoringSystem::Points15;
     const int high = std::max(r.LeftScore, r.RightScore);
     const int low = std::min(r.LeftScore, r.RightScore);
-    return (high >= 21 && high - low >= 2) || high >= 30;
+    return (high >= (fifteen ? 15 : 21) && high - low >= 2) || high >= (fifteen ? 21 : 30);
+}
+
+int LongestGameRallies(engine::ScoringSystem scoring)
+{
+    return scoring == engine::ScoringSystem::Points15 ? 41 : 59;
 }
 
 // Separator and parking rows stay empty, the whole sheet before game 1 starts; each pair has
@@ -165,7 +172,7 @@ void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, 
                     bool over, Rules& rules)
 {
     const int top = sheet::BlockTop(game);
-    const int last = std::clamp(s.CurrentRally, 0, 59);
+    const int last = std::clamp(s.CurrentRally, 0, LongestGameRallies(s.Scoring));
     const auto expectColumn = [&](int column, const std::array<std::string, 4>& cells) {
         for (std::size_t p = 0; p < 4; ++p) {
             const std::string& cell = grid.Cell(column, top + static_cast<int>(p));
@@ -221,6 +228,10 @@ void CheckEntryPanel(const MainWindow& f, Step step, Rules& rules)
         rules.Expect(box->isEnabled() == entry, "a name box is wrongly enabled or disabled");
     rules.Expect(f.playerEntry()->tossButton()->isEnabled() == entry, "tossButton is wrongly enabled or disabled");
     rules.Expect(f.playerEntry()->oneGameMatchBox()->isEnabled(), "oneGameMatchBox is disabled");
+    const bool fifteen = f.settings().scoring() == engine::ScoringSystem::Points15;
+    rules.Expect(f.playerEntry()->scoringLabel()->text()
+                     == (fifteen ? QStringLiteral("試合方式：15点3ゲーム（2027年～）") : QStringLiteral("試合方式：21点3ゲーム（従来）")),
+                 "scoringLabel does not name the system offered");
     rules.Expect(s.OneGameMatch == f.playerEntry()->oneGameMatchBox()->isChecked(),
                  "OneGameMatch is not its box's tick");
     rules.Expect(Shown(f.playerEntry()->endsLabel()) == !entry, "endsLabel is wrongly shown or hidden");
@@ -368,9 +379,11 @@ void CheckCourt(const MainWindow& f, Step step, Rules& rules)
     if (step == Step::MatchOver)
         CheckMatchOver(f, rules);
 
+    rules.Expect(s.CurrentRally <= LongestGameRallies(s.Scoring),
+                 "CurrentRally is " + Number(s.CurrentRally) + " in a game of this system");
     if (!CheckRallyLog(s, rules))
         return;
-    rules.Expect(GameDecided(Latest(s)) == !playing,
+    rules.Expect(GameDecided(Latest(s), s.Scoring) == !playing,
                  playing ? "rallies go on after the game is decided" : "the game ended undecided");
     // Between games GameNo already names the next game; the log still holds the last one.
     const int loggedGame = step == Step::BetweenGames ? s.GameNo - 1 : s.GameNo;
@@ -429,8 +442,18 @@ std::vector<std::string> BrokenRules(const MainWindow& f)
     const Step step = StepOf(f);
     rules.Expect(step != Step::Unknown, "the window is at no step of a match");
     rules.Expect(ShownStep(f) == step, std::string("the panels shown are not those of ") + StepName(step));
-    rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59,
-                 "CurrentRally is " + Number(s.CurrentRally));
+    // Until the first game starts the log may still hold the previous match's last game.
+    rules.Expect(s.CurrentRally >= 0 && s.CurrentRally <= 59, "CurrentRally is " + Number(s.CurrentRally));
+    // The system offered is the one ticked in the menu; it can be changed only while the
+    // players are entered, and from the toss on it is the match's own.
+    const engine::ScoringSystem offered = f.settings().scoring();
+    const bool fifteen = offered == engine::ScoringSystem::Points15;
+    rules.Expect(f.scoring15Action()->isChecked() == fifteen && f.scoring21Action()->isChecked() == !fifteen,
+                 "the scoring items ticked are not the system offered");
+    const bool entry = step == Step::PlayerEntry;
+    rules.Expect(f.scoring21Action()->isEnabled() == entry && f.scoring15Action()->isEnabled() == entry,
+                 "the scoring items are wrongly enabled or disabled");
+    rules.Expect(entry || s.Scoring == offered, "the match is not played under the system offered at its toss");
     rules.Expect(f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled(),
                  "setIntervals, exit or helpContents is disabled");
     rules.Expect(f.scoreSheet()->grid()->x() == -f.scoreSheet()->scrollBar()->value(),

@@ -55,7 +55,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     // Made in this order, so that each covers the ones before it where they overlap.
     court_ = new CourtView(centralWidget());
     summaryView_ = new SummaryView(centralWidget());
-    sheetView_ = new ScoreSheetView(sheet_, centralWidget());
+    sheetView_ = new ScoreSheetView(session_.sheet(), centralWidget());
     entry_ = new PlayerEntryPanel(centralWidget());
     setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
@@ -94,9 +94,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     entry_->showPrompt(ui::EnterPlayersFirst);
 
     const SettingsStore::Intervals intervals = settings_.load();
-    state_.IntervalMidGame = intervals.elevenPoint;
-    state_.IntervalInterGame = intervals.interGame;
-    state_.IntervalBeforeFinal = intervals.beforeFinal;
+    state().IntervalMidGame = intervals.elevenPoint;
+    state().IntervalInterGame = intervals.interGame;
+    state().IntervalBeforeFinal = intervals.beforeFinal;
     showScoring();
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
         writeSampleRoster();
@@ -113,9 +113,9 @@ engine::LocalDateTime MainWindow::now() const
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
-void MainWindow::enterStep(MatchStep step)
+void MainWindow::showStep()
 {
-    step_ = step;
+    const MatchStep step = session_.step();
     const StepPanels shown = PanelsOf(step);
     entry_->setVisible(shown.playerEntry);
     setup_->setVisible(shown.gameSetup);
@@ -129,12 +129,11 @@ void MainWindow::enterStep(MatchStep step)
 
 void MainWindow::startAMatch()
 {
-    sheet_.Clear();
+    session_.startAMatch();
     sheetView_->refresh();
-    engine::StartAMatch(state_);
     for (toolkit::ComboBox* player : entry_->playerBoxes())
         player->SetText({});
-    enterStep(MatchStep::PlayerEntry);
+    showStep();
     chooseRosterAction_->setEnabled(true);
     court_->move(court_->x(), 1);
     summaryView_->clearForMatch();
@@ -145,17 +144,17 @@ void MainWindow::startAMatch()
     entry_->openEntry();
     saveScoreSheetAction_->setEnabled(false);
     entry_->oneGameMatchBox()->setChecked(false);
-    entry_->placePairs(state_.Pair1OnLeft);
+    entry_->placePairs(state().Pair1OnLeft);
     loadRoster();
 }
 
 void MainWindow::toss()
 {
     entry_->closeEntry();
-    engine::Toss(state_, entry_->playerNames(), settings_.scoring());
+    session_.toss(entry_->playerNames(), settings_.scoring());
     prepareGameSetup();
     setup_->placeAt(177);
-    enterStep(MatchStep::Toss);
+    showStep();
     setup_->serverBox()->setFocus();
 }
 
@@ -164,10 +163,10 @@ void MainWindow::prepareGameSetup()
     const auto names = [this](const auto& players) {
         std::vector<std::string> items;
         for (const std::uint8_t p : players)
-            items.push_back(state_.PlayerNames[p]);
+            items.push_back(state().PlayerNames[p]);
         return items;
     };
-    switch (state_.GameNo) {
+    switch (state().GameNo) {
     case 0:
         serverPlayers_ = {0, 1, 2, 3};
         receiverPlayers_ = {};
@@ -176,7 +175,7 @@ void MainWindow::prepareGameSetup()
         break;
     case 1:
     case 2: {
-        const engine::GameProposal proposal = engine::ProposeNextGame(state_);
+        const engine::GameProposal proposal = engine::ProposeNextGame(state());
         serverPlayers_.assign(proposal.servers.begin(), proposal.servers.end());
         receiverPlayers_.assign(proposal.receivers.begin(), proposal.receivers.end());
         setup_->proposeLaterGame(names(serverPlayers_), proposal.serverItem,
@@ -190,8 +189,8 @@ void MainWindow::prepareGameSetup()
 
 void MainWindow::swapEnds()
 {
-    engine::ToggleEnds(state_);
-    entry_->placePairs(state_.Pair1OnLeft);
+    session_.swapEnds();
+    entry_->placePairs(state().Pair1OnLeft);
 }
 
 // Game 1 only, and only a pick: the box's position names the player, so equal names (two
@@ -199,52 +198,39 @@ void MainWindow::swapEnds()
 void MainWindow::serverPicked()
 {
     const int item = setup_->serverBox()->ItemIndex();
-    if (state_.GameNo != 0 || item < 0)
+    if (state().GameNo != 0 || item < 0)
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
-    engine::ChooseFirstServer(state_, server);
+    session_.chooseFirstServer(server);
     const auto candidates = engine::ReceiverCandidates(server);
     receiverPlayers_.assign(candidates.begin(), candidates.end());
     std::vector<std::string> items;
     for (const std::uint8_t p : receiverPlayers_)
-        items.push_back(state_.PlayerNames[p]);
+        items.push_back(state().PlayerNames[p]);
     setup_->askFirstReceiver(std::move(items));
 }
 
 void MainWindow::receiverPicked()
 {
     const int item = setup_->receiverBox()->ItemIndex();
-    if (state_.GameNo != 0 || item < 0)
+    if (state().GameNo != 0 || item < 0)
         return;
     setup_->enableLoveAllPlay();
-    engine::ChooseFirstReceiver(state_, receiverPlayers_[static_cast<std::size_t>(item)]);
+    session_.chooseFirstReceiver(receiverPlayers_[static_cast<std::size_t>(item)]);
 }
 
-void MainWindow::oneGameMatchToggled() { state_.OneGameMatch = entry_->oneGameMatchBox()->isChecked(); }
+void MainWindow::oneGameMatchToggled() { session_.setOneGameMatch(entry_->oneGameMatchBox()->isChecked()); }
 
 void MainWindow::loveAllPlay()
 {
-    if (state_.GameNo == 0)
-        state_.MatchStartTime = now();
     countdownTimer_->stop();
-    summaryView_->showTable(state_.OneGameMatch);
+    summaryView_->showTable(state().OneGameMatch);
     startAGame();
 }
 
 void MainWindow::startAGame()
 {
-    enterStep(MatchStep::RallyPlay);
-    chooseRosterAction_->setEnabled(false);
-    editRosterAction_->setEnabled(false);
-    court_->openGame();
-
-    if (state_.GameNo == 0) {
-        if (!engine::StartAGame(state_))
-            return;
-        setScoreSheet();
-        showStatus(0);
-        return;
-    }
+    const bool firstGame = state().GameNo == 0;
     const auto choice = [](const toolkit::ComboBox* box, const std::vector<std::uint8_t>& players) {
         const int item = box->ItemIndex();
         const int player = item >= 0 && static_cast<std::size_t>(item) < players.size()
@@ -252,13 +238,22 @@ void MainWindow::startAGame()
             : -1;
         return engine::Choice{box->Text(), player};
     };
-    if (!engine::StartAGame(state_, choice(setup_->serverBox(), serverPlayers_),
-                            choice(setup_->receiverBox(), receiverPlayers_)))
+    const bool started = firstGame ? session_.loveAllPlay(now())
+                                   : session_.loveAllPlay(now(), choice(setup_->serverBox(), serverPlayers_),
+                                                          choice(setup_->receiverBox(), receiverPlayers_));
+    showStep();
+    chooseRosterAction_->setEnabled(false);
+    editRosterAction_->setEnabled(false);
+    court_->openGame();
+    if (!started)
         return;
-    sheet_.MarkLaterGame(state_);
-    sheetView_->refresh();
-    sheetView_->scrollToStart();
-    showStatus(0);
+    if (firstGame) {
+        layOutScoreSheet();
+    } else {
+        sheetView_->refresh();
+        sheetView_->scrollToStart();
+    }
+    showRecord();
 }
 
 // The engine has already advanced GameNo; this opens the set-up of that game.
@@ -266,7 +261,7 @@ void MainWindow::restartAGame()
 {
     prepareGameSetup();
     setup_->placeAt(132);
-    enterStep(MatchStep::BetweenGames);
+    showStep();
     setup_->loveAllPlayButton()->setFocus();
 }
 
@@ -388,7 +383,7 @@ void MainWindow::closeWithoutQuestion()
 
 SettingsStore::Intervals MainWindow::intervalLengths() const
 {
-    return {state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal};
+    return {state().IntervalMidGame, state().IntervalInterGame, state().IntervalBeforeFinal};
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -432,19 +427,19 @@ void MainWindow::addNameOrNot()
 
 void MainWindow::setIntervals()
 {
-    intervalsDialog_->prepare(state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal);
+    intervalsDialog_->prepare(state().IntervalMidGame, state().IntervalInterGame, state().IntervalBeforeFinal);
     if (environment_.dialogs->Exec(*intervalsDialog_) != QDialog::Accepted)
         return;
     const IntervalsDialog::Intervals values = intervalsDialog_->values();
-    state_.IntervalMidGame = values.elevenPoint;
-    state_.IntervalInterGame = values.interGame;
-    state_.IntervalBeforeFinal = values.beforeFinal;
+    state().IntervalMidGame = values.elevenPoint;
+    state().IntervalInterGame = values.interGame;
+    state().IntervalBeforeFinal = values.beforeFinal;
 }
 
 // Only while the players are entered: the toss fixes the system for the whole match.
 void MainWindow::chooseScoring(engine::ScoringSystem scoring)
 {
-    if (step_ == MatchStep::PlayerEntry)
+    if (session_.step() == MatchStep::PlayerEntry)
         settings_.setScoring(scoring);
     showScoring();
 }
@@ -459,12 +454,13 @@ void MainWindow::showScoring()
 
 void MainWindow::saveScoreSheet()
 {
-    const std::string bytes = sheet::ScoreFileBytes(state_, rosterFiles_.roster(), sheet_, summary_);
+    const std::string bytes =
+        sheet::ScoreFileBytes(state(), rosterFiles_.roster(), session_.sheet(), session_.summary());
 
     toolkit::FileDialogOptions options;
     options.folder = toPath(settings_.scoreFolder());
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
-    options.fileName = settings_.proposedScoreFileName(state_.MatchStartTime);
+    options.fileName = settings_.proposedScoreFileName(state().MatchStartTime);
     options.defaultSuffix = QStringLiteral("txt");
     options.confirmOverwrite = true;
     const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);

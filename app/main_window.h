@@ -11,6 +11,7 @@
 #include "engine/judging.h"
 #include "engine/match_state.h"
 #include "engine/rally.h"
+#include "match/match_session.h"
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
@@ -60,9 +61,9 @@ public:
     ~MainWindow() override;
 
     // The match, the sheet and the files as the window holds them, for the program's tests.
-    engine::MatchState& state() { return state_; }
-    const engine::MatchState& state() const { return state_; }
-    const sheet::ScoreSheet& sheet() const { return sheet_; }
+    engine::MatchState& state() { return session_.state(); }
+    const engine::MatchState& state() const { return session_.state(); }
+    const sheet::ScoreSheet& sheet() const { return session_.sheet(); }
     const SettingsStore& settings() const { return settings_; }
     const ProgramPaths& paths() const { return settings_.paths(); }
     // The current roster file and the folder offered for score sheets (UTF-8 paths).
@@ -75,7 +76,7 @@ public:
     static constexpr int ClientHeight = 496;
 
     // The step of the match the window is at.
-    MatchStep step() const { return step_; }
+    MatchStep step() const { return session_.step(); }
 
     // The panels, each owning its controls.
     PlayerEntryPanel* playerEntry() const { return entry_; }
@@ -143,18 +144,19 @@ private:
     // Rallies, judging and the views of the current record
     void rallyWon(engine::Side side);
     void undoRally();
-    void showStatus(int rally);
-    void judgeStatus(int rally);
+    // The court and the sheet after a rally or an undo, then the judgement's outcome.
+    void showChange(const match::Change& change);
+    void showRecord();
     void applyGameEnd(const engine::Judgement& judgement);
-    void setScoreSheet();
+    void layOutScoreSheet();
     void showResults();
 
     SettingsStore::Intervals intervalLengths() const;
 
     void createMenu();
     void setTabOrder();
-    // Goes to `step`: the panels it shows are shown, the others hidden.
-    void enterStep(MatchStep step);
+    // The panels of the match's step are shown, the others hidden.
+    void showStep();
 
     engine::LocalDateTime now() const;
 
@@ -177,16 +179,12 @@ private:
     IntervalsDialog* intervalsDialog_ = nullptr;
     SaveNamesDialog* saveNamesDialog_ = nullptr;
     RosterEditorDialog* rosterEditorDialog_ = nullptr;
-    MatchStep step_ = MatchStep::PlayerEntry;
     PlayerEntryPanel* entry_ = nullptr;
     GameSetupPanel* setup_ = nullptr;
     CourtView* court_ = nullptr;
     SummaryView* summaryView_ = nullptr;
     ScoreSheetView* sheetView_ = nullptr;
-    engine::MatchState state_;
-    sheet::ScoreSheet sheet_;
-    // What the summary table shows, kept for the score-sheet file.
-    sheet::Summary summary_;
+    match::MatchSession session_;
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;

@@ -31,43 +31,40 @@ void MainWindow::rallyWon(engine::Side side)
     court_->hideCall();
     court_->hideChangeEnds();
     countdownTimer_->stop();
-    if (!engine::SideWins(state_, side))
-        return;
-    showStatus(state_.CurrentRally);
-    judgeStatus(state_.CurrentRally);
+    const match::Change change = session_.rally(side, now());
+    if (change.made)
+        showChange(change);
 }
 
 // Undo leaves a running countdown and the end-change notice alone.
 void MainWindow::undoRally()
 {
-    const int removed = engine::Undo(state_);
-    if (removed == 0)
+    const match::Change change = session_.undo(now());
+    if (!change.made)
         return;
-    sheet_.ClearRallyColumn(state_.GameNo, removed);
     sheetView_->refresh();
-    showStatus(state_.CurrentRally);
-    judgeStatus(state_.CurrentRally);
+    showChange(change);
 }
 
-void MainWindow::showStatus(int rally)
+void MainWindow::showRecord()
 {
-    const engine::RallyRecord& record = state_.RallyLog[static_cast<std::size_t>(rally)];
-    court_->showRecord(record, state_.PlayerNames, rally);
-    if (const auto cell = sheet_.WriteRallyCell(state_, rally))
-        sheetView_->refreshCell(*cell);
+    const engine::MatchState& s = state();
+    const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
+    court_->showRecord(record, s.PlayerNames, s.CurrentRally);
     sheetView_->followRally(record);
 }
 
-void MainWindow::judgeStatus(int rally)
+void MainWindow::showChange(const match::Change& change)
 {
+    showRecord();
+    if (change.cell)
+        sheetView_->refreshCell(*change.cell);
     court_->clearCall();
-    const engine::Judgement judgement = engine::JudgeStatus(state_, rally, now());
+    const engine::Judgement& judgement = change.judgement;
     if (judgement.countdownStarted)
         countdownTimer_->start(1000);
-    if (judgement.endsChanged) {
-        showStatus(rally);
+    if (judgement.endsChanged)
         court_->showChangeEnds();
-    }
     court_->showCall(judgement.message);
     if (judgement.gameOver)
         applyGameEnd(judgement);
@@ -75,16 +72,14 @@ void MainWindow::judgeStatus(int rally)
 
 void MainWindow::applyGameEnd(const engine::Judgement& judgement)
 {
-    sheet_.WriteGameTotals(judgement.endedGame, judgement.lastRally);
     sheetView_->refresh();
     court_->closeGame();
-    summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, judgement.endedGame);
     showResults();
 
     if (judgement.nextGame)
         restartAGame();
     if (judgement.matchOver) {
-        enterStep(MatchStep::MatchOver);
+        showStep();
         court_->showMatchOver();
         saveScoreSheetAction_->setEnabled(true);
         court_->nextMatchButton()->setFocus();
@@ -95,22 +90,21 @@ void MainWindow::applyGameEnd(const engine::Judgement& judgement)
 
 void MainWindow::countdownTick()
 {
-    const engine::Tick tick = engine::TickCountdown(state_);
+    const engine::Tick tick = session_.tick();
     court_->showCountdown(tick.caption);
     if (tick.stop)
         countdownTimer_->stop();
 }
 
-void MainWindow::setScoreSheet()
+// The grid's name column fits the widest of the four names.
+void MainWindow::layOutScoreSheet()
 {
-    sheet_.LayOutFirstGame(state_);
     const QFont sheetFont = UiFont(12);
     const sheet::SheetGeometry geometry =
-        sheet::MakeSheetGeometry(sheet::NameRoom(widestName(sheetFont, state_.PlayerNames)),
+        sheet::MakeSheetGeometry(sheet::NameRoom(widestName(sheetFont, state().PlayerNames)),
                                 DesignedLineHeight);
     sheetView_->layOut(geometry, ClientWidth, ClientHeight);
-    summary_ = {};
-    summaryView_->layOut(state_.PlayerNames);
+    summaryView_->layOut(state().PlayerNames);
 }
 
-void MainWindow::showResults() { summaryView_->showSummary(summary_); }
+void MainWindow::showResults() { summaryView_->showSummary(session_.summary()); }

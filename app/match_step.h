@@ -1,15 +1,10 @@
 #pragma once
-// The five steps of a match as the umpire goes through them, and which panels each shows.
+// Which panels each step of a match shows.
 
-#include <cstdint>
+#include "match/match_step.h"
 
-enum class MatchStep : std::uint8_t {
-    PlayerEntry,   // the four players are being entered
-    Toss,          // the toss: ends, first server and receiver
-    RallyPlay,     // a game is being played
-    BetweenGames,  // a game is over; the next one's server and receiver are being set up
-    MatchOver,     // the match is decided; the sheet may be saved
-};
+using match::MatchStep;
+using match::StepName;
 
 struct StepPanels {
     bool playerEntry;
@@ -30,6 +25,3 @@ constexpr StepPanels PanelsOf(MatchStep step)
     }
     return {};
 }
-
-// For messages and test reports.
-const char* StepName(MatchStep step);

@@ -1,4 +1,6 @@
-#include "app/match_step.h"
+#include "match/match_step.h"
+
+namespace match {
 
 const char* StepName(MatchStep step)
 {
@@ -11,3 +13,5 @@ const char* StepName(MatchStep step)
     }
     return "no step";
 }
+
+}  // namespace match

@@ -386,6 +386,8 @@ SettingsStore::Intervals MainWindow::intervalLengths() const
     return {state().IntervalMidGame, state().IntervalInterGame, state().IntervalBeforeFinal};
 }
 
+void MainWindow::writeSettingsNow() { settings_.writeNow(intervalLengths()); }
+
 void MainWindow::exitProgram() { close(); }
 
 void MainWindow::showHelp() { environment_.dialogs->ShowHelp(toPath(settings_.paths().helpFile)); }
@@ -405,8 +407,10 @@ void MainWindow::loadRoster()
 
 void MainWindow::chooseRoster()
 {
-    if (rosterFiles_.choose())
-        startAMatch();
+    if (!rosterFiles_.choose())
+        return;
+    writeSettingsNow();
+    startAMatch();
 }
 
 // The roster file rewritten from the editor's grid, then a fresh match with it. When it is not
@@ -422,7 +426,10 @@ void MainWindow::addNameOrNot()
     const roster::SetupSlots setup = entry_->setupSlots();
     if (!roster::HasTypedName(setup))
         return;
+    const std::string rosterBefore = settings_.rosterPath();
     rosterFiles_.addTypedNames(setup, *saveNamesDialog_);
+    if (settings_.rosterPath() != rosterBefore)  // a new roster was made
+        writeSettingsNow();
 }
 
 void MainWindow::setIntervals()
@@ -434,13 +441,16 @@ void MainWindow::setIntervals()
     state().IntervalMidGame = values.elevenPoint;
     state().IntervalInterGame = values.interGame;
     state().IntervalBeforeFinal = values.beforeFinal;
+    writeSettingsNow();
 }
 
 // Only while the players are entered: the toss fixes the system for the whole match.
 void MainWindow::chooseScoring(engine::ScoringSystem scoring)
 {
-    if (session_.step() == MatchStep::PlayerEntry)
+    if (session_.step() == MatchStep::PlayerEntry && scoring != settings_.scoring()) {
         settings_.setScoring(scoring);
+        writeSettingsNow();
+    }
     showScoring();
 }
 
@@ -471,7 +481,9 @@ void MainWindow::saveScoreSheet()
         return;
     }
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
-    if (folder != settings_.scoreFolder())
-        settings_.warnIfNotRemembered(toPath(folder));
+    if (folder == settings_.scoreFolder())
+        return;
+    settings_.warnIfNotRemembered(toPath(folder));
     settings_.setScoreFolder(folder);
+    writeSettingsNow();
 }

@@ -152,6 +152,7 @@ private:
     void showResults();
 
     SettingsStore::Intervals intervalLengths() const;
+    void writeSettingsNow();
 
     void createMenu();
     void setTabOrder();

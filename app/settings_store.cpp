@@ -116,10 +116,10 @@ SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 // The others keep what the file holds, so that a second program closed earlier keeps its
 // changes. A settings file that cannot be read or written is reported and left as it is: the
 // program closes all the same.
-void SettingsStore::write(bool report, const Intervals& intervals)
+bool SettingsStore::write(bool report, const Intervals& intervals)
 {
     if (!savesSettings_)
-        return;
+        return false;
     const QString iniPath = toPath(paths_.settingsFile);
     const toolkit::FileContents file = toolkit::ReadWholeFile(iniPath, SettingsFileCap);
     if (file.status == toolkit::ReadStatus::Unreadable) {
@@ -127,7 +127,7 @@ void SettingsStore::write(bool report, const Intervals& intervals)
         // a FIFO, a device or a huge file there is not the program's to replace.
         if (report)
             dialogs_.CannotOpen(iniPath);
-        return;
+        return false;
     }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
     settings::Settings values = settings::LoadSettings(existing);
@@ -152,9 +152,18 @@ void SettingsStore::write(bool report, const Intervals& intervals)
     write.scoring = now.scoring != atStart_.scoring;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
-        return;
-    if (!toolkit::WriteWholeFile(iniPath, bytes) && report)
+        return true;
+    if (toolkit::WriteWholeFile(iniPath, bytes))
+        return true;
+    if (report)
         dialogs_.CannotCreate(iniPath);
+    return false;
+}
+
+void SettingsStore::writeNow(const Intervals& now)
+{
+    if (write(true, now))
+        atStart_ = current(now);
 }
 
 void SettingsStore::warnIfNotRemembered(const QString& path) const

@@ -42,8 +42,13 @@ public:
 
     // The values this run changed are written into the file as it is now, `now` being the
     // interval lengths as the match holds them. `report`: whether a file that cannot be read or
-    // written is told to the umpire.
-    void write(bool report, const Intervals& now);
+    // written is told to the umpire. Returns whether the file now holds them.
+    bool write(bool report, const Intervals& now);
+
+    // A setting the umpire has just changed is written at once, as at close, so that a crash
+    // loses none; once written it counts as the file's own, and the close writes only what
+    // changes after it.
+    void writeNow(const Intervals& now);
 
     // The settings file holds paths in Shift-JIS: one it cannot spell is forgotten at close,
     // which the umpire is told at once.

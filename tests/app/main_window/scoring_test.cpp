@@ -124,12 +124,21 @@ TEST_F(Scoring, TheChoiceIsRememberedInTheSettingsFileAndReadAtTheNextStart)
 
 TEST_F(Scoring, AProgramThatStaysWithTwentyOneWritesNoScoringLine)
 {
-    form->scoring15Action()->trigger();
     form->scoring21Action()->trigger();
     State().IntervalMidGame = 45;  // so that the file is written at close
     CloseConfirmed();
     EXPECT_NE(ReadFile("sukoran.ini").find("ElevenPoint=45"), std::string::npos);
     EXPECT_EQ(OptionScoringLine(), "");
+}
+
+TEST_F(Scoring, TheChoiceIsWrittenTheMomentItIsMade)
+{
+    form->scoring15Action()->trigger();
+    EXPECT_EQ(OptionScoringLine(), "Scoring=15");
+    form->scoring21Action()->trigger();
+    EXPECT_EQ(OptionScoringLine(), "Scoring=21");
+    Start();  // without a close
+    ExpectOffered(ScoringSystem::Points21);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Start-up from the settings file beside the program, and the question and the write at close.
 
 #include "main_window_harness.h"
+#include "app/dialogs/intervals_dialog.h"
+#include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
+#include "app/toolkit/number_box.h"
 
 #include <QDir>
 
@@ -10,6 +14,25 @@ namespace {
 
 class Settings : public MainWindowTest {
 protected:
+    // `thenError`: the write that follows the dialog fails and is reported.
+    void SetIntervalInTheDialog(const QString& seconds, bool thenError = false)
+    {
+        AnswerDialog<IntervalsDialog>([seconds](IntervalsDialog& d) {
+            d.elevenPointBox()->setFocus();
+            d.elevenPointBox()->selectAll();
+            QTest::keyClicks(d.elevenPointBox(), seconds);
+            d.okButton()->click();
+        });
+        if (thenError)
+            dialogs.AnswerBox(toolkit::Button::Ok);
+        form->setIntervalsAction()->trigger();
+    }
+
+    bool IniHolds(const std::string& line) const
+    {
+        return ReadFile("sukoran.ini").find(line + "\r\n") != std::string::npos;
+    }
+
     // Closes the main window as the umpire does, answering the question.
     bool CloseAnswering(toolkit::Button answer)
     {
@@ -110,6 +133,63 @@ TEST_F(Settings, AtCloseOnlyTheValuesThisRunChangedAreWrittenOverTheFileAsItIsNo
     EXPECT_EQ(ReadFile("sukoran.ini"),
               "[Option]\r\nPlayersList=" + other + "\r\nScoreSaveDirectory=" + folderPath
                   + "\r\n[Interval]\r\nElevenPoint=45\r\nInterGame=90\r\nBeforeFinal=120\r\n; kept\r\n");
+}
+
+// A crash or a kill must not lose a setting the umpire has just made.
+TEST_F(Settings, EachSettingTheUmpireChangesIsWrittenAtOnceSoAKillLosesNone)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
+    WriteFile("other.csv", "Name,Team,,\r\nP,T,,\r\nQ,T,,\r\nR,U,,\r\nS,U,,\r\n");
+    const std::string other = QFile::encodeName(PathInFolder("other.csv")).toStdString();
+    const std::string sheets = QFile::encodeName(PathInFolder("sheets")).toStdString() + "/";
+
+    SetIntervalInTheDialog(QStringLiteral("30"));
+    EXPECT_TRUE(IniHolds("ElevenPoint=30"));
+    form->scoring15Action()->trigger();
+    EXPECT_TRUE(IniHolds("Scoring=15"));
+    dialogs.AnswerOpen(toolkit::FileChoice{PathInFolder("other.csv"), 0});
+    form->chooseRosterAction()->trigger();
+    EXPECT_TRUE(IniHolds("PlayersList=" + other));
+
+    form->playerEntry()->oneGameMatchBox()->click();
+    form->playerEntry()->tossButton()->click();
+    PickItem(form->gameSetup()->serverBox(), 0);
+    PickItem(form->gameSetup()->receiverBox(), 0);
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(8, 'L') + std::string(7, 'R'));  // 15-0, the ends changed at 8
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("sheets/match.txt"), 0});
+    form->saveScoreSheetAction()->trigger();
+    EXPECT_TRUE(IniHolds("ScoreSaveDirectory=" + sheets));
+
+    Start();  // the window is gone without a close
+    EXPECT_EQ(State().IntervalMidGame, 30);
+    EXPECT_EQ(form->settings().scoring(), engine::ScoringSystem::Points15);
+    EXPECT_EQ(form->rosterPath(), other);
+    EXPECT_EQ(form->scoreFolder(), sheets);
+}
+
+TEST_F(Settings, ASettingWrittenAtOnceIsNotPutBackAtCloseOverAnotherProgramsLaterChange)
+{
+    SetIntervalInTheDialog(QStringLiteral("30"));
+    ASSERT_TRUE(IniHolds("ElevenPoint=30"));
+    std::string ini = ReadFile("sukoran.ini");
+    ini.replace(ini.find("ElevenPoint=30"), 14, "ElevenPoint=90");
+    WriteFile("sukoran.ini", ini);
+
+    ASSERT_TRUE(CloseAnswering(toolkit::Button::Ok));
+    EXPECT_EQ(ReadFile("sukoran.ini"), ini);
+}
+
+TEST_F(Settings, ASettingThatCannotBeWrittenAtOnceIsReportedAndKeptForTheRun)
+{
+    QFile::remove(PathInFolder("sukoran.ini"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sukoran.ini")));
+    Start();
+    SetIntervalInTheDialog(QStringLiteral("30"), true);
+    const auto& error = dialogs.AskedSoFar().back().message;
+    EXPECT_EQ(error.text, Screen(u8"ファイル ") + PathInFolder("sukoran.ini") + Screen(u8" を作成できません"));
+    EXPECT_EQ(State().IntervalMidGame, 30);
 }
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillCloses)

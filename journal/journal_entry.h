@@ -1,0 +1,113 @@
+#pragma once
+// One line of the match journal: a press that changed the match, with the local time it was
+// made. Plain values; the replay decides whether a press makes sense where it stands.
+
+#include "engine/match_state.h"
+#include "engine/rally.h"
+#include "engine/scoring.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace journal {
+
+// One player as the toss fixed him. Texts are CP932 bytes, kept byte for byte whatever they hold.
+struct TossPlayer {
+    std::string teamBox;   // the team box's text
+    std::string name;      // the player's name
+    int item = -1;         // the player box's item index, -1 when typed; -1..999999
+    std::string fileTeam;  // the team the score-sheet file writes for him
+
+    friend bool operator==(const TossPlayer&, const TossPlayer&) = default;
+};
+
+struct Toss {
+    engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
+    bool oneGame = false;
+    std::array<TossPlayer, 4> players;
+
+    friend bool operator==(const Toss&, const Toss&) = default;
+};
+
+// Interval lengths in seconds, as the settings hold them: any signed 32-bit value.
+struct Intervals {
+    std::int32_t midGame = 0;
+    std::int32_t interGame = 0;
+    std::int32_t beforeFinal = 0;
+
+    friend bool operator==(const Intervals&, const Intervals&) = default;
+};
+
+struct SwapEnds {
+    friend bool operator==(const SwapEnds&, const SwapEnds&) = default;
+};
+
+struct FirstServer {
+    int player = 0;  // 0..3
+
+    friend bool operator==(const FirstServer&, const FirstServer&) = default;
+};
+
+struct FirstReceiver {
+    int player = 0;  // 0..3
+
+    friend bool operator==(const FirstReceiver&, const FirstReceiver&) = default;
+};
+
+// "Love all, play": both -1 for game 1, whose server and receiver the toss chose; otherwise
+// the server and receiver (0..3 each) of game 2 or 3.
+struct LoveAllPlay {
+    int server = -1;
+    int receiver = -1;
+
+    friend bool operator==(const LoveAllPlay&, const LoveAllPlay&) = default;
+};
+
+struct Rally {
+    engine::Side side = engine::Side::Left;
+
+    friend bool operator==(const Rally&, const Rally&) = default;
+};
+
+struct Undo {
+    friend bool operator==(const Undo&, const Undo&) = default;
+};
+
+// A rally (1..99) of the current game put right: it did not happen (false), or it was won by
+// the other side (true).
+struct Correction {
+    int rally = 1;
+    bool happened = false;
+
+    friend bool operator==(const Correction&, const Correction&) = default;
+};
+
+struct MatchEnd {
+    friend bool operator==(const MatchEnd&, const MatchEnd&) = default;
+};
+
+struct SheetSaved {
+    friend bool operator==(const SheetSaved&, const SheetSaved&) = default;
+};
+
+struct Abandon {
+    friend bool operator==(const Abandon&, const Abandon&) = default;
+};
+
+struct NextMatch {
+    friend bool operator==(const NextMatch&, const NextMatch&) = default;
+};
+
+using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch>;
+
+struct Entry {
+    engine::LocalDateTime time;
+    Press press;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+}  // namespace journal

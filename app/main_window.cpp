@@ -3,6 +3,8 @@
 
 #include "app/main_window.h"
 
+#include "app/match_journal.h"
+
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
@@ -100,7 +102,12 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     showScoring();
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
         writeSampleRoster();
+    if (settings_.savesSettings())
+        journal_ = std::make_unique<MatchJournal>(*environment_.dialogs,
+                                                  settings_.filesDir() + QStringLiteral("matches"));
+    session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
     startAMatch();
+    resumeLatestMatch();
     setFixedSize(sizeHint());
 }
 
@@ -129,7 +136,7 @@ void MainWindow::showStep()
 
 void MainWindow::startAMatch()
 {
-    session_.startAMatch();
+    session_.startAMatch(now());
     sheetView_->refresh();
     for (toolkit::ComboBox* player : entry_->playerBoxes())
         player->SetText({});
@@ -151,7 +158,18 @@ void MainWindow::startAMatch()
 void MainWindow::toss()
 {
     entry_->closeEntry();
-    session_.toss(entry_->playerNames(), settings_.scoring());
+    journal::Toss toss;
+    toss.scoring = settings_.scoring();
+    toss.oneGame = state().OneGameMatch;
+    const roster::SetupSlots entered = entry_->setupSlots();
+    for (std::size_t p = 0; p < 4; ++p) {
+        // Only whether a name was picked matters later; the journal holds item numbers up to
+        // 999999.
+        const int item = entered[p].playerItemIndex < 0 ? -1 : std::min(entered[p].playerItemIndex, 999999);
+        toss.players[p] = {entered[p].teamText, entered[p].playerText, item,
+                           sheet::TeamOf(rosterFiles_.roster(), entered[p].playerText)};
+    }
+    session_.toss(toss, now());
     prepareGameSetup();
     setup_->placeAt(177);
     showStep();
@@ -189,7 +207,7 @@ void MainWindow::prepareGameSetup()
 
 void MainWindow::swapEnds()
 {
-    session_.swapEnds();
+    session_.swapEnds(now());
     entry_->placePairs(state().Pair1OnLeft);
 }
 
@@ -201,7 +219,7 @@ void MainWindow::serverPicked()
     if (state().GameNo != 0 || item < 0)
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
-    session_.chooseFirstServer(server);
+    session_.chooseFirstServer(server, now());
     const auto candidates = engine::ReceiverCandidates(server);
     receiverPlayers_.assign(candidates.begin(), candidates.end());
     std::vector<std::string> items;
@@ -216,10 +234,13 @@ void MainWindow::receiverPicked()
     if (state().GameNo != 0 || item < 0)
         return;
     setup_->enableLoveAllPlay();
-    session_.chooseFirstReceiver(receiverPlayers_[static_cast<std::size_t>(item)]);
+    session_.chooseFirstReceiver(receiverPlayers_[static_cast<std::size_t>(item)], now());
 }
 
-void MainWindow::oneGameMatchToggled() { session_.setOneGameMatch(entry_->oneGameMatchBox()->isChecked()); }
+void MainWindow::oneGameMatchToggled()
+{
+    session_.setOneGameMatch(entry_->oneGameMatchBox()->isChecked(), now());
+}
 
 void MainWindow::loveAllPlay()
 {
@@ -423,7 +444,12 @@ void MainWindow::editRoster()
 
 void MainWindow::addNameOrNot()
 {
-    const roster::SetupSlots setup = entry_->setupSlots();
+    // As the toss fixed them: a resumed match's boxes may no longer match the roster.
+    roster::SetupSlots setup;
+    for (std::size_t p = 0; p < 4; ++p) {
+        const journal::TossPlayer& player = session_.players()[p];
+        setup[p] = {player.teamBox, player.name, player.item};
+    }
     if (!roster::HasTypedName(setup))
         return;
     const std::string rosterBefore = settings_.rosterPath();
@@ -438,9 +464,7 @@ void MainWindow::setIntervals()
     if (environment_.dialogs->Exec(*intervalsDialog_) != QDialog::Accepted)
         return;
     const IntervalsDialog::Intervals values = intervalsDialog_->values();
-    state().IntervalMidGame = values.elevenPoint;
-    state().IntervalInterGame = values.interGame;
-    state().IntervalBeforeFinal = values.beforeFinal;
+    session_.setIntervals({values.elevenPoint, values.interGame, values.beforeFinal}, now());
     writeSettingsNow();
 }
 
@@ -465,7 +489,7 @@ void MainWindow::showScoring()
 void MainWindow::saveScoreSheet()
 {
     const std::string bytes =
-        sheet::ScoreFileBytes(state(), rosterFiles_.roster(), session_.sheet(), session_.summary());
+        sheet::ScoreFileBytes(state(), session_.teams(), session_.sheet(), session_.summary());
 
     toolkit::FileDialogOptions options;
     options.folder = toPath(settings_.scoreFolder());
@@ -480,6 +504,7 @@ void MainWindow::saveScoreSheet()
         environment_.dialogs->CannotCreate(choice->path);
         return;
     }
+    session_.markSaved(now());
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
     if (folder == settings_.scoreFolder())
         return;

@@ -24,9 +24,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CourtView;
+class MatchJournal;
 class GameSetupPanel;
 class IntervalsDialog;
 class PlayerEntryPanel;
@@ -64,6 +66,7 @@ public:
     engine::MatchState& state() { return session_.state(); }
     const engine::MatchState& state() const { return session_.state(); }
     const sheet::ScoreSheet& sheet() const { return session_.sheet(); }
+    const match::MatchSession& session() const { return session_; }
     const SettingsStore& settings() const { return settings_; }
     const ProgramPaths& paths() const { return settings_.paths(); }
     // The current roster file and the folder offered for score sheets (UTF-8 paths).
@@ -104,7 +107,11 @@ public:
     // One second of the running countdown.
     void countdownTick();
 
+    // The journal of the match being played; null when the program has no folder to keep it in.
+    const MatchJournal* journal() const { return journal_.get(); }
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -126,6 +133,14 @@ private:
     void loadRoster();
     void chooseRoster();
     void editRoster();
+
+    // The journal: every press is written before it is shown and synced after it is painted;
+    // an unfinished match is offered at start-up.
+    void journalPress(const journal::Entry& entry);
+    void resumeLatestMatch();
+    QString setJournalAside(const QString& path);
+    // The whole window drawn from the match, as after its latest press.
+    void showWholeMatch();
 
     // The match flow
     void startAMatch();
@@ -186,6 +201,8 @@ private:
     SummaryView* summaryView_ = nullptr;
     ScoreSheetView* sheetView_ = nullptr;
     match::MatchSession session_;
+    std::unique_ptr<MatchJournal> journal_;
+    bool syncPosted_ = false;
     // The players the items of the server and receiver boxes stand for, in list order.
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;

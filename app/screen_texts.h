@@ -79,6 +79,21 @@ namespace ui {
 inline constexpr QStringView IntervalsCaption = u"インターバル時間の設定（秒）";
 inline constexpr QStringView ElevenPointInterval = u"１１点到達時";
 inline constexpr QStringView EightPointNote = u"（15点制は8点）";
+
+// The match journal
+inline constexpr QStringView JournalNotWritten =
+    u"試合の記録を %1 に書き込めません。試合はこのまま続けられます。次の操作のときに、もう一度書き込みます。";
+inline constexpr QStringView ResumeMatch = u"前回の試合が終わっていません。再開しますか？";
+inline constexpr QStringView JournalUnreadable =
+    u"試合の記録 %1 は読めません。%2 として残し、新しい試合を始めます。";
+inline constexpr QStringView JournalNewer =
+    u"試合の記録 %1 は新しい版のスコランで書かれたため、読めません。";
+inline constexpr QStringView JournalRefused =
+    u"試合の記録 %1 の %2 行目は試合の規則に合いません（%3）。%4 として残し、新しい試合を始めます。";
+inline constexpr QStringView RefusedNotAtThisStep = u"この場面ではできない操作です";
+inline constexpr QStringView RefusedWrongPlayer = u"そのサーバーまたはレシーバーは選べません";
+inline constexpr QStringView RefusedNothingToUndo = u"取り消すラリーがありません";
+inline constexpr QStringView RefusedEndMismatch = u"試合の終わりがラリーと合いません";
 inline constexpr QStringView InterGameInterval = u"第２ゲーム前";
 inline constexpr QStringView BeforeFinalInterval = u"ファイナル前";
 inline constexpr QStringView RestoreStandardIntervals = u"標準に戻す";

@@ -182,8 +182,10 @@ journal::Press Press(fuzz::ByteReader& in)
         return journal::SheetSaved{};
     case 11:
         return journal::Abandon{};
-    default:
+    case 12:
         return journal::NextMatch{};
+    default:
+        return journal::OneGameMatch{in.Bit()};
     }
 }
 

@@ -40,6 +40,13 @@ struct Intervals {
     friend bool operator==(const Intervals&, const Intervals&) = default;
 };
 
+// The one-game-match box, changed during the toss.
+struct OneGameMatch {
+    bool on = false;
+
+    friend bool operator==(const OneGameMatch&, const OneGameMatch&) = default;
+};
+
 struct SwapEnds {
     friend bool operator==(const SwapEnds&, const SwapEnds&) = default;
 };
@@ -101,7 +108,7 @@ struct NextMatch {
 };
 
 using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
-                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch>;
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch>;
 
 struct Entry {
     engine::LocalDateTime time;

@@ -21,6 +21,7 @@ constexpr std::string_view HeaderStart = "sukoran-journal ";
 constexpr std::string_view TossVerb = "toss";
 constexpr std::string_view IntervalsVerb = "intervals";
 constexpr std::string_view SwapEndsVerb = "ends";
+constexpr std::string_view OneGameMatchVerb = "onegame";
 constexpr std::string_view FirstServerVerb = "server";
 constexpr std::string_view FirstReceiverVerb = "receiver";
 constexpr std::string_view LoveAllPlayVerb = "play";
@@ -100,6 +101,11 @@ public:
         Field(std::to_string(intervals.beforeFinal));
     }
     void operator()(const SwapEnds&) const { Field(SwapEndsVerb); }
+    void operator()(const OneGameMatch& oneGame) const
+    {
+        Field(OneGameMatchVerb);
+        Field(oneGame.on ? "1" : "0");
+    }
     void operator()(const FirstServer& server) const
     {
         Field(FirstServerVerb);
@@ -296,6 +302,11 @@ std::optional<Press> ParsePress(std::string_view verb, Arguments arguments)
         if (!player)
             return std::nullopt;
         return verb == FirstServerVerb ? Press(FirstServer{*player}) : Press(FirstReceiver{*player});
+    }
+    if (verb == OneGameMatchVerb) {
+        if (arguments.size() != 1 || (arguments[0] != "0" && arguments[0] != "1"))
+            return std::nullopt;
+        return OneGameMatch{arguments[0] == "1"};
     }
     if (verb == RallyVerb) {
         if (arguments.size() != 1 || (arguments[0] != LeftField && arguments[0] != RightField))

@@ -2,31 +2,109 @@
 
 #include "engine/match_setup.h"
 
+#include <type_traits>
+
 namespace match {
 
-void MatchSession::startAMatch()
+namespace {
+
+bool isPlayer(int player) { return player >= 0 && player <= 3; }
+
+}  // namespace
+
+void MatchSession::record(const engine::LocalDateTime& now, journal::Press press)
+{
+    if (sink_ && !replaying_)
+        sink_(journal::Entry{now, std::move(press)});
+}
+
+MatchSession::MatchSession() { reset(); }
+
+roster::Roster MatchSession::teams() const
+{
+    roster::Roster teams;
+    for (const journal::TossPlayer& player : players_) {
+        teams.names.push_back(player.name);
+        teams.teams.push_back(player.fileTeam);
+    }
+    teams.count = 4;
+    return teams;
+}
+
+void MatchSession::reset()
 {
     sheet_.Clear();
     engine::StartAMatch(state_);
     step_ = MatchStep::PlayerEntry;
+    players_ = {};
+    serverChosen_ = false;
+    receiverChosen_ = false;
+    saved_ = false;
     call_.clear();
     changeEndsShown_ = false;
     countdownRunning_ = false;
 }
 
-void MatchSession::setOneGameMatch(bool oneGame) { state_.OneGameMatch = oneGame; }
-
-void MatchSession::toss(const std::array<std::string, 4>& names, engine::ScoringSystem scoring)
+void MatchSession::startAMatch(const engine::LocalDateTime& now)
 {
-    engine::Toss(state_, names, scoring);
-    step_ = MatchStep::Toss;
+    if (step_ == MatchStep::MatchOver)
+        record(now, journal::NextMatch{});
+    else if (step_ != MatchStep::PlayerEntry)
+        record(now, journal::Abandon{});
+    reset();
 }
 
-void MatchSession::swapEnds() { engine::ToggleEnds(state_); }
+void MatchSession::setOneGameMatch(bool oneGame, const engine::LocalDateTime& now)
+{
+    const bool changed = state_.OneGameMatch != oneGame;
+    state_.OneGameMatch = oneGame;
+    if (changed && step_ == MatchStep::Toss)
+        record(now, journal::OneGameMatch{oneGame});
+}
 
-void MatchSession::chooseFirstServer(std::uint8_t player) { engine::ChooseFirstServer(state_, player); }
+void MatchSession::toss(const journal::Toss& toss, const engine::LocalDateTime& now)
+{
+    players_ = toss.players;
+    state_.OneGameMatch = toss.oneGame;
+    engine::Toss(state_, {toss.players[0].name, toss.players[1].name, toss.players[2].name, toss.players[3].name},
+                 toss.scoring);
+    step_ = MatchStep::Toss;
+    serverChosen_ = false;
+    receiverChosen_ = false;
+    record(now, toss);
+    // The lengths in force, so that a replay counts the same intervals.
+    record(now, journal::Intervals{state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal});
+}
 
-void MatchSession::chooseFirstReceiver(std::uint8_t player) { engine::ChooseFirstReceiver(state_, player); }
+void MatchSession::swapEnds(const engine::LocalDateTime& now)
+{
+    engine::ToggleEnds(state_);
+    record(now, journal::SwapEnds{});
+}
+
+void MatchSession::chooseFirstServer(std::uint8_t player, const engine::LocalDateTime& now)
+{
+    engine::ChooseFirstServer(state_, player);
+    serverChosen_ = true;
+    receiverChosen_ = false;
+    record(now, journal::FirstServer{player});
+}
+
+void MatchSession::chooseFirstReceiver(std::uint8_t player, const engine::LocalDateTime& now)
+{
+    engine::ChooseFirstReceiver(state_, player);
+    receiverChosen_ = true;
+    record(now, journal::FirstReceiver{player});
+}
+
+void MatchSession::setIntervals(const journal::Intervals& lengths, const engine::LocalDateTime& now)
+{
+    state_.IntervalMidGame = lengths.midGame;
+    state_.IntervalInterGame = lengths.interGame;
+    state_.IntervalBeforeFinal = lengths.beforeFinal;
+    if (step_ != MatchStep::PlayerEntry)
+        record(now, lengths);
+}
 
 bool MatchSession::loveAllPlay(const engine::LocalDateTime& now, engine::Choice server,
                                engine::Choice receiver)
@@ -42,8 +120,10 @@ bool MatchSession::loveAllPlay(const engine::LocalDateTime& now, engine::Choice 
     if (firstGame) {
         sheet_.LayOutFirstGame(state_);
         summary_ = {};
+        record(now, journal::LoveAllPlay{});
     } else {
         sheet_.MarkLaterGame(state_);
+        record(now, journal::LoveAllPlay{state_.GameFirstServer, state_.GameFirstReceiver});
     }
     sheet_.WriteRallyCell(state_, 0);
     return true;
@@ -59,7 +139,11 @@ Change MatchSession::rally(engine::Side side, const engine::LocalDateTime& now)
         return change;
     change.made = true;
     change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
-    return judge(change, now);
+    record(now, journal::Rally{side});
+    change = judge(change, now);
+    if (change.judgement.matchOver)
+        record(now, journal::MatchEnd{});
+    return change;
 }
 
 // An undo leaves a running countdown and the ends notice alone.
@@ -73,14 +157,17 @@ Change MatchSession::undo(const engine::LocalDateTime& now)
     change.removedRally = removed;
     sheet_.ClearRallyColumn(state_.GameNo, removed);
     change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
+    record(now, journal::Undo{});
     return judge(change, now);
 }
 
 Change MatchSession::judge(Change change, const engine::LocalDateTime& now)
 {
     const engine::Judgement& j = change.judgement = engine::JudgeStatus(state_, state_.CurrentRally, now);
-    if (j.countdownStarted)
+    if (j.countdownStarted) {
         countdownRunning_ = true;
+        countdownStart_ = now;
+    }
     if (j.endsChanged) {
         change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
         changeEndsShown_ = true;
@@ -98,6 +185,12 @@ Change MatchSession::judge(Change change, const engine::LocalDateTime& now)
     return change;
 }
 
+void MatchSession::markSaved(const engine::LocalDateTime& now)
+{
+    saved_ = true;
+    record(now, journal::SheetSaved{});
+}
+
 engine::Tick MatchSession::tick()
 {
     engine::Tick tick = engine::TickCountdown(state_);
@@ -105,6 +198,105 @@ engine::Tick MatchSession::tick()
     if (tick.stop)
         countdownRunning_ = false;
     return tick;
+}
+
+void MatchSession::resumeCountdown(std::int64_t elapsedSeconds)
+{
+    if (!countdownRunning_ || elapsedSeconds <= 0)
+        return;
+    // Ticks of whole seconds, the last of which shows "インターバル終了".
+    state_.IntervalRemainingMs -= (elapsedSeconds - 1) * 1000;
+    tick();
+}
+
+Refusal MatchSession::apply(const journal::Entry& entry)
+{
+    replaying_ = true;
+    const auto& t = entry.time;
+    const Refusal refusal = std::visit(
+        [&](const auto& press) -> Refusal {
+            using P = std::decay_t<decltype(press)>;
+            const bool tossing = step_ == MatchStep::Toss;
+            if constexpr (std::is_same_v<P, journal::Toss>) {
+                if (step_ != MatchStep::PlayerEntry)
+                    return Refusal::NotAtThisStep;
+                toss(press, t);
+            } else if constexpr (std::is_same_v<P, journal::Intervals>) {
+                if (step_ == MatchStep::PlayerEntry)
+                    return Refusal::NotAtThisStep;
+                setIntervals(press, t);
+            } else if constexpr (std::is_same_v<P, journal::OneGameMatch>) {
+                if (!tossing)
+                    return Refusal::NotAtThisStep;
+                setOneGameMatch(press.on, t);
+            } else if constexpr (std::is_same_v<P, journal::SwapEnds>) {
+                if (!tossing)
+                    return Refusal::NotAtThisStep;
+                swapEnds(t);
+            } else if constexpr (std::is_same_v<P, journal::FirstServer>) {
+                if (!tossing)
+                    return Refusal::NotAtThisStep;
+                if (!isPlayer(press.player))
+                    return Refusal::WrongPlayer;
+                chooseFirstServer(static_cast<std::uint8_t>(press.player), t);
+            } else if constexpr (std::is_same_v<P, journal::FirstReceiver>) {
+                if (!tossing || !serverChosen_)
+                    return Refusal::NotAtThisStep;
+                if (!isPlayer(press.player) || press.player / 2 == state_.MatchFirstServer / 2)
+                    return Refusal::WrongPlayer;
+                chooseFirstReceiver(static_cast<std::uint8_t>(press.player), t);
+            } else if constexpr (std::is_same_v<P, journal::LoveAllPlay>) {
+                if (tossing) {
+                    if (!serverChosen_ || !receiverChosen_)
+                        return Refusal::NotAtThisStep;
+                    if (press.server != -1 || press.receiver != -1)
+                        return Refusal::WrongPlayer;
+                    if (!loveAllPlay(t))
+                        return Refusal::NotAtThisStep;
+                } else if (step_ == MatchStep::BetweenGames) {
+                    // The umpire may type any player into either box; the two must face each
+                    // other.
+                    if (!isPlayer(press.server) || !isPlayer(press.receiver) || press.server / 2 == press.receiver / 2)
+                        return Refusal::WrongPlayer;
+                    if (!loveAllPlay(t, {{}, press.server}, {{}, press.receiver}))
+                        return Refusal::NotAtThisStep;
+                } else {
+                    return Refusal::NotAtThisStep;
+                }
+            } else if constexpr (std::is_same_v<P, journal::Rally>) {
+                if (step_ != MatchStep::RallyPlay)
+                    return Refusal::NotAtThisStep;
+                if (!rally(press.side, t).made)
+                    return Refusal::NotAtThisStep;
+            } else if constexpr (std::is_same_v<P, journal::Undo>) {
+                if (step_ != MatchStep::RallyPlay)
+                    return Refusal::NotAtThisStep;
+                if (!undo(t).made)
+                    return Refusal::NothingToUndo;
+            } else if constexpr (std::is_same_v<P, journal::MatchEnd>) {
+                if (step_ != MatchStep::MatchOver)
+                    return Refusal::EndMismatch;
+            } else if constexpr (std::is_same_v<P, journal::SheetSaved>) {
+                if (step_ != MatchStep::MatchOver)
+                    return Refusal::NotAtThisStep;
+                markSaved(t);
+            } else if constexpr (std::is_same_v<P, journal::Abandon>) {
+                if (step_ == MatchStep::PlayerEntry || step_ == MatchStep::MatchOver)
+                    return Refusal::NotAtThisStep;
+                startAMatch(t);
+            } else if constexpr (std::is_same_v<P, journal::NextMatch>) {
+                if (step_ != MatchStep::MatchOver)
+                    return Refusal::NotAtThisStep;
+                startAMatch(t);
+            } else {
+                // Corrections come with their own replay.
+                return Refusal::NotAtThisStep;
+            }
+            return Refusal::None;
+        },
+        entry.press);
+    replaying_ = false;
+    return refusal;
 }
 
 }  // namespace match

@@ -1,23 +1,27 @@
 #pragma once
 // One match as the umpire's presses make it: the engine's state, the score sheet, the summary,
 // the step, and what the court shows beside the score (the call, the ends notice, the
-// countdown). Every press the window handles is one call here; the window then shows the
-// result. Replaying the same presses gives the same match, which is what resuming and
-// correcting rely on.
+// countdown). Every press the window handles is one call here, which also hands the press to
+// the journal; the window then shows the result. Applying a journal's presses to a fresh
+// session gives the same match, checked against the rules press by press.
 
 #include "engine/countdown.h"
 #include "engine/game_start.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
 #include "engine/rally.h"
+#include "journal/journal_entry.h"
 #include "match/match_step.h"
+#include "roster/roster_file.h"
 #include "sheet/score_sheet.h"
 #include "sheet/summary.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace match {
 
@@ -29,29 +33,57 @@ struct Change {
     engine::Judgement judgement;
 };
 
+// Why a press from a journal cannot be part of the match.
+enum class Refusal : std::uint8_t {
+    None,
+    NotAtThisStep,  // e.g. a rally after the match's end, a second toss
+    WrongPlayer,    // a server or receiver who may not be one there
+    NothingToUndo,  // an undo at love all
+    EndMismatch,    // an end of match the rallies do not make, or none where they do
+};
+
 class MatchSession {
 public:
+    // A fresh match, as after startAMatch.
+    MatchSession();
+
+    // Called with every press that changes the match, before the window shows it.
+    using PressSink = std::function<void(const journal::Entry&)>;
+    void setPressSink(PressSink sink) { sink_ = std::move(sink); }
+
     const engine::MatchState& state() const { return state_; }
     // The window's tests set interval lengths and countdowns directly.
     engine::MatchState& state() { return state_; }
     const sheet::ScoreSheet& sheet() const { return sheet_; }
     const sheet::Summary& summary() const { return summary_; }
     MatchStep step() const { return step_; }
+    // The toss's players: box texts, whether picked, and the teams the score-sheet file writes.
+    const std::array<journal::TossPlayer, 4>& players() const { return players_; }
+    // In the toss: whether the first server, and then the first receiver, have been chosen.
+    bool serverChosen() const { return serverChosen_; }
+    bool receiverChosen() const { return receiverChosen_; }
+    bool sheetSaved() const { return saved_; }
+    // The four players with the teams the score-sheet file writes for them, as a roster.
+    roster::Roster teams() const;
 
     // The call beside the score as it stands (CP932; a running countdown's text included), and
     // whether the players are being told to change ends.
     const std::string& call() const { return call_; }
     bool changeEndsShown() const { return changeEndsShown_; }
     bool countdownRunning() const { return countdownRunning_; }
+    // When the running countdown started, by the clock of the press that started it.
+    const engine::LocalDateTime& countdownStart() const { return countdownStart_; }
 
-    // A fresh match: the sheet emptied, no games won, pair 1 at the left, three games.
-    void startAMatch();
-    void setOneGameMatch(bool oneGame);
-    // The toss fixes the names and the scoring system; the ends and first players follow.
-    void toss(const std::array<std::string, 4>& names, engine::ScoringSystem scoring);
-    void swapEnds();
-    void chooseFirstServer(std::uint8_t player);
-    void chooseFirstReceiver(std::uint8_t player);
+    // A fresh match: the sheet emptied, no games won, pair 1 at the left, three games. A match
+    // still open is closed first: abandoned, or left after its end ("次の試合").
+    void startAMatch(const engine::LocalDateTime& now);
+    void setOneGameMatch(bool oneGame, const engine::LocalDateTime& now);
+    // The toss fixes the players and the scoring system; the ends and first players follow.
+    void toss(const journal::Toss& toss, const engine::LocalDateTime& now);
+    void swapEnds(const engine::LocalDateTime& now);
+    void chooseFirstServer(std::uint8_t player, const engine::LocalDateTime& now);
+    void chooseFirstReceiver(std::uint8_t player, const engine::LocalDateTime& now);
+    void setIntervals(const journal::Intervals& lengths, const engine::LocalDateTime& now);
 
     // "ラブオールプレイ": game 1 from the toss, games 2 and 3 from the chosen server and receiver.
     // Returns false when the game cannot be set up (nothing is then shown of it).
@@ -60,19 +92,35 @@ public:
 
     Change rally(engine::Side side, const engine::LocalDateTime& now);
     Change undo(const engine::LocalDateTime& now);
+    void markSaved(const engine::LocalDateTime& now);
     // One second of the running countdown.
     engine::Tick tick();
+    // A resumed countdown has run for `elapsedSeconds` since it started.
+    void resumeCountdown(std::int64_t elapsedSeconds);
+
+    // One press of a journal, checked against the match as it stands and carried out as the
+    // window would have; nothing is passed to the sink.
+    Refusal apply(const journal::Entry& entry);
 
 private:
     Change judge(Change change, const engine::LocalDateTime& now);
+    void record(const engine::LocalDateTime& now, journal::Press press);
+    void reset();
 
     engine::MatchState state_;
     sheet::ScoreSheet sheet_;
     sheet::Summary summary_;
     MatchStep step_ = MatchStep::PlayerEntry;
+    std::array<journal::TossPlayer, 4> players_{};
+    bool serverChosen_ = false;
+    bool receiverChosen_ = false;
+    bool saved_ = false;
     std::string call_;
     bool changeEndsShown_ = false;
     bool countdownRunning_ = false;
+    engine::LocalDateTime countdownStart_;
+    PressSink sink_;
+    bool replaying_ = false;
 };
 
 }  // namespace match

@@ -65,6 +65,10 @@ TEST(JournalBadLine, LinesThatEncodingNeverWritesAreBadLines)
         // Argument counts
         time + " undo 1",
         time + " ends 1",
+        time + " onegame",
+        time + " onegame 2",
+        time + " onegame 01",
+        time + " onegame 1 1",
         time + " end 0",
         time + " saved x",
         time + " abandon %%",

@@ -52,6 +52,8 @@ std::vector<LineCase> OneOfEachPress()
         {{Morning, journal::Intervals{0, -1, Min}}, "2026-05-03T09:05:07 intervals 0 -1 -2147483648"},
         {{Morning, journal::Intervals{Max, 10, -60}}, "2026-05-03T09:05:07 intervals 2147483647 10 -60"},
         {{Morning, journal::SwapEnds{}}, "2026-05-03T09:05:07 ends"},
+        {{Morning, journal::OneGameMatch{true}}, "2026-05-03T09:05:07 onegame 1"},
+        {{Morning, journal::OneGameMatch{false}}, "2026-05-03T09:05:07 onegame 0"},
         {{Morning, journal::FirstServer{3}}, "2026-05-03T09:05:07 server 3"},
         {{Morning, journal::FirstReceiver{0}}, "2026-05-03T09:05:07 receiver 0"},
         {{Morning, journal::LoveAllPlay{}}, "2026-05-03T09:05:07 play"},

@@ -226,6 +226,8 @@ TEST_P(FailedWrite, ANewRosterOnAbandoningLeavesTheChosenFileAndTheCurrentRoster
     AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& question) { question.newRosterButton()->click(); });
     dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("files/club.csv"), 0});
     dialogs.AnswerBox(toolkit::Button::Ok);
+    if (GetParam() == Fault::FileSizeLimit)
+        dialogs.AnswerBox(toolkit::Button::Ok);  // nor can the match's journal take the abandon
     Break("files/club.csv");
     const std::size_t from = dialogs.AskedSoFar().size();
     form->gameSetup()->abandonButton()->click();
@@ -336,7 +338,16 @@ TEST_P(FailedWrite, TheSampleRosterAtTheFirstStartIsReportedAndStartUpGoesOnWith
     ExpectNoRoster();
 
     EnterPlayers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    const bool noJournal = GetParam() == Fault::ReadOnlyFolder;
+    if (noJournal)
+        dialogs.AnswerBox(toolkit::Button::Ok);  // nor can the folder of match journals be made
     Toss(0, 0);
+    if (noJournal) {
+        EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+                  Screen(u8"試合の記録を ") + PathInFolder("files/matches")
+                      + Screen(u8" に書き込めません。試合はこのまま続けられます。次の操作のときに、もう一度書き込みます。"));
+    }
+    // Told once; the match goes on.
     form->gameSetup()->loveAllPlayButton()->click();
     Play("L");
     EXPECT_EQ(State().CurrentRally, 1);

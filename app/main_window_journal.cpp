@@ -1,0 +1,206 @@
+// The match journal seen from the window: each press written before it is shown and synced once
+// it is painted, an unfinished match offered at start-up, and the whole window drawn again from
+// a resumed match.
+
+#include "app/main_window.h"
+
+#include "app/match_journal.h"
+#include "app/panels/court_view.h"
+#include "app/panels/game_setup_panel.h"
+#include "app/panels/player_entry_panel.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/combo_box.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "match/journal_replay.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+// A journal is a few kilobytes; a file much larger is not one.
+constexpr std::size_t JournalCap = std::size_t{16} << 20;
+
+const QEvent::Type SyncJournal = static_cast<QEvent::Type>(QEvent::User + 1);
+
+QString refusalText(match::Refusal refusal)
+{
+    switch (refusal) {
+    case match::Refusal::WrongPlayer: return ui::RefusedWrongPlayer.toString();
+    case match::Refusal::NothingToUndo: return ui::RefusedNothingToUndo.toString();
+    case match::Refusal::EndMismatch: return ui::RefusedEndMismatch.toString();
+    case match::Refusal::NotAtThisStep:
+    case match::Refusal::None: break;
+    }
+    return ui::RefusedNotAtThisStep.toString();
+}
+
+QDateTime toDateTime(const engine::LocalDateTime& t)
+{
+    return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)};
+}
+
+}  // namespace
+
+void MainWindow::journalPress(const journal::Entry& entry)
+{
+    if (!journal_)
+        return;
+    journal_->append(entry);
+    // Painting waits in the queue at low priority; the sync comes after it.
+    if (!syncPosted_) {
+        syncPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(SyncJournal), Qt::LowEventPriority - 1);
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == SyncJournal) {
+        syncPosted_ = false;
+        if (journal_)
+            journal_->sync();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// Kept under another name, never deleted, so that it is not offered again. Returns that name.
+QString MainWindow::setJournalAside(const QString& path)
+{
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".unreadable%1").arg(n);
+    QDir().rename(path, aside);
+    return QFileInfo(aside).fileName();
+}
+
+void MainWindow::resumeLatestMatch()
+{
+    if (!journal_)
+        return;
+    const QDir folder(journal_->folder());
+    const QStringList names = folder.entryList({QStringLiteral("*.journal")},
+                                               QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                                               QDir::Name);
+    if (names.isEmpty())
+        return;
+    const QString path = folder.filePath(names.last());
+    const toolkit::FileContents file = toolkit::ReadWholeFile(path, JournalCap);
+    const auto unreadable = [&] {
+        environment_.dialogs->Warn(ui::JournalUnreadable.toString().arg(path, setJournalAside(path)));
+    };
+    if (file.status != toolkit::ReadStatus::Ok) {
+        unreadable();
+        return;
+    }
+    match::MatchSession resumed;
+    const match::Replay replay = match::ReplayJournal(file.bytes, resumed);
+    switch (replay.problem) {
+    case journal::ReadProblem::NewerVersion:
+        environment_.dialogs->Warn(ui::JournalNewer.toString().arg(path));
+        return;
+    case journal::ReadProblem::NotAJournal:
+    case journal::ReadProblem::BadLine:
+        unreadable();
+        return;
+    case journal::ReadProblem::None:
+        break;
+    }
+    if (replay.refusal != match::Refusal::None) {
+        const QString aside = setJournalAside(path);
+        environment_.dialogs->Warn(ui::JournalRefused.toString().arg(
+            path, QString::number(replay.line), refusalText(replay.refusal), aside));
+        return;
+    }
+    if (!replay.open)
+        return;
+    journal_->reopen(path, replay.wholeBytes);
+    if (!environment_.dialogs->Confirm(ui::ResumeMatch.toString(), toolkit::Button::Ok)) {
+        journal_->append({now(), journal::Abandon{}});
+        return;
+    }
+    session_ = resumed;
+    session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
+    if (session_.countdownRunning())
+        session_.resumeCountdown(toDateTime(session_.countdownStart()).secsTo(environment_.now()));
+    showWholeMatch();
+}
+
+void MainWindow::showWholeMatch()
+{
+    const engine::MatchState& s = state();
+    const MatchStep step = session_.step();
+    for (int p = 0; p < 4; ++p) {
+        const journal::TossPlayer& player = session_.players()[static_cast<std::size_t>(p)];
+        entry_->teamBox(p)->SetText(player.teamBox);
+        entry_->playerBox(p)->SetText(player.name);
+    }
+    {
+        const QSignalBlocker quiet(entry_->oneGameMatchBox());
+        entry_->oneGameMatchBox()->setChecked(s.OneGameMatch);
+    }
+    entry_->closeEntry();
+    entry_->placePairs(s.Pair1OnLeft);
+    settings_.setScoring(s.Scoring);
+    showScoring();
+
+    if (step == MatchStep::Toss) {
+        prepareGameSetup();
+        if (session_.serverChosen()) {
+            setup_->serverBox()->SetItemIndex(s.MatchFirstServer);
+            serverPicked();
+        }
+        if (session_.receiverChosen()) {
+            const std::uint8_t receiver = static_cast<std::uint8_t>(s.MatchFirstReceiver);
+            for (std::size_t item = 0; item < receiverPlayers_.size(); ++item) {
+                if (receiverPlayers_[item] == receiver)
+                    setup_->receiverBox()->SetItemIndex(static_cast<int>(item));
+            }
+            setup_->enableLoveAllPlay();
+        }
+        setup_->placeAt(177);
+        showStep();
+        return;
+    }
+
+    summaryView_->showTable(s.OneGameMatch);
+    chooseRosterAction_->setEnabled(false);
+    editRosterAction_->setEnabled(false);
+    court_->openGame();
+    layOutScoreSheet();
+    sheetView_->refresh();
+    showRecord();
+    showResults();
+    if (session_.changeEndsShown())
+        court_->showChangeEnds();
+    court_->showCall(session_.call());
+    if (session_.countdownRunning())
+        countdownTimer_->start(1000);
+    switch (step) {
+    case MatchStep::BetweenGames:
+        court_->closeGame();
+        restartAGame();
+        break;
+    case MatchStep::MatchOver:
+        court_->closeGame();
+        showStep();
+        court_->showMatchOver();
+        saveScoreSheetAction_->setEnabled(true);
+        court_->nextMatchButton()->setFocus();
+        break;
+    default:
+        showStep();
+        break;
+    }
+}

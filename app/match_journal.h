@@ -1,0 +1,53 @@
+#pragma once
+// The journal file of the match being played: one file per match in the matches folder, made
+// at its toss, one line appended for every press. A line reaches the operating system before
+// the window shows the press, and is synced to the disk once the window has painted it.
+
+#include "journal/journal_entry.h"
+
+#include <QString>
+
+#include <string>
+
+namespace toolkit {
+class Dialogs;
+}  // namespace toolkit
+
+class MatchJournal {
+public:
+    MatchJournal(toolkit::Dialogs& dialogs, QString folder);
+    ~MatchJournal();
+    MatchJournal(const MatchJournal&) = delete;
+    MatchJournal& operator=(const MatchJournal&) = delete;
+
+    // The toss opens a new file named after its time; an abandon or the next match closes it.
+    // A line that cannot be written is told once, kept, and tried again with the next press;
+    // the lines already in the file are never touched.
+    void append(const journal::Entry& entry);
+    // To the disk: after the window has shown the press.
+    void sync();
+
+    // Carries on the file of a resumed match, whose whole lines are its first `wholeBytes`
+    // bytes: a torn last line is cut off, so that the next line does not join it.
+    void reopen(const QString& path, long long wholeBytes);
+
+    // The file of the match being played; empty when none is open.
+    const QString& path() const { return path_; }
+    const QString& folder() const { return folder_; }
+
+private:
+    bool open();
+    bool writePending();
+    void close();
+
+    toolkit::Dialogs& dialogs_;
+    QString folder_;
+    QString path_;
+    int fd_ = -1;
+    long long goodSize_ = 0;  // the bytes of whole lines in the file
+    std::string pending_;     // lines not yet written
+    bool told_ = false;       // the umpire has been told that the journal cannot be written
+    bool dirty_ = false;      // written since the last sync
+    bool opening_ = false;    // a toss has come, its file is not made yet
+    engine::LocalDateTime tossTime_;
+};

@@ -220,6 +220,12 @@ void MainWindow::serverPicked()
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
     session_.chooseFirstServer(server, now());
+    offerReceivers(server);
+}
+
+// The server's opponents, for the umpire to pick the first receiver from.
+void MainWindow::offerReceivers(std::uint8_t server)
+{
     const auto candidates = engine::ReceiverCandidates(server);
     receiverPlayers_.assign(candidates.begin(), candidates.end());
     std::vector<std::string> items;

@@ -148,6 +148,7 @@ private:
     void prepareGameSetup();
     void swapEnds();
     void serverPicked();
+    void offerReceivers(std::uint8_t server);
     void receiverPicked();
     void oneGameMatchToggled();
     void loveAllPlay();

@@ -159,7 +159,7 @@ void MainWindow::showWholeMatch()
         prepareGameSetup();
         if (session_.serverChosen()) {
             setup_->serverBox()->SetItemIndex(s.MatchFirstServer);
-            serverPicked();
+            offerReceivers(static_cast<std::uint8_t>(s.MatchFirstServer));
         }
         if (session_.receiverChosen()) {
             const std::uint8_t receiver = static_cast<std::uint8_t>(s.MatchFirstReceiver);

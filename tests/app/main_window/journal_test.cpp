@@ -10,8 +10,13 @@
 #include "match/journal_replay.h"
 #include "window_view.h"
 
+#include "tests/support/system_limits.h"
+
 #include <QDir>
 #include <QLabel>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace mainwindowtest {
 namespace {
@@ -181,6 +186,136 @@ TEST_F(Journal, AnUnfinishedMatchIsOfferedAgainUntilItIsAnswered)
     Kill();
     Kill();  // resumed, then killed again at once: the same window
     EXPECT_EQ(windowview::ViewOf(*form), view);
+}
+
+const std::string TossLines =
+    "sukoran-journal 1\n"
+    "2026-12-14T09:05:00 toss 21 0 T1 A 0 T1 T1 B 1 T1 T2 C 2 T2 T2 D 3 T2\n"
+    "2026-12-14T09:05:00 intervals 60 120 120\n";
+
+// A journal that cannot be resumed is told at start-up, kept (aside, so that it is not offered
+// again, unless it is only too new for this program) and the program starts fresh.
+TEST_F(Journal, AJournalThatCannotBeResumedIsToldAndKept)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;  // empty: made by `make`
+        std::function<void(const QString&)> make;
+        QString message;  // %1 the journal's path, %2 the name it is kept under
+        bool setAside;
+    };
+    const QString unreadable = Screen(u8"試合の記録 %1 は読めません。%2 として残し、新しい試合を始めます。");
+    const Case cases[] = {
+        {"not a journal", "garbage\n", {}, unreadable, true},
+        {"a bad line with lines after it", TossLines + "2026-12-14T09:05:00 jump\n2026-12-14T09:05:00 ends\n", {}, unreadable, true},
+        {"a rally before love all",
+         TossLines + "2026-12-14T09:05:00 server 0\n2026-12-14T09:05:00 rally L\n", {},
+         Screen(u8"試合の記録 %1 の 5 行目は試合の規則に合いません（この場面ではできない操作です）。%2 として残し、新しい試合を始めます。"),
+         true},
+        {"a receiver from the server's own pair",
+         TossLines + "2026-12-14T09:05:00 server 0\n2026-12-14T09:05:00 receiver 1\n", {},
+         Screen(u8"試合の記録 %1 の 5 行目は試合の規則に合いません（そのサーバーまたはレシーバーは選べません）。%2 として残し、新しい試合を始めます。"),
+         true},
+        {"a newer version", "sukoran-journal 2\nwhatever\n", {},
+         Screen(u8"試合の記録 %1 は新しい版のスコランで書かれたため、読めません。"), false},
+        {"a FIFO", {}, [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
+         unreadable, true},
+        {"a folder", {}, [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, unreadable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(MatchesFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(MatchesFolder()));
+        const QString path = QDir(MatchesFolder()).filePath(QStringLiteral("20261213_100000.journal"));
+        if (c.make) {
+            c.make(path);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+        }
+        const std::size_t asked = dialogs.AskedSoFar().size();
+        dialogs.AnswerBox(toolkit::Button::Ok);
+        const testsupport::HangGuard guard(10);
+        Start();
+        ASSERT_EQ(dialogs.AskedSoFar().size(), asked + 1);
+        const QString aside = QStringLiteral("20261213_100000.journal.unreadable");
+        EXPECT_EQ(dialogs.AskedSoFar().back().message.text, c.setAside ? c.message.arg(path, aside) : c.message.arg(path));
+        EXPECT_EQ(MatchFiles(), QStringList{c.setAside ? aside : QStringLiteral("20261213_100000.journal")});
+        if (!c.bytes.empty()) {
+            QFile kept(QDir(MatchesFolder()).filePath(MatchFiles().value(0)));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll().toStdString(), c.bytes);
+        }
+        EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
+    }
+}
+
+// The journal's folder cannot be written: the umpire is told once, the match goes on, and the
+// lines are written at the first press after the folder can be written again.
+TEST_F(Journal, AJournalThatCannotBeWrittenIsToldOnceAndWrittenWhenItCanBe)
+{
+    ASSERT_TRUE(QDir().mkpath(MatchesFolder()));
+    ASSERT_TRUE(QFile::setPermissions(MatchesFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    std::optional<testsupport::PermissionsHoldForRoot> hold;
+    hold.emplace();
+    ASSERT_TRUE(hold->Hold());
+
+    const std::size_t asked = dialogs.AskedSoFar().size();
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    StartMatch(0, 0);
+    Play("LLR");
+    ASSERT_EQ(dialogs.AskedSoFar().size(), asked + 1);
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+              Screen(u8"試合の記録を ") + MatchesFolder()
+                  + Screen(u8" に書き込めません。試合はこのまま続けられます。次の操作のときに、もう一度書き込みます。"));
+    EXPECT_EQ(State().CurrentRally, 3);
+    EXPECT_TRUE(MatchFiles().isEmpty());
+
+    hold.reset();
+    ASSERT_TRUE(QFile::setPermissions(MatchesFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    Play("L");
+    const std::string view = windowview::ViewOf(*form);
+    Kill();
+    EXPECT_EQ(windowview::ViewOf(*form), view);
+}
+
+// A kill can cut the journal anywhere: every cut resumes to the match as it was after one of its
+// presses, never to anything else, and never fails.
+TEST_F(Journal, AJournalCutAtAnyByteResumesToTheMatchAfterOneOfItsPresses)
+{
+    StartMatch(0, 0);
+    std::vector<std::string> views{windowview::ViewOf(*form)};
+    for (const char rally : std::string("LLRLURR")) {
+        Play(std::string(1, rally));
+        views.push_back(windowview::ViewOf(*form));
+    }
+    const std::string whole = JournalBytes();
+    const QString path = QDir(MatchesFolder()).filePath(MatchFiles().value(0));
+    const std::size_t tossEnd = whole.find('\n', whole.find('\n') + 1) + 1;
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.data(), static_cast<qint64>(cut));
+        file.close();
+        const std::size_t asked = dialogs.AskedSoFar().size();
+        // Cut before the toss's line was whole, the journal holds no press: nothing to offer.
+        const bool offered = cut >= tossEnd;
+        if (offered)
+            dialogs.AnswerBox(toolkit::Button::Ok);
+        Start();
+        ASSERT_EQ(dialogs.AskedSoFar().size(), asked + (offered ? 1 : 0));
+        if (!offered) {
+            EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
+            continue;
+        }
+        ASSERT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"前回の試合が終わっていません。再開しますか？"));
+        if (form->step() == MatchStep::RallyPlay)
+            EXPECT_NE(std::find(views.begin(), views.end(), windowview::ViewOf(*form)), views.end());
+        else
+            EXPECT_EQ(form->step(), MatchStep::Toss);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -121,7 +122,9 @@ void MatchJournal::sync()
 {
     if (fd_ < 0 || !dirty_)
         return;
+    const auto start = std::chrono::steady_clock::now();
     ::fdatasync(fd_);
+    lastSyncNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     dirty_ = false;
 }
 

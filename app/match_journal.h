@@ -34,6 +34,8 @@ public:
     // The file of the match being played; empty when none is open.
     const QString& path() const { return path_; }
     const QString& folder() const { return folder_; }
+    // How long the latest sync to the disk took, for the benchmark.
+    long long lastSyncNanoseconds() const { return lastSyncNs_; }
 
 private:
     bool open();
@@ -49,5 +51,6 @@ private:
     bool told_ = false;       // the umpire has been told that the journal cannot be written
     bool dirty_ = false;      // written since the last sync
     bool opening_ = false;    // a toss has come, its file is not made yet
+    long long lastSyncNs_ = 0;
     engine::LocalDateTime tossTime_;
 };

@@ -129,8 +129,9 @@ int RunBenchmark(const BenchPlan& plan)
     if (!first)
         return 1;
     const QString clicks = first->value(QStringLiteral("clicks"));
+    const QString syncField = QStringLiteral("sync_ns");
     const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main}, {clicks},
-                                 {clickField, peakField}, platform);
+                                 {clickField, peakField, syncField}, platform);
     if (!matches)
         return 1;
     const std::optional<SampleLine> check = RunSample({QStringLiteral("check")});
@@ -161,6 +162,9 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(startButton, startMain), "", std::nullopt);
     PrintRow("one rally, click to painted", "one button", clickButton, clickMain, "ms", 3,
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
+    const Spread syncMain = SpreadOf(matches->value(syncField).value(main), Milli);
+    std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (fdatasync once the rally is painted)\n",
+                "one rally, journal synced", "", "", syncMain.median, syncMain.Noise());
     PrintRow("peak resident after a match", "one button", peakButton, peakMain, "MB", 1,
              QString::asprintf("%+.1f MB", peakAbove), "<= +10 MB", peakAbove <= 10.0);
     // The empty window has loaded no font when it is first painted, and does nothing more: its

@@ -1,6 +1,7 @@
 #include "bench/samples.h"
 
 #include "app/application.h"
+#include "app/match_journal.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -300,6 +301,7 @@ int RunClickSample(BenchWindow window, int clicks)
     if (!folder.isValid())
         return Fail("no temporary folder");
     std::vector<qint64> times;
+    std::vector<qint64> syncs{0};
 
     if (window != BenchWindow::Main) {
         EmptyWindow empty;
@@ -317,16 +319,24 @@ int RunClickSample(BenchWindow window, int clicks)
         }
     } else {
         Application program(BenchEnvironment(folder, dialogs));
+        syncs.clear();
         if (const char* error = PlayMatch(program.window(), [&](qint64 t) {
                 times.push_back(t);
+                // The journal's line reaches the disk once the rally is painted.
+                QCoreApplication::processEvents();
+                if (const MatchJournal* journal = program.window().journal())
+                    syncs.push_back(journal->lastSyncNanoseconds());
                 return true;
             }))
             return Fail(error);
+        if (syncs.empty())
+            return Fail("no journal was written");
     }
     if (times.empty())
         return Fail("nothing was clicked");
     QCoreApplication::processEvents();
     return Ended(dialogs, {{QStringLiteral("click_ns"), QString::number(Median(times))},
+                           {QStringLiteral("sync_ns"), QString::number(Median(syncs))},
                            {QStringLiteral("clicks"), QString::number(times.size())},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
 }

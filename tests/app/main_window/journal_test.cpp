@@ -188,6 +188,27 @@ TEST_F(Journal, AnUnfinishedMatchIsOfferedAgainUntilItIsAnswered)
     EXPECT_EQ(windowview::ViewOf(*form), view);
 }
 
+// The time left is the interval's length less the time since the press that started it, by the
+// clock: ticks are not journaled.
+TEST_F(Journal, AnIntervalCountingDownResumesWithTheTimeTheClockLeaves)
+{
+    StartMatch(0, 0);
+    Play(std::string(11, 'L'));  // the 60-second interval at 11
+    clock = clock.addSecs(25);
+    Kill();
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと35秒"));
+    EXPECT_TRUE(form->countdownTimer()->isActive());
+    form->countdownTick();
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"11点インターバル\nあと34秒"));
+
+    clock = clock.addSecs(40);
+    Kill();
+    EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"インターバル終了"));
+    EXPECT_FALSE(form->countdownTimer()->isActive());
+    Play("L");
+    EXPECT_EQ(State().CurrentRally, 12);
+}
+
 const std::string TossLines =
     "sukoran-journal 1\n"
     "2026-12-14T09:05:00 toss 21 0 T1 A 0 T1 T1 B 1 T1 T2 C 2 T2 T2 D 3 T2\n"

@@ -201,6 +201,7 @@ void MainWindow::showWholeMatch()
         break;
     default:
         showStep();
+        court_->undoButton()->setEnabled(session_.ralliesPlayed());
         break;
     }
 }

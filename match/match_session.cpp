@@ -113,6 +113,7 @@ bool MatchSession::loveAllPlay(const engine::LocalDateTime& now, engine::Choice 
     if (firstGame)
         state_.MatchStartTime = now;
     countdownRunning_ = false;
+    ralliesPlayed_ = false;
     step_ = MatchStep::RallyPlay;
     call_.clear();
     if (firstGame ? !engine::StartAGame(state_) : !engine::StartAGame(state_, server, receiver))
@@ -138,6 +139,7 @@ Change MatchSession::rally(engine::Side side, const engine::LocalDateTime& now)
     if (!engine::SideWins(state_, side))
         return change;
     change.made = true;
+    ralliesPlayed_ = true;
     change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
     record(now, journal::Rally{side});
     change = judge(change, now);

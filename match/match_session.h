@@ -63,6 +63,9 @@ public:
     bool serverChosen() const { return serverChosen_; }
     bool receiverChosen() const { return receiverChosen_; }
     bool sheetSaved() const { return saved_; }
+    // A rally has been played in the current game, even if all were taken back: "レット"
+    // stays usable from the first rally on.
+    bool ralliesPlayed() const { return ralliesPlayed_; }
     // The four players with the teams the score-sheet file writes for them, as a roster.
     roster::Roster teams() const;
 
@@ -115,6 +118,7 @@ private:
     bool serverChosen_ = false;
     bool receiverChosen_ = false;
     bool saved_ = false;
+    bool ralliesPlayed_ = false;
     std::string call_;
     bool changeEndsShown_ = false;
     bool countdownRunning_ = false;

@@ -103,8 +103,11 @@ RandomDialogs::RandomDialogs(Dice& dice, Journal& journal, Folder& folder)
 toolkit::Button RandomDialogs::Show(const toolkit::Message& message)
 {
     const bool asks = message.buttons.size() > 1;
-    const toolkit::Button answer =
-        asks && dice_.Percent(50) ? toolkit::Button::Cancel : toolkit::Button::Ok;
+    toolkit::Button answer = asks && dice_.Percent(50) ? toolkit::Button::Cancel : toolkit::Button::Ok;
+    if (forced_ && forced_->text == message.text) {
+        answer = forced_->button;
+        forced_.reset();
+    }
     answers_.push_back({message.text, answer});
     journal_.Add("  box \"" + Utf8(message.text) + "\" -> " + Utf8(toolkit::ButtonText(answer)));
     return answer;

@@ -48,6 +48,8 @@ public:
     const std::vector<Answered>& Answers() const { return answers_; }
     void ForgetAnswers() { answers_.clear(); }
     int DialogsRun() const { return dialogsRun_; }
+    // The next question with that text gets `answer` instead of a random one.
+    void AnswerNext(QString text, toolkit::Button answer) { forced_ = {std::move(text), answer}; }
 
     std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;
     std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
@@ -65,6 +67,7 @@ private:
     Journal& journal_;
     Folder& folder_;
     std::vector<Answered> answers_;
+    std::optional<Answered> forced_;
     int dialogsRun_ = 0;
 };
 

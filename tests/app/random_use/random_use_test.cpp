@@ -28,6 +28,8 @@
 #include "app/toolkit/combo_box.h"
 
 #include <QAbstractItemView>
+#include "window_view.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -294,6 +296,7 @@ private:
                     [menu] { menu->trigger(); });
         }
         add(1, "exit", [this] { Exit(); });
+        add(1, "kill", [this] { Kill(); });
 
         for (toolkit::ComboBox* box : InPlaceOrder(f, f->findChildren<toolkit::ComboBox*>())) {
             if (box->window() != f || !box->isVisible() || !box->isEnabled())
@@ -427,6 +430,37 @@ private:
         EXPECT_EQ(read.beforeFinal, expected.beforeFinal);
     }
 
+    // The program is killed (no close) and started again from its folder; an unfinished match
+    // is offered and resumed, and the window must show what it showed. While an interval is
+    // counted down the resumed one follows the clock, which here runs apart from the ticks:
+    // those kills only check that the program starts again.
+    void Kill()
+    {
+        // Whether the roster can be edited follows the roster file, which a new start replaces
+        // when it has gone. Between games the set-up boxes show the proposal again: a pick
+        // there changes nothing until "ラブオールプレイ".
+        const bool betweenGames = StepOf(*form_) == Step::BetweenGames;
+        const auto view = [this, betweenGames] {
+            const QObject* serverBox = form_->gameSetup()->serverBox();
+            const QObject* receiverBox = form_->gameSetup()->receiverBox();
+            return windowview::ViewOf(*form_, {form_->editRosterAction(), betweenGames ? serverBox : nullptr,
+                                               betweenGames ? receiverBox : nullptr});
+        };
+        const std::string before = view();
+        const Step step = StepOf(*form_);
+        const bool open = step != Step::PlayerEntry && step != Step::MatchOver;
+        const bool comparable = open && !form_->countdownTimer()->isActive();
+        dialogs_.AnswerNext(ui::ResumeMatch.toString(), toolkit::Button::Ok);
+        form_.reset();
+        Open();
+        reopened_ = true;
+        ++counts_["program killed"];
+        if (comparable) {
+            ++counts_["matches resumed"];
+            EXPECT_EQ(view(), before) << "the window resumed after a kill";
+        }
+    }
+
     // Closing and abandoning ask first: Cancel changes nothing, OK does what was asked.
     void CheckAnswers(const Before& before, std::vector<std::string>& broken)
     {
@@ -499,6 +533,7 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
                 EXPECT_TRUE(run.Counts().contains(std::string("reached ") + StepName(step)))
                     << "never reached " << StepName(step);
             EXPECT_TRUE(run.Counts().contains("matches over at 15 points")) << "no match played to 15 points";
+            EXPECT_TRUE(run.Counts().contains("matches resumed")) << "no match resumed after a kill";
         }
     }
 }

@@ -51,10 +51,13 @@ std::string Line(const QWidget* w, const QString& what)
 
 }  // namespace
 
-std::string ViewOf(const MainWindow& window)
+std::string ViewOf(const MainWindow& window, std::initializer_list<const QObject*> leaveOut)
 {
+    const auto left = [&](const QObject* o) { return std::find(leaveOut.begin(), leaveOut.end(), o) != leaveOut.end(); };
     std::string view = "step " + std::string(StepName(window.step())) + "\n";
     for (const QWidget* w : ShownWidgets(window)) {
+        if (left(w))
+            continue;
         if (const auto* box = qobject_cast<const toolkit::ComboBox*>(w)) {
             // Which item a box has picked shows only where it can still be used.
             view += Line(w, QStringLiteral("box \"") + QString::fromStdString(box->Text()) + QStringLiteral("\"")
@@ -73,6 +76,8 @@ std::string ViewOf(const MainWindow& window)
     }
     for (const QAction* action : {window.saveScoreSheetAction(), window.chooseRosterAction(), window.editRosterAction(),
                                   window.setIntervalsAction(), window.scoring21Action(), window.scoring15Action()}) {
+        if (left(action))
+            continue;
         view += "menu " + action->text().toStdString() + (action->isEnabled() ? " enabled" : " disabled")
             + (action->isChecked() ? " ticked" : "") + "\n";
     }

@@ -3,12 +3,15 @@
 // buttons and menu items can be pressed, every cell of the score sheet. Two windows that show
 // the same give the same text, so a resumed window can be compared with the one before a kill.
 
+#include <initializer_list>
 #include <string>
 
 class MainWindow;
+class QObject;
 
 namespace windowview {
 
-std::string ViewOf(const MainWindow& window);
+// `leaveOut`: widgets and menu items whose state the comparison must not include.
+std::string ViewOf(const MainWindow& window, std::initializer_list<const QObject*> leaveOut = {});
 
 }  // namespace windowview

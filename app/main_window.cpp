@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -83,6 +84,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
     connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
+    connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
     connect(scoring21Action_, &QAction::triggered, this,
             [this] { chooseScoring(engine::ScoringSystem::Points21); });
     connect(scoring15Action_, &QAction::triggered, this,
@@ -132,11 +134,14 @@ void MainWindow::showStep()
     scoringMenu_->menuAction()->setEnabled(step == MatchStep::PlayerEntry);
     scoring21Action_->setEnabled(step == MatchStep::PlayerEntry);
     scoring15Action_->setEnabled(step == MatchStep::PlayerEntry);
+    undoLastRallyAction_->setEnabled(step == MatchStep::RallyPlay || step == MatchStep::BetweenGames
+                                     || step == MatchStep::MatchOver);
 }
 
 void MainWindow::startAMatch()
 {
     session_.startAMatch(now());
+    namesOffered_ = false;
     sheetView_->refresh();
     for (toolkit::ComboBox* player : entry_->playerBoxes())
         player->SetText({});
@@ -346,6 +351,10 @@ void MainWindow::createMenu()
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(ui::Exit.toString());
 
+    editMenu_ = menuBar()->addMenu(ui::EditMenu.toString());
+    undoLastRallyAction_ = editMenu_->addAction(ui::UndoLastRally.toString());
+    undoLastRallyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+
     optionMenu_ = menuBar()->addMenu(ui::OptionMenu.toString());
     chooseRosterAction_ = optionMenu_->addAction(ui::ChooseRoster.toString());
     editRosterAction_ = optionMenu_->addAction(ui::EditRoster.toString());
@@ -456,8 +465,9 @@ void MainWindow::addNameOrNot()
         const journal::TossPlayer& player = session_.players()[p];
         setup[p] = {player.teamBox, player.name, player.item};
     }
-    if (!roster::HasTypedName(setup))
+    if (!roster::HasTypedName(setup) || namesOffered_)
         return;
+    namesOffered_ = true;
     const std::string rosterBefore = settings_.rosterPath();
     rosterFiles_.addTypedNames(setup, *saveNamesDialog_);
     if (settings_.rosterPath() != rosterBefore)  // a new roster was made

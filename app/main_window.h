@@ -93,6 +93,9 @@ public:
     QAction* chooseRosterAction() const { return chooseRosterAction_; }
     QAction* editRosterAction() const { return editRosterAction_; }
     QAction* setIntervalsAction() const { return setIntervalsAction_; }
+    // "直前のラリーを取り消す": "レット" during a game; between games and at the match's end, the
+    // rally that ended the game.
+    QAction* undoLastRallyAction() const { return undoLastRallyAction_; }
     // The exclusive items of the scoring-system submenu, open while the players are entered.
     QMenu* scoringMenu() const { return scoringMenu_; }
     QAction* scoring21Action() const { return scoring21Action_; }
@@ -160,6 +163,7 @@ private:
     // Rallies, judging and the views of the current record
     void rallyWon(engine::Side side);
     void undoRally();
+    void undoLastRally();
     // The court and the sheet after a rally or an undo, then the judgement's outcome.
     void showChange(const match::Change& change);
     void showRecord();
@@ -181,6 +185,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* saveScoreSheetAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* undoLastRallyAction_ = nullptr;
     QMenu* optionMenu_ = nullptr;
     QAction* chooseRosterAction_ = nullptr;
     QAction* editRosterAction_ = nullptr;
@@ -208,4 +214,7 @@ private:
     std::vector<std::uint8_t> serverPlayers_;
     std::vector<std::uint8_t> receiverPlayers_;
     bool closingWithoutQuestion_ = false;
+    // The typed names of this match have been offered to the roster: a match end taken back
+    // and played again does not ask a second time.
+    bool namesOffered_ = false;
 };

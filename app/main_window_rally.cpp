@@ -46,6 +46,28 @@ void MainWindow::undoRally()
     showChange(change);
 }
 
+void MainWindow::undoLastRally()
+{
+    switch (session_.step()) {
+    case MatchStep::RallyPlay:
+        undoRally();
+        return;
+    case MatchStep::BetweenGames:
+    case MatchStep::MatchOver:
+        if (!session_.undoGameEnd(now()))
+            return;
+        // The game is open again, as it was before its last rally.
+        countdownTimer_->stop();
+        saveScoreSheetAction_->setEnabled(false);
+        court_->nextMatchButton()->hide();
+        court_->hideChangeEnds();
+        showWholeMatch();
+        return;
+    default:
+        return;
+    }
+}
+
 void MainWindow::showRecord()
 {
     const engine::MatchState& s = state();

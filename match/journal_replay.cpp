@@ -19,12 +19,6 @@ long long wholeBytesOf(std::string_view bytes, bool tornTail)
     return lastBreak == std::string_view::npos ? 0 : static_cast<long long>(lastBreak + 1);
 }
 
-bool ends(const journal::Press& press)
-{
-    return std::holds_alternative<journal::MatchEnd>(press) || std::holds_alternative<journal::Abandon>(press)
-        || std::holds_alternative<journal::NextMatch>(press);
-}
-
 }  // namespace
 
 Replay ReplayJournal(std::string_view bytes, MatchSession& session)
@@ -34,7 +28,6 @@ Replay ReplayJournal(std::string_view bytes, MatchSession& session)
     replay.problem = read.problem;
     replay.line = read.problemLine;
     replay.wholeBytes = wholeBytesOf(bytes, read.tornTail);
-    bool ended = false;
     for (std::size_t i = 0; i < read.entries.size(); ++i) {
         const journal::Entry& entry = read.entries[i];
         const Refusal refusal = session.apply(entry);
@@ -43,11 +36,12 @@ Replay ReplayJournal(std::string_view bytes, MatchSession& session)
             replay.line = static_cast<int>(i) + 2;  // line 1 is the header
             break;
         }
-        ended = ended || ends(entry.press);
         replay.entries.push_back(entry);
     }
+    // An end taken back reopens the match: what counts is where the presses leave it.
+    const MatchStep step = session.step();
     replay.open = replay.problem == journal::ReadProblem::None && replay.refusal == Refusal::None
-        && !ended && !replay.entries.empty();
+        && (step == MatchStep::Toss || step == MatchStep::RallyPlay || step == MatchStep::BetweenGames);
     return replay;
 }
 

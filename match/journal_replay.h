@@ -13,7 +13,7 @@ struct Replay {
     journal::ReadProblem problem = journal::ReadProblem::None;  // the file itself does not read
     Refusal refusal = Refusal::None;  // a press the match could not have had
     int line = 0;                     // 1-based line of the problem or the refused press
-    // No end, abandon or next match: the match can go on.
+    // The presses leave the match in the toss or a game, or between games: it can go on.
     bool open = false;
     // The bytes of the file's whole lines, a torn last line left out.
     long long wholeBytes = 0;

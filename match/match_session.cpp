@@ -2,6 +2,8 @@
 
 #include "engine/match_setup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 namespace match {
@@ -14,8 +16,10 @@ bool isPlayer(int player) { return player >= 0 && player <= 3; }
 
 void MatchSession::record(const engine::LocalDateTime& now, journal::Press press)
 {
+    journal::Entry entry{now, std::move(press)};
     if (sink_ && !replaying_)
-        sink_(journal::Entry{now, std::move(press)});
+        sink_(entry);
+    history_.push_back(std::move(entry));
 }
 
 MatchSession::MatchSession() { reset(); }
@@ -43,6 +47,7 @@ void MatchSession::reset()
     call_.clear();
     changeEndsShown_ = false;
     countdownRunning_ = false;
+    history_.clear();
 }
 
 void MatchSession::startAMatch(const engine::LocalDateTime& now)
@@ -193,6 +198,37 @@ void MatchSession::markSaved(const engine::LocalDateTime& now)
     record(now, journal::SheetSaved{});
 }
 
+bool MatchSession::undoGameEnd(const engine::LocalDateTime& now)
+{
+    if (step_ != MatchStep::BetweenGames && step_ != MatchStep::MatchOver)
+        return false;
+    const auto rallyEnded = std::find_if(history_.rbegin(), history_.rend(), [](const journal::Entry& entry) {
+        return std::holds_alternative<journal::Rally>(entry.press);
+    });
+    if (rallyEnded == history_.rend())
+        return false;
+    std::vector<journal::Entry> kept(history_.begin(), std::prev(rallyEnded.base()));
+    // Of what came after it, only the interval lengths set meanwhile still count.
+    for (auto later = rallyEnded.base(); later != history_.end(); ++later) {
+        if (std::holds_alternative<journal::Intervals>(later->press))
+            kept.push_back(*later);
+    }
+    MatchSession rebuilt;
+    for (const journal::Entry& entry : kept) {
+        if (rebuilt.apply(entry) != Refusal::None)
+            return false;
+    }
+    PressSink sink = std::move(sink_);
+    const bool replaying = replaying_;
+    *this = std::move(rebuilt);
+    sink_ = std::move(sink);
+    replaying_ = replaying;
+    countdownRunning_ = false;
+    if (sink_ && !replaying_)
+        sink_(journal::Entry{now, journal::Undo{}});
+    return true;
+}
+
 engine::Tick MatchSession::tick()
 {
     engine::Tick tick = engine::TickCountdown(state_);
@@ -271,10 +307,14 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (!rally(press.side, t).made)
                     return Refusal::NotAtThisStep;
             } else if constexpr (std::is_same_v<P, journal::Undo>) {
-                if (step_ != MatchStep::RallyPlay)
+                if (step_ == MatchStep::BetweenGames || step_ == MatchStep::MatchOver) {
+                    if (!undoGameEnd(t))
+                        return Refusal::NothingToUndo;
+                } else if (step_ != MatchStep::RallyPlay) {
                     return Refusal::NotAtThisStep;
-                if (!undo(t).made)
+                } else if (!undo(t).made) {
                     return Refusal::NothingToUndo;
+                }
             } else if constexpr (std::is_same_v<P, journal::MatchEnd>) {
                 if (step_ != MatchStep::MatchOver)
                     return Refusal::EndMismatch;

@@ -95,6 +95,10 @@ public:
 
     Change rally(engine::Side side, const engine::LocalDateTime& now);
     Change undo(const engine::LocalDateTime& now);
+    // Between games or at the match's end: the rally that ended the game is taken back and the
+    // game reopens exactly as it was before it, its countdown stopped. Returns false when no
+    // game has ended.
+    bool undoGameEnd(const engine::LocalDateTime& now);
     void markSaved(const engine::LocalDateTime& now);
     // One second of the running countdown.
     engine::Tick tick();
@@ -125,6 +129,9 @@ private:
     engine::LocalDateTime countdownStart_;
     PressSink sink_;
     bool replaying_ = false;
+    // The presses that make the match as it stands: a rally taken back after its game ended
+    // is not among them, nor is the undo that took it back.
+    std::vector<journal::Entry> history_;
 };
 
 }  // namespace match

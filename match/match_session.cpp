@@ -161,7 +161,6 @@ Change MatchSession::undo(const engine::LocalDateTime& now)
     if (removed == 0)
         return change;
     change.made = true;
-    change.removedRally = removed;
     sheet_.ClearRallyColumn(state_.GameNo, removed);
     change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
     record(now, journal::Undo{});

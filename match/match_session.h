@@ -28,7 +28,6 @@ namespace match {
 // What a rally or an undo changed.
 struct Change {
     bool made = false;     // false: nothing happened (no rally to take back, a full log)
-    int removedRally = 0;  // an undo: the rally whose column was emptied
     std::optional<sheet::CellAt> cell;  // the cell of the current record, written again
     engine::Judgement judgement;
 };

@@ -1,5 +1,6 @@
 #include "match/match_session.h"
 
+#include "engine/courts.h"
 #include "engine/match_setup.h"
 
 #include <algorithm>
@@ -228,6 +229,88 @@ bool MatchSession::undoGameEnd(const engine::LocalDateTime& now)
     return true;
 }
 
+int MatchSession::rallyWinner(int rally) const
+{
+    const auto pair1Score = [this](int record) {
+        const engine::RallyRecord& r = state_.RallyLog[static_cast<std::size_t>(record)];
+        return engine::IsLeftEnd(r.Position[0]) ? r.LeftScore : r.RightScore;
+    };
+    // A change of ends turns a record's courts and scores together, so pair 1's score is read
+    // from each record at the ends it holds.
+    return pair1Score(rally) > pair1Score(rally - 1) ? 1 : 2;
+}
+
+CorrectionOutcome MatchSession::correct(int rally, bool happened, const engine::LocalDateTime& now)
+{
+    if (step_ != MatchStep::RallyPlay)
+        return {Refusal::NotAtThisStep};
+    if (rally < 1 || rally > state_.CurrentRally)
+        return {Refusal::NoSuchRally};
+    const auto gameStart = std::find_if(history_.rbegin(), history_.rend(), [](const journal::Entry& entry) {
+        return std::holds_alternative<journal::LoveAllPlay>(entry.press);
+    });
+    if (gameStart == history_.rend())
+        return {Refusal::NotAtThisStep};
+
+    // The rallies that stand, with the times they were pressed: an undo took back the latest.
+    std::vector<engine::LocalDateTime> times;
+    std::vector<journal::Entry> lengths;
+    for (auto entry = gameStart.base(); entry != history_.end(); ++entry) {
+        if (std::holds_alternative<journal::Rally>(entry->press))
+            times.push_back(entry->time);
+        else if (std::holds_alternative<journal::Undo>(entry->press) && !times.empty())
+            times.pop_back();
+        else if (std::holds_alternative<journal::Intervals>(entry->press))
+            lengths.push_back(*entry);
+    }
+    struct Played {
+        int pair;
+        engine::LocalDateTime time;
+    };
+    std::vector<Played> rallies;
+    for (int k = 1; k <= state_.CurrentRally; ++k) {
+        const auto index = static_cast<std::size_t>(k - 1);
+        rallies.push_back({rallyWinner(k), index < times.size() ? times[index] : now});
+    }
+    const auto corrected = rallies.begin() + (rally - 1);
+    if (happened)
+        corrected->pair = 3 - corrected->pair;
+    else
+        rallies.erase(corrected);
+
+    MatchSession rebuilt;
+    for (auto entry = history_.begin(); entry != gameStart.base(); ++entry) {
+        if (rebuilt.apply(*entry) != Refusal::None)
+            return {Refusal::NotAtThisStep};
+    }
+    for (const journal::Entry& entry : lengths)
+        rebuilt.apply(entry);
+    for (std::size_t i = 0; i < rallies.size(); ++i) {
+        const int endedAt = static_cast<int>(i);
+        if (rebuilt.step_ != MatchStep::RallyPlay)
+            return {Refusal::GameEndsEarly, endedAt};
+        // The same pair wins, at whatever end the corrected game has put it.
+        const engine::RallyRecord& current = rebuilt.state_.RallyLog[static_cast<std::size_t>(rebuilt.state_.CurrentRally)];
+        const bool pair1Left = engine::IsLeftEnd(current.Position[0]);
+        const engine::Side side = (rallies[i].pair == 1) == pair1Left ? engine::Side::Left : engine::Side::Right;
+        if (rebuilt.apply({rallies[i].time, journal::Rally{side}}) != Refusal::None)
+            return {Refusal::GameEndsEarly, endedAt};
+    }
+
+    PressSink sink = std::move(sink_);
+    const bool replaying = replaying_;
+    *this = std::move(rebuilt);
+    sink_ = std::move(sink);
+    replaying_ = replaying;
+    ralliesPlayed_ = true;
+    if (sink_ && !replaying_) {
+        sink_(journal::Entry{now, journal::Correction{rally, happened}});
+        if (step_ == MatchStep::MatchOver)
+            sink_(journal::Entry{now, journal::MatchEnd{}});
+    }
+    return {};
+}
+
 engine::Tick MatchSession::tick()
 {
     engine::Tick tick = engine::TickCountdown(state_);
@@ -329,9 +412,12 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (step_ != MatchStep::MatchOver)
                     return Refusal::NotAtThisStep;
                 startAMatch(t);
+            } else if constexpr (std::is_same_v<P, journal::Correction>) {
+                const CorrectionOutcome outcome = correct(press.rally, press.happened, t);
+                if (outcome.refusal != Refusal::None)
+                    return outcome.refusal;
             } else {
-                // Corrections come with their own replay.
-                return Refusal::NotAtThisStep;
+                static_assert(sizeof(P) == 0, "every press needs its replay");
             }
             return Refusal::None;
         },

@@ -39,6 +39,14 @@ enum class Refusal : std::uint8_t {
     WrongPlayer,    // a server or receiver who may not be one there
     NothingToUndo,  // an undo at love all
     EndMismatch,    // an end of match the rallies do not make, or none where they do
+    NoSuchRally,    // a correction of a rally the current game does not have
+    GameEndsEarly,  // a correction after which the game would end before its last rally
+};
+
+// Whether a correction was made; when the game would end too soon, at which rally.
+struct CorrectionOutcome {
+    Refusal refusal = Refusal::None;
+    int gameEndsAt = 0;
 };
 
 class MatchSession {
@@ -98,6 +106,15 @@ public:
     // game reopens exactly as it was before it, its countdown stopped. Returns false when no
     // game has ended.
     bool undoGameEnd(const engine::LocalDateTime& now);
+    // Rally `rally` (1..) of the game being played put right: won by the other pair
+    // (`happened`), or it did not happen. The game is played again from its love all with the
+    // corrected rallies, each won by the same pair as before whatever end it is at now; the
+    // courts, the sheet, the calls and the ends notice follow. Refused, changing nothing, when
+    // the game would end before its last rally.
+    CorrectionOutcome correct(int rally, bool happened, const engine::LocalDateTime& now);
+    // The pair (1 or 2) that won record `rally` (1..CurrentRally) of the current game.
+    int rallyWinner(int rally) const;
+
     void markSaved(const engine::LocalDateTime& now);
     // One second of the running countdown.
     engine::Tick tick();

@@ -85,6 +85,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
+    connect(correctRallyAction_, &QAction::triggered, this, [this] { correctRally(0); });
+    connect(sheetView_, &ScoreSheetView::rallyClicked, this, &MainWindow::sheetRallyClicked);
     connect(scoring21Action_, &QAction::triggered, this,
             [this] { chooseScoring(engine::ScoringSystem::Points21); });
     connect(scoring15Action_, &QAction::triggered, this,
@@ -136,6 +138,7 @@ void MainWindow::showStep()
     scoring15Action_->setEnabled(step == MatchStep::PlayerEntry);
     undoLastRallyAction_->setEnabled(step == MatchStep::RallyPlay || step == MatchStep::BetweenGames
                                      || step == MatchStep::MatchOver);
+    offerCorrection();
 }
 
 void MainWindow::startAMatch()
@@ -354,6 +357,7 @@ void MainWindow::createMenu()
     editMenu_ = menuBar()->addMenu(ui::EditMenu.toString());
     undoLastRallyAction_ = editMenu_->addAction(ui::UndoLastRally.toString());
     undoLastRallyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    correctRallyAction_ = editMenu_->addAction(ui::CorrectRally.toString());
 
     optionMenu_ = menuBar()->addMenu(ui::OptionMenu.toString());
     chooseRosterAction_ = optionMenu_->addAction(ui::ChooseRoster.toString());

@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class CorrectRallyDialog;
 class CourtView;
 class MatchJournal;
 class GameSetupPanel;
@@ -96,6 +97,9 @@ public:
     // "直前のラリーを取り消す": "レット" during a game; between games and at the match's end, the
     // rally that ended the game.
     QAction* undoLastRallyAction() const { return undoLastRallyAction_; }
+    // "ラリーを訂正": a rally of the game being played, won by the other pair or not played;
+    // also offered by a click on the rally's column in the score sheet.
+    QAction* correctRallyAction() const { return correctRallyAction_; }
     // The exclusive items of the scoring-system submenu, open while the players are entered.
     QMenu* scoringMenu() const { return scoringMenu_; }
     QAction* scoring21Action() const { return scoring21Action_; }
@@ -141,6 +145,8 @@ private:
     // an unfinished match is offered at start-up.
     void journalPress(const journal::Entry& entry);
     void resumeLatestMatch();
+    // A countdown of the match rebuilt from its presses goes on with the time the clock left.
+    void resumeCountdownByClock();
     QString setJournalAside(const QString& path);
     // The whole window drawn from the match, as after its latest press.
     void showWholeMatch();
@@ -164,6 +170,12 @@ private:
     void rallyWon(engine::Side side);
     void undoRally();
     void undoLastRally();
+    // Rally `rally` (1-based; out of range: the latest) offered for correction.
+    void correctRally(int rally);
+    void sheetRallyClicked(int game, int rally);
+    QString rallyLine(int rally) const;
+    // The correction item is open while a game has a rally to correct.
+    void offerCorrection();
     // The court and the sheet after a rally or an undo, then the judgement's outcome.
     void showChange(const match::Change& change);
     void showRecord();
@@ -187,6 +199,7 @@ private:
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* undoLastRallyAction_ = nullptr;
+    QAction* correctRallyAction_ = nullptr;
     QMenu* optionMenu_ = nullptr;
     QAction* chooseRosterAction_ = nullptr;
     QAction* editRosterAction_ = nullptr;
@@ -200,6 +213,7 @@ private:
     SettingsStore settings_;
     RosterFiles rosterFiles_;
     IntervalsDialog* intervalsDialog_ = nullptr;
+    CorrectRallyDialog* correctRallyDialog_ = nullptr;  // made when first needed
     SaveNamesDialog* saveNamesDialog_ = nullptr;
     RosterEditorDialog* rosterEditorDialog_ = nullptr;
     PlayerEntryPanel* entry_ = nullptr;

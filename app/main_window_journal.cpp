@@ -39,6 +39,8 @@ QString refusalText(match::Refusal refusal)
     case match::Refusal::WrongPlayer: return ui::RefusedWrongPlayer.toString();
     case match::Refusal::NothingToUndo: return ui::RefusedNothingToUndo.toString();
     case match::Refusal::EndMismatch: return ui::RefusedEndMismatch.toString();
+    case match::Refusal::NoSuchRally: return ui::RefusedNoSuchRally.toString();
+    case match::Refusal::GameEndsEarly: return ui::RefusedGameEndsEarly.toString();
     case match::Refusal::NotAtThisStep:
     case match::Refusal::None: break;
     }
@@ -132,9 +134,14 @@ void MainWindow::resumeLatestMatch()
     }
     session_ = resumed;
     session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
+    resumeCountdownByClock();
+    showWholeMatch();
+}
+
+void MainWindow::resumeCountdownByClock()
+{
     if (session_.countdownRunning())
         session_.resumeCountdown(toDateTime(session_.countdownStart()).secsTo(environment_.now()));
-    showWholeMatch();
 }
 
 void MainWindow::showWholeMatch()

@@ -20,6 +20,7 @@ inline constexpr QStringView SaveSheet = u"スコアシートを保存(&S)";
 inline constexpr QStringView Exit = u"終了(&X)";
 inline constexpr QStringView EditMenu = u"編集(&E)";
 inline constexpr QStringView UndoLastRally = u"直前のラリーを取り消す(&U)";
+inline constexpr QStringView CorrectRally = u"ラリーを訂正(&C)...";
 inline constexpr QStringView OptionMenu = u"オプション(&O)";
 inline constexpr QStringView ChooseRoster = u"選手名簿を選ぶ(&S)";
 inline constexpr QStringView EditRoster = u"選手名簿を編集する(&E)";
@@ -96,6 +97,19 @@ inline constexpr QStringView RefusedNotAtThisStep = u"この場面ではでき�
 inline constexpr QStringView RefusedWrongPlayer = u"そのサーバーまたはレシーバーは選べません";
 inline constexpr QStringView RefusedNothingToUndo = u"取り消すラリーがありません";
 inline constexpr QStringView RefusedEndMismatch = u"試合の終わりがラリーと合いません";
+inline constexpr QStringView RefusedNoSuchRally = u"このゲームにその番号のラリーはありません";
+inline constexpr QStringView RefusedGameEndsEarly = u"訂正するとゲームが最後のラリーより前に終わります";
+
+// Correcting a rally; %1 the rally's number, %2 the pair that won it, %3-%4 the score after
+// it with that pair's points first.
+inline constexpr QStringView CorrectRallyCaption = u"ラリーの訂正";
+inline constexpr QStringView CorrectWhichRally = u"訂正するラリー(&R)：";
+inline constexpr QStringView RallyLine = u"%1本目　%2 の得点（%3-%4）";
+inline constexpr QStringView PairNames = u"%1・%2";
+inline constexpr QStringView CorrectOtherPairWon = u"相手側の得点だった(&O)";
+inline constexpr QStringView CorrectNotPlayed = u"このラリーはなかった(&N)";
+inline constexpr QStringView CorrectionEndsGameEarly =
+    u"この訂正では、ゲームが %1 本目のラリーで終わってしまい、その後の %2 本のラリーが成り立ちません。訂正できません。";
 inline constexpr QStringView InterGameInterval = u"第２ゲーム前";
 inline constexpr QStringView BeforeFinalInterval = u"ファイナル前";
 inline constexpr QStringView RestoreStandardIntervals = u"標準に戻す";

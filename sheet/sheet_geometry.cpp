@@ -41,6 +41,26 @@ int SheetGeometry::RowTop(int row) const
     return top;
 }
 
+int SheetGeometry::ColumnAt(int x) const
+{
+    if (x < 0 || x >= Width())
+        return -1;
+    if (x < nameColumnWidth + RuleWidth)
+        return 0;
+    return 1 + (x - nameColumnWidth - RuleWidth) / (RallyColumnWidth + RuleWidth);
+}
+
+int SheetGeometry::RowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    for (int row = 0; row < ShownRowCount; ++row) {
+        if (y < RowTop(row + 1))
+            return row;
+    }
+    return -1;
+}
+
 int SheetGeometry::Width() const { return ColumnLeft(ColumnCount); }
 
 int SheetGeometry::Height() const { return RowTop(ShownRowCount); }

@@ -22,6 +22,9 @@ struct SheetGeometry {
     // Pixel offset of a column or row (0..63, 0..13) from the sheet's top left.
     int ColumnLeft(int column) const;
     int RowTop(int row) const;
+    // The column or row at a pixel offset, a rule counted with the cell before it; -1 outside.
+    int ColumnAt(int x) const;
+    int RowAt(int y) const;
     int Width() const;   // column 0 + 1 + 63 x 15
     int Height() const;  // rows 0..13, each with its rule
 };

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
@@ -73,3 +74,13 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
     }
 }
 
+
+void ScoreSheetGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const int column = geometry_.ColumnAt(at.x());
+    const int row = geometry_.RowAt(at.y());
+    if (event->button() == Qt::LeftButton && column >= 0 && row >= 0)
+        emit cellClicked(column, row);
+    QWidget::mousePressEvent(event);
+}

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFont;
+class QMouseEvent;
 class QPaintEvent;
 
 // The score sheet as painted: rows 0..13 of the score sheet, painted with the designed geometry. The main
@@ -17,6 +18,8 @@ class QPaintEvent;
 // A plain painted widget: it has no current cell, so no shown cell can ever look selected
 // and nothing can be edited. That is all the sheet's parked selection (rows 14..17) was for.
 class ScoreSheetGrid : public QWidget {
+    Q_OBJECT
+
 public:
     ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font, QWidget* parent = nullptr);
 
@@ -27,8 +30,13 @@ public:
     // Repaints one cell: a rally writes one, and a whole sheet costs most of a rally's time.
     void updateCell(const sheet::CellAt& cell);
 
+signals:
+    // A cell was clicked with the left button: how the umpire picks a rally to correct.
+    void cellClicked(int column, int row);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const sheet::ScoreSheet& sheet_;

@@ -16,6 +16,10 @@ ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent) 
     scrollBar_->setGeometry(0, 472, 772, 17);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     connect(scrollBar_, &QScrollBar::valueChanged, this, &ScoreSheetView::scrolled);
+    connect(grid_, &ScoreSheetGrid::cellClicked, this, [this](int column, int row) {
+        if (column >= sheet::RallyColumn(0) && row % sheet::BlockRows != sheet::BlockRows - 1)
+            emit rallyClicked(row / sheet::BlockRows, column - sheet::RallyColumn(0));
+    });
 }
 
 void ScoreSheetView::clearForMatch()

@@ -33,6 +33,10 @@ public:
     void followRally(const engine::RallyRecord& record);
     void scrollToStart();
 
+signals:
+    // A click on the column of rally `rally` (0: love all) in the block of game `game`.
+    void rallyClicked(int game, int rally);
+
 private:
     void scrolled(int position);
 

@@ -35,6 +35,24 @@ TEST(SheetGeometry, NameColumnIsTheWidestNamePlusFourAndTheOthersFourteen)
     EXPECT_EQ(g.Width(), 64 + 946);
 }
 
+TEST(SheetGeometry, APixelFindsItsCellWithTheRuleAfterItAndNothingOutside)
+{
+    const sheet::SheetGeometry g = sheet::MakeSheetGeometry(60, 12);
+    struct Hit {
+        int at;
+        int index;
+    };
+    for (const Hit h : {Hit{-1, -1}, Hit{0, 0}, Hit{64, 0}, Hit{65, 1}, Hit{79, 1}, Hit{80, 2}, Hit{1009, 63},
+                        Hit{1010, -1}}) {
+        EXPECT_EQ(g.ColumnAt(h.at), h.index) << h.at;
+    }
+    // 16-pixel rows with their 1-pixel rules, and the 1-pixel separators 4 and 9.
+    for (const Hit h : {Hit{-1, -1}, Hit{0, 0}, Hit{16, 0}, Hit{17, 1}, Hit{67, 3}, Hit{68, 4}, Hit{69, 4},
+                        Hit{70, 5}, Hit{139, 9}, Hit{140, 10}, Hit{207, 13}, Hit{208, -1}}) {
+        EXPECT_EQ(g.RowAt(h.at), h.index) << h.at;
+    }
+}
+
 TEST(SheetGeometry, NamesGetRoomUpToA160PixelColumn)
 {
     // A pasted page of text as a name made column 0 thousands of pixels wide.

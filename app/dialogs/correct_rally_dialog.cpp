@@ -1,0 +1,68 @@
+#include "app/dialogs/correct_rally_dialog.h"
+
+#include "app/pictures/button_glyphs.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/fonts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("correctRallyDialog"));
+    setWindowTitle(ui::CorrectRallyCaption.toString());
+    setFont(toolkit::UiFont(14));
+    setFixedSize(420, 150);
+    setSizeGripEnabled(false);
+
+    rallyLabel_ = toolkit::MakeLabel(this, 16, 20, ui::CorrectWhichRally);
+    rallyLabel_->setObjectName(QStringLiteral("rallyLabel"));
+    rallyLabel_->adjustSize();
+    rallyBox_ = new QComboBox(this);
+    rallyBox_->setObjectName(QStringLiteral("rallyBox"));
+    rallyBox_->setGeometry(16, 42, 388, 26);
+    rallyLabel_->setBuddy(rallyBox_);
+
+    otherPairButton_ = new QRadioButton(ui::CorrectOtherPairWon.toString(), this);
+    otherPairButton_->setObjectName(QStringLiteral("otherPairButton"));
+    otherPairButton_->setGeometry(16, 78, 230, 24);
+    notPlayedButton_ = new QRadioButton(ui::CorrectNotPlayed.toString(), this);
+    notPlayedButton_->setObjectName(QStringLiteral("notPlayedButton"));
+    notPlayedButton_->setGeometry(16, 106, 230, 24);
+
+    okButton_ = toolkit::MakeButton(this, "okButton", {256, 78, 70, 30},
+                                    toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
+                                    pictures::OkGlyph());
+    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {334, 78, 70, 30},
+                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
+                                        pictures::AbortGlyph());
+    cancelButton_->setDefault(true);
+
+    setTabOrder(rallyBox_, otherPairButton_);
+    setTabOrder(otherPairButton_, notPlayedButton_);
+    setTabOrder(notPlayedButton_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
+
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CorrectRallyDialog::~CorrectRallyDialog() = default;
+
+void CorrectRallyDialog::prepare(const QStringList& rallies, int rally)
+{
+    rallyBox_->clear();
+    rallyBox_->addItems(rallies);
+    rallyBox_->setCurrentIndex(rally - 1);
+    otherPairButton_->setChecked(true);
+    cancelButton_->setFocus();
+}
+
+int CorrectRallyDialog::rally() const { return rallyBox_->currentIndex() + 1; }
+
+bool CorrectRallyDialog::otherPairWon() const { return otherPairButton_->isChecked(); }

@@ -30,15 +30,15 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
 
     otherPairButton_ = new QRadioButton(ui::CorrectOtherPairWon.toString(), this);
     otherPairButton_->setObjectName(QStringLiteral("otherPairButton"));
-    otherPairButton_->setGeometry(16, 78, 230, 24);
+    otherPairButton_->setGeometry(16, 78, 190, 24);
     notPlayedButton_ = new QRadioButton(ui::CorrectNotPlayed.toString(), this);
     notPlayedButton_->setObjectName(QStringLiteral("notPlayedButton"));
-    notPlayedButton_->setGeometry(16, 106, 230, 24);
+    notPlayedButton_->setGeometry(16, 106, 190, 24);
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {256, 78, 70, 30},
+    okButton_ = toolkit::MakeButton(this, "okButton", {212, 78, 84, 30},
                                     toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
                                     pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {334, 78, 70, 30},
+    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {304, 78, 100, 30},
                                         toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
                                         pictures::AbortGlyph());
     cancelButton_->setDefault(true);

@@ -1,4 +1,5 @@
 #include "dialog_work.h"
+#include "app/dialogs/correct_rally_dialog.h"
 
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
@@ -6,14 +7,17 @@
 #include "app/toolkit/number_box.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 
 namespace randomuse {
@@ -118,6 +122,26 @@ void WorkIntervals(IntervalsDialog& dialog, Dice& dice, Journal& journal)
             Click(dialog.defaultsButton());
             break;
         }
+    }
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
+}
+
+void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal)
+{
+    const int rallies = dialog.rallyBox()->count();
+    if (rallies > 0 && dice.Percent(70)) {
+        // Mostly the latest rallies, where a mistake is noticed.
+        const int rally = dice.Percent(50) ? rallies - dice.Below(std::min(rallies, 3)) : 1 + dice.Below(rallies);
+        journal.Add("  correct rally " + std::to_string(rally));
+        dialog.rallyBox()->setCurrentIndex(rally - 1);
+    }
+    if (dice.Percent(40)) {
+        journal.Add("  did not happen");
+        Click(dialog.notPlayedButton());
+    }
+    if (dice.Percent(60)) {
+        journal.Add("  OK");
+        Click(dialog.okButton());
     }
     Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
 }

@@ -10,6 +10,7 @@
 
 #include <Qt>
 
+class CorrectRallyDialog;
 class IntervalsDialog;
 class QWidget;
 class SaveNamesDialog;
@@ -27,6 +28,7 @@ QWidget* KeyTarget(QWidget* window);
 
 void WorkIntervals(IntervalsDialog& dialog, Dice& dice, Journal& journal);
 void WorkSaveNames(SaveNamesDialog& dialog, Dice& dice, Journal& journal);
+void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal);
 void WorkRosterEditor(RosterEditorDialog& dialog, Dice& dice, Journal& journal);
 
 }  // namespace randomuse

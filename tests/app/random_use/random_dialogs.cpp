@@ -2,6 +2,7 @@
 
 #include "dialog_work.h"
 
+#include "app/dialogs/correct_rally_dialog.h"
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
@@ -180,6 +181,8 @@ int RandomDialogs::Exec(QDialog& dialog)
     Settle();
     if (auto* intervals = qobject_cast<IntervalsDialog*>(&dialog))
         WorkIntervals(*intervals, dice_, journal_);
+    else if (auto* correction = qobject_cast<CorrectRallyDialog*>(&dialog))
+        WorkCorrectRally(*correction, dice_, journal_);
     else if (auto* names = qobject_cast<SaveNamesDialog*>(&dialog))
         WorkSaveNames(*names, dice_, journal_);
     else if (auto* editor = qobject_cast<RosterEditorDialog*>(&dialog))

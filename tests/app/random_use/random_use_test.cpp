@@ -139,6 +139,10 @@ public:
                 if (now == Step::MatchOver && form_->state().Scoring == engine::ScoringSystem::Points15)
                     ++counts_["matches over at 15 points"];
             }
+            if (action.name == "menu correctRally" && !(form_->state() == before.state))
+                ++counts_["rallies corrected"];
+            if (action.name == "menu undoLastRally" && before.step != Step::RallyPlay && now == Step::RallyPlay)
+                ++counts_["game ends taken back"];
             shown = now;
             long long& longest = counts_["longest game"];
             longest = std::max<long long>(longest, form_->state().CurrentRally);
@@ -289,7 +293,8 @@ private:
         const std::pair<QAction*, const char*> menus[] = {
             {f->saveScoreSheetAction(), "saveScoreSheet"}, {f->chooseRosterAction(), "chooseRoster"}, {f->editRosterAction(), "editRoster"},
             {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"},
-            {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"}};
+            {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"},
+            {f->undoLastRallyAction(), "undoLastRally"}, {f->correctRallyAction(), "correctRally"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
                 add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
@@ -395,6 +400,8 @@ private:
         int n = 0;
         for (; n < ticks && form_->countdownTimer()->isActive(); ++n)
             form_->countdownTick();
+        // Each tick is a second of the clock a resumed countdown is counted by.
+        clock_ = clock_.addSecs(n);
         journal_.Add("  " + std::to_string(n) + " ticks");
     }
 

@@ -219,14 +219,21 @@ void MainWindow::swapEnds()
     entry_->placePairs(state().Pair1OnLeft);
 }
 
-// Game 1 only, and only a pick: the box's position names the player, so equal names (two
-// empty boxes, say) still give the player the umpire picked.
+// Only a pick: the box's position names the player, so equal names (two empty boxes, say)
+// still give the player the umpire picked. Between games it is kept for a resume; the game
+// starts from what the boxes hold at "ラブオールプレイ".
 void MainWindow::serverPicked()
 {
     const int item = setup_->serverBox()->ItemIndex();
-    if (state().GameNo != 0 || item < 0)
+    if (item < 0 || static_cast<std::size_t>(item) >= serverPlayers_.size())
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
+    if (session_.step() == MatchStep::BetweenGames) {
+        session_.pickNextServer(server, now());
+        return;
+    }
+    if (state().GameNo != 0)
+        return;
     session_.chooseFirstServer(server, now());
     offerReceivers(server);
 }
@@ -245,7 +252,13 @@ void MainWindow::offerReceivers(std::uint8_t server)
 void MainWindow::receiverPicked()
 {
     const int item = setup_->receiverBox()->ItemIndex();
-    if (state().GameNo != 0 || item < 0)
+    if (item < 0 || static_cast<std::size_t>(item) >= receiverPlayers_.size())
+        return;
+    if (session_.step() == MatchStep::BetweenGames) {
+        session_.pickNextReceiver(receiverPlayers_[static_cast<std::size_t>(item)], now());
+        return;
+    }
+    if (state().GameNo != 0)
         return;
     setup_->enableLoveAllPlay();
     session_.chooseFirstReceiver(receiverPlayers_[static_cast<std::size_t>(item)], now());

@@ -26,6 +26,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A journal is a few kilobytes; a file much larger is not one.
@@ -195,10 +197,19 @@ void MainWindow::showWholeMatch()
     if (session_.countdownRunning())
         countdownTimer_->start(1000);
     switch (step) {
-    case MatchStep::BetweenGames:
+    case MatchStep::BetweenGames: {
         court_->closeGame();
         restartAGame();
+        // The picks made since the game ended, over the proposal.
+        const auto pickAgain = [](toolkit::ComboBox* box, const std::vector<std::uint8_t>& players, int player) {
+            const auto at = std::find(players.begin(), players.end(), player);
+            if (player >= 0 && at != players.end())
+                box->SetItemIndex(static_cast<int>(at - players.begin()));
+        };
+        pickAgain(setup_->serverBox(), serverPlayers_, session_.nextServer());
+        pickAgain(setup_->receiverBox(), receiverPlayers_, session_.nextReceiver());
         break;
+    }
     case MatchStep::MatchOver:
         court_->closeGame();
         showStep();

@@ -48,6 +48,8 @@ void MatchSession::reset()
     call_.clear();
     changeEndsShown_ = false;
     countdownRunning_ = false;
+    nextServer_ = -1;
+    nextReceiver_ = -1;
     history_.clear();
 }
 
@@ -112,9 +114,23 @@ void MatchSession::setIntervals(const journal::Intervals& lengths, const engine:
         record(now, lengths);
 }
 
+void MatchSession::pickNextServer(std::uint8_t player, const engine::LocalDateTime& now)
+{
+    nextServer_ = player;
+    record(now, journal::FirstServer{player});
+}
+
+void MatchSession::pickNextReceiver(std::uint8_t player, const engine::LocalDateTime& now)
+{
+    nextReceiver_ = player;
+    record(now, journal::FirstReceiver{player});
+}
+
 bool MatchSession::loveAllPlay(const engine::LocalDateTime& now, engine::Choice server,
                                engine::Choice receiver)
 {
+    nextServer_ = -1;
+    nextReceiver_ = -1;
     const bool firstGame = state_.GameNo == 0;
     if (firstGame)
         state_.MatchStartTime = now;
@@ -354,12 +370,26 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                     return Refusal::NotAtThisStep;
                 swapEnds(t);
             } else if constexpr (std::is_same_v<P, journal::FirstServer>) {
+                if (step_ == MatchStep::BetweenGames) {
+                    const auto servers = engine::ProposeNextGame(state_).servers;
+                    if (std::find(servers.begin(), servers.end(), press.player) == servers.end())
+                        return Refusal::WrongPlayer;
+                    pickNextServer(static_cast<std::uint8_t>(press.player), t);
+                    return Refusal::None;
+                }
                 if (!tossing)
                     return Refusal::NotAtThisStep;
                 if (!isPlayer(press.player))
                     return Refusal::WrongPlayer;
                 chooseFirstServer(static_cast<std::uint8_t>(press.player), t);
             } else if constexpr (std::is_same_v<P, journal::FirstReceiver>) {
+                if (step_ == MatchStep::BetweenGames) {
+                    const auto receivers = engine::ProposeNextGame(state_).receivers;
+                    if (std::find(receivers.begin(), receivers.end(), press.player) == receivers.end())
+                        return Refusal::WrongPlayer;
+                    pickNextReceiver(static_cast<std::uint8_t>(press.player), t);
+                    return Refusal::None;
+                }
                 if (!tossing || !serverChosen_)
                     return Refusal::NotAtThisStep;
                 if (!isPlayer(press.player) || press.player / 2 == state_.MatchFirstServer / 2)

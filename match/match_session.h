@@ -94,6 +94,12 @@ public:
     void chooseFirstServer(std::uint8_t player, const engine::LocalDateTime& now);
     void chooseFirstReceiver(std::uint8_t player, const engine::LocalDateTime& now);
     void setIntervals(const journal::Intervals& lengths, const engine::LocalDateTime& now);
+    // Between games: the next game's server or receiver picked in the set-up's list, kept so
+    // that a resumed window shows the pick again. -1: none picked, the proposal stands.
+    void pickNextServer(std::uint8_t player, const engine::LocalDateTime& now);
+    void pickNextReceiver(std::uint8_t player, const engine::LocalDateTime& now);
+    int nextServer() const { return nextServer_; }
+    int nextReceiver() const { return nextReceiver_; }
 
     // "ラブオールプレイ": game 1 from the toss, games 2 and 3 from the chosen server and receiver.
     // Returns false when the game cannot be set up (nothing is then shown of it).
@@ -139,6 +145,8 @@ private:
     bool receiverChosen_ = false;
     bool saved_ = false;
     bool ralliesPlayed_ = false;
+    int nextServer_ = -1;
+    int nextReceiver_ = -1;
     std::string call_;
     bool changeEndsShown_ = false;
     bool countdownRunning_ = false;

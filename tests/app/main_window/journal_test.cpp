@@ -129,6 +129,9 @@ TEST_F(Journal, AMatchKilledAtEveryStepResumesAsItWasAndSavesTheSameSheet)
     KillAndResume("between games, counting down");
     form->gameSetup()->loveAllPlayButton()->click();
     Play(std::string(21, 'L'));
+    PickItem(form->gameSetup()->serverBox(), 1);
+    PickItem(form->gameSetup()->receiverBox(), 1);
+    KillAndResume("between games, the next server and receiver picked");
     form->gameSetup()->loveAllPlayButton()->click();
     clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
     Play(std::string(11, 'L'));

@@ -444,14 +444,19 @@ private:
     void Kill()
     {
         // Whether the roster can be edited follows the roster file, which a new start replaces
-        // when it has gone. Between games the set-up boxes show the proposal again: a pick
-        // there changes nothing until "ラブオールプレイ".
+        // when it has gone. Between games a set-up box holding typed text shows the latest pick
+        // again (or the proposal): typing is not a press until "ラブオールプレイ".
         const bool betweenGames = StepOf(*form_) == Step::BetweenGames;
-        const auto view = [this, betweenGames] {
+        const auto typed = [betweenGames](const toolkit::ComboBox* box) -> const QObject* {
+            return betweenGames && box->ItemIndex() < 0 ? box : nullptr;
+        };
+        const bool serverTyped = typed(form_->gameSetup()->serverBox()) != nullptr;
+        const bool receiverTyped = typed(form_->gameSetup()->receiverBox()) != nullptr;
+        const auto view = [this, serverTyped, receiverTyped] {
             const QObject* serverBox = form_->gameSetup()->serverBox();
             const QObject* receiverBox = form_->gameSetup()->receiverBox();
-            return windowview::ViewOf(*form_, {form_->editRosterAction(), betweenGames ? serverBox : nullptr,
-                                               betweenGames ? receiverBox : nullptr});
+            return windowview::ViewOf(*form_, {form_->editRosterAction(), serverTyped ? serverBox : nullptr,
+                                               receiverTyped ? receiverBox : nullptr});
         };
         const std::string before = view();
         const Step step = StepOf(*form_);

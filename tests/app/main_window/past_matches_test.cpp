@@ -244,6 +244,52 @@ TEST_F(PastMatches, ASheetThatCannotBeWrittenIsToldAndNotMarkedSaved)
     EXPECT_EQ(Journal(journalName), journalBefore);
 }
 
+// A crash may have cut the last line: the save's line goes after the whole lines, never onto
+// the torn one, so that the journal still reads.
+TEST_F(PastMatches, TheSaveReplacesATornLastLineOfTheJournal)
+{
+    PlayTwoGamesToOne();
+    form->court()->nextMatchButton()->click();
+    const QString journalName = MatchFiles().front();
+    const std::string whole = Journal(journalName);
+    {
+        QFile file(QDir(MatchesFolder()).filePath(journalName));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("2026-12-14T10:02:50 sav");
+    }
+    InTheList([this](PastMatchesDialog& d) {
+        dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("past.txt"), 0});
+        d.saveButton()->click();
+    });
+    EXPECT_EQ(Journal(journalName), whole + "2026-12-14T10:02:40 saved\n");
+    InTheList([](PastMatchesDialog& d) { EXPECT_EQ(d.matchList()->item(0, 5)->text(), Screen(u8"保存済み")); });
+}
+
+// The sheet is written but its journal refuses the line: the umpire is told, and the list does
+// not claim what the journal does not hold.
+TEST_F(PastMatches, ASaveTheJournalCannotRecordIsTold)
+{
+    PlayTwoGamesToOne();
+    form->court()->nextMatchButton()->click();
+    const QString journalPath = QDir(MatchesFolder()).filePath(MatchFiles().front());
+    const std::string before = Journal(MatchFiles().front());
+    ASSERT_TRUE(QFile::setPermissions(journalPath, QFileDevice::ReadOwner));
+    std::optional<testsupport::PermissionsHoldForRoot> hold;
+    hold.emplace();
+    ASSERT_TRUE(hold->Hold());
+    InTheList([this, journalPath](PastMatchesDialog& d) {
+        dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("past.txt"), 0});
+        dialogs.AnswerBox(toolkit::Button::Ok);
+        d.saveButton()->click();
+        EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+                  Screen(u8"スコアシートは保存しましたが、試合の記録 ") + journalPath + Screen(u8" に保存したことを書き込めません。"));
+        EXPECT_EQ(d.matchList()->item(0, 5)->text(), QString());
+    });
+    hold.reset();
+    EXPECT_EQ(ReadFile("past.txt"), Fixture("main_window/two_games_to_one.txt"));
+    EXPECT_EQ(Journal(MatchFiles().front()), before);
+}
+
 // Records that do not read are listed by their file name, newest first by the name's time and
 // clash number; a FIFO or a folder of such a name is listed without being waited on.
 TEST_F(PastMatches, UnreadableRecordsAreListedByNameAndCanOnlyBeDeleted)

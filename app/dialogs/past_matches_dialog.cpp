@@ -73,7 +73,8 @@ PastMatchesDialog::~PastMatchesDialog() = default;
 void PastMatchesDialog::showRows(std::vector<Row> rows, int selected)
 {
     rows_ = std::move(rows);
-    matchList_->clearSelection();
+    // Emptied first: rows removed at the end would otherwise hand the choice to a row above.
+    matchList_->setRowCount(0);
     matchList_->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const Row& row = rows_[r];
@@ -85,6 +86,8 @@ void PastMatchesDialog::showRows(std::vector<Row> rows, int selected)
             matchList_->setItem(static_cast<int>(r), c, item);
         }
     }
+    matchList_->setCurrentCell(-1, -1);
+    matchList_->clearSelection();
     if (selected >= 0 && selected < matchList_->rowCount())
         matchList_->selectRow(selected);
     selectionChanged();

@@ -138,11 +138,11 @@ void MainWindow::savePastSheet(int row)
     const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
     if (!canSave(listed.match))
         return;
-    const match::MatchSession& played = listed.match.session;
+    // The match on the screen is saved from the window's own session, as the menu saves it.
+    const match::MatchSession& played = listed.current ? session_ : listed.match.session;
     const std::string bytes =
         sheet::ScoreFileBytes(played.state(), played.teams(), played.sheet(), played.summary());
     writeScoreSheet(bytes, played.state().MatchStartTime, [&] {
-        // The match on the screen journals its own presses.
         if (listed.current) {
             session_.markSaved(now());
             return;

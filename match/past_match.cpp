@@ -3,7 +3,6 @@
 #include "journal/journal_format.h"
 #include "match/journal_replay.h"
 
-#include <cctype>
 #include <variant>
 
 namespace match {

@@ -304,6 +304,16 @@ TEST_F(PastMatches, UnreadableRecordsAreListedByNameAndCanOnlyBeDeleted)
     ASSERT_EQ(::mkfifo(QFile::encodeName(matches.filePath(QStringLiteral("20261214_090500_2.journal"))).constData(), 0644), 0);
     ASSERT_TRUE(matches.mkdir(QStringLiteral("20261201_080000.journal")));
     {
+        // A whole match and a torn tail that takes it beyond the size cap (sparse: the tail is
+        // never written): not read at all.
+        const std::string played = Journal(QStringLiteral("20261214_090500.journal"));
+        ASSERT_TRUE(played.ends_with(" abandon\n")) << played;
+        QFile huge(matches.filePath(QStringLiteral("20261130_080000.journal")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write(played.data(), static_cast<qint64>(played.size()));
+        ASSERT_TRUE(huge.resize(static_cast<qint64>(JournalCap) + 1));
+    }
+    {
         QFile aside(matches.filePath(QStringLiteral("20261215_070000.journal.unreadable")));
         ASSERT_TRUE(aside.open(QIODevice::WriteOnly));
         aside.write("sukoran-journal 1\n2026-12-15T07:00:00 rally L\n");
@@ -313,7 +323,8 @@ TEST_F(PastMatches, UnreadableRecordsAreListedByNameAndCanOnlyBeDeleted)
         const std::vector<QString> names = {QStringLiteral("20261215_070000.journal.unreadable"),
                                             QStringLiteral("20261214_090500_10.journal"),
                                             QStringLiteral("20261214_090500_2.journal"), TwoGamesToOnePlayers,
-                                            QStringLiteral("20261201_080000.journal")};
+                                            QStringLiteral("20261201_080000.journal"),
+                                            QStringLiteral("20261130_080000.journal")};
         ASSERT_EQ(d.matchList()->rowCount(), static_cast<int>(names.size()));
         for (int r = 0; r < d.matchList()->rowCount(); ++r) {
             SCOPED_TRACE(r);

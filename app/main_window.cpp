@@ -6,6 +6,7 @@
 #include "app/match_journal.h"
 
 #include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/past_matches_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
 #include "app/panels/court_view.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     intervalsDialog_ = new IntervalsDialog(this);
     saveNamesDialog_ = new SaveNamesDialog(this);
     rosterEditorDialog_ = new RosterEditorDialog(*environment_.dialogs, this);
+    pastMatchesDialog_ = new PastMatchesDialog(this);
     countdownTimer_ = new QTimer(this);
     countdownTimer_->setInterval(1000);
 
@@ -83,6 +85,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(chooseRosterAction_, &QAction::triggered, this, &MainWindow::chooseRoster);
     connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
     connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
+    connect(pastMatchesAction_, &QAction::triggered, this, &MainWindow::showPastMatches);
+    connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
+    connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
     connect(correctRallyAction_, &QAction::triggered, this, [this] { correctRally(0); });
@@ -109,6 +114,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (settings_.savesSettings())
         journal_ = std::make_unique<MatchJournal>(*environment_.dialogs,
                                                   settings_.filesDir() + QStringLiteral("matches"));
+    pastMatchesAction_->setEnabled(journal_ != nullptr);
     session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
     startAMatch();
     resumeLatestMatch();
@@ -364,6 +370,7 @@ void MainWindow::createMenu()
 {
     fileMenu_ = menuBar()->addMenu(ui::FileMenu.toString());
     saveScoreSheetAction_ = fileMenu_->addAction(ui::SaveSheet.toString());
+    pastMatchesAction_ = fileMenu_->addAction(ui::PastMatches.toString());
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(ui::Exit.toString());
 
@@ -523,11 +530,16 @@ void MainWindow::saveScoreSheet()
 {
     const std::string bytes =
         sheet::ScoreFileBytes(state(), session_.teams(), session_.sheet(), session_.summary());
+    writeScoreSheet(bytes, state().MatchStartTime, [this] { session_.markSaved(now()); });
+}
 
+void MainWindow::writeScoreSheet(const std::string& bytes, const engine::LocalDateTime& start,
+                                 const std::function<void()>& saved)
+{
     toolkit::FileDialogOptions options;
     options.folder = toPath(settings_.scoreFolder());
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
-    options.fileName = settings_.proposedScoreFileName(state().MatchStartTime);
+    options.fileName = settings_.proposedScoreFileName(start);
     options.defaultSuffix = QStringLiteral("txt");
     options.confirmOverwrite = true;
     const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
@@ -537,7 +549,7 @@ void MainWindow::saveScoreSheet()
         environment_.dialogs->CannotCreate(choice->path);
         return;
     }
-    session_.markSaved(now());
+    saved();
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
     if (folder == settings_.scoreFolder())
         return;

@@ -12,6 +12,7 @@
 #include "engine/match_state.h"
 #include "engine/rally.h"
 #include "match/match_session.h"
+#include "match/past_match.h"
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
@@ -30,6 +31,7 @@
 class CorrectRallyDialog;
 class CourtView;
 class MatchJournal;
+class PastMatchesDialog;
 class GameSetupPanel;
 class IntervalsDialog;
 class PlayerEntryPanel;
@@ -90,6 +92,8 @@ public:
     ScoreSheetView* scoreSheet() const { return sheetView_; }
 
     QAction* saveScoreSheetAction() const { return saveScoreSheetAction_; }
+    // "過去の試合": the matches of the matches folder, to save a sheet of or delete.
+    QAction* pastMatchesAction() const { return pastMatchesAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* chooseRosterAction() const { return chooseRosterAction_; }
     QAction* editRosterAction() const { return editRosterAction_; }
@@ -130,6 +134,24 @@ private:
 
     // The score sheet file, the interval lengths, typed names
     void saveScoreSheet();
+    // The save dialog and the file write of "スコアシートを保存", for a match that started at
+    // `start`; `saved` is called once the file is written.
+    void writeScoreSheet(const std::string& bytes, const engine::LocalDateTime& start,
+                         const std::function<void()>& saved);
+
+    // The past matches (main_window_past.cpp)
+    struct PastListed {
+        QString path;
+        QString fileName;
+        match::PastMatch match;  // status Unreadable when the file did not read
+        bool current = false;    // the match being played, whose journal is open
+    };
+    void showPastMatches();
+    void readPastMatches();
+    // The list shown again, `path` chosen when it is still there.
+    void showPastRows(const QString& path);
+    void savePastSheet(int row);
+    void deletePastMatch(int row);
     void setIntervals();
     void chooseScoring(engine::ScoringSystem scoring);
     void showScoring();
@@ -196,6 +218,7 @@ private:
     Environment environment_;
     QMenu* fileMenu_ = nullptr;
     QAction* saveScoreSheetAction_ = nullptr;
+    QAction* pastMatchesAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* undoLastRallyAction_ = nullptr;
@@ -216,6 +239,8 @@ private:
     CorrectRallyDialog* correctRallyDialog_ = nullptr;  // made when first needed
     SaveNamesDialog* saveNamesDialog_ = nullptr;
     RosterEditorDialog* rosterEditorDialog_ = nullptr;
+    PastMatchesDialog* pastMatchesDialog_ = nullptr;
+    std::vector<PastListed> pastMatches_;  // as the dialog lists them
     PlayerEntryPanel* entry_ = nullptr;
     GameSetupPanel* setup_ = nullptr;
     CourtView* court_ = nullptr;

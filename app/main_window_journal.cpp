@@ -30,9 +30,6 @@
 
 namespace {
 
-// A journal is a few kilobytes; a file much larger is not one.
-constexpr std::size_t JournalCap = std::size_t{16} << 20;
-
 const QEvent::Type SyncJournal = static_cast<QEvent::Type>(QEvent::User + 1);
 
 QString refusalText(match::Refusal refusal)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +40,35 @@ void syncFolder(const QString& folder)
 }
 
 }  // namespace
+
+bool AppendToClosedJournal(const QString& path, long long wholeBytes, const journal::Entry& entry)
+{
+    // Without blocking: a FIFO put in the file's place is never waited on.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (written && info.st_size > wholeBytes)
+        written = ::ftruncate(fd, wholeBytes) == 0;
+    const std::string line = journal::EncodeEntry(entry);
+    std::size_t done = 0;
+    while (written && done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // The file goes back to its whole lines rather than keep a part of one.
+            static_cast<void>(::ftruncate(fd, wholeBytes));
+            written = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    written = written && ::fdatasync(fd) == 0;
+    ::close(fd);
+    return written;
+}
 
 MatchJournal::MatchJournal(toolkit::Dialogs& dialogs, QString folder)
     : dialogs_(dialogs), folder_(std::move(folder))

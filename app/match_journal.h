@@ -7,11 +7,20 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 namespace toolkit {
 class Dialogs;
 }  // namespace toolkit
+
+// A journal is a few kilobytes; a file much larger is not one and is not read.
+inline constexpr std::size_t JournalCap = std::size_t{16} << 20;
+
+// Appends `entry` to the journal of a match no longer played, whose whole lines are its first
+// `wholeBytes` bytes (a torn last line is cut off first). Only a regular file is written, and
+// the line reaches the disk before this returns true.
+bool AppendToClosedJournal(const QString& path, long long wholeBytes, const journal::Entry& entry);
 
 class MatchJournal {
 public:

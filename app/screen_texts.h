@@ -17,6 +17,7 @@ inline constexpr QStringView NoFolderToSave =
 // Menus
 inline constexpr QStringView FileMenu = u"ファイル(&F)";
 inline constexpr QStringView SaveSheet = u"スコアシートを保存(&S)";
+inline constexpr QStringView PastMatches = u"過去の試合(&H)...";
 inline constexpr QStringView Exit = u"終了(&X)";
 inline constexpr QStringView EditMenu = u"編集(&E)";
 inline constexpr QStringView UndoLastRally = u"直前のラリーを取り消す(&U)";
@@ -139,5 +140,33 @@ inline constexpr QStringView RosterChangedOverwrite =
     u"選手名簿 %1 は読み込んだ後にほかのプログラムで変更されています。上書きしますか？";
 inline constexpr QStringView PathNotRemembered =
     u"%1 は Shift-JIS で表せないため、プログラムを終了すると記憶されません。";
+
+}  // namespace ui
+
+namespace ui {
+
+// The past matches of the matches folder
+inline constexpr QStringView PastMatchesCaption = u"過去の試合";
+inline constexpr QStringView DateColumn = u"日付";
+inline constexpr QStringView StartColumn = u"開始";
+inline constexpr QStringView PlayersColumn = u"選手";
+inline constexpr QStringView ResultColumn = u"結果";
+inline constexpr QStringView StatusColumn = u"状態";
+inline constexpr QStringView SheetColumn = u"スコアシート";
+inline constexpr QStringView MatchFinished = u"終了";
+inline constexpr QStringView MatchAbandoned = u"中止";
+inline constexpr QStringView MatchInProgress = u"試合中";
+inline constexpr QStringView MatchUnreadable = u"読めません";
+inline constexpr QStringView SheetWasSaved = u"保存済み";
+inline constexpr QStringView PairMates = u"・";
+inline constexpr QStringView PairVersus = u"　対　";
+inline constexpr QStringView SavePastSheet = u"スコアシートを保存(&S)";
+inline constexpr QStringView DeletePastMatch = u"削除(&D)";
+inline constexpr QStringView ClosePastMatches = u"閉じる";
+// %1 date, %2 start, %3 the players
+inline constexpr QStringView ReallyDeleteMatch = u"%1 %2 の試合（%3）の記録を削除しますか？";
+inline constexpr QStringView CannotDeleteMatch = u"試合の記録 %1 を削除できません。";
+inline constexpr QStringView SavedNotJournaled =
+    u"スコアシートは保存しましたが、試合の記録 %1 に保存したことを書き込めません。";
 
 }  // namespace ui

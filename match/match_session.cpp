@@ -55,11 +55,13 @@ void MatchSession::reset()
 
 void MatchSession::startAMatch(const engine::LocalDateTime& now)
 {
+    const bool closing = step_ != MatchStep::PlayerEntry;
     if (step_ == MatchStep::MatchOver)
         record(now, journal::NextMatch{});
-    else if (step_ != MatchStep::PlayerEntry)
+    else if (closing)
         record(now, journal::Abandon{});
     reset();
+    closed_ = closing || closed_;
 }
 
 void MatchSession::setOneGameMatch(bool oneGame, const engine::LocalDateTime& now)
@@ -73,6 +75,7 @@ void MatchSession::setOneGameMatch(bool oneGame, const engine::LocalDateTime& no
 void MatchSession::toss(const journal::Toss& toss, const engine::LocalDateTime& now)
 {
     players_ = toss.players;
+    closed_ = false;
     state_.OneGameMatch = toss.oneGame;
     engine::Toss(state_, {toss.players[0].name, toss.players[1].name, toss.players[2].name, toss.players[3].name},
                  toss.scoring);
@@ -431,6 +434,10 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (step_ != MatchStep::MatchOver)
                     return Refusal::EndMismatch;
             } else if constexpr (std::is_same_v<P, journal::SheetSaved>) {
+                // A closed match's sheet may be saved later from the past matches: the press
+                // then follows the close and leaves the fresh match as it is.
+                if (step_ == MatchStep::PlayerEntry && closed_)
+                    return Refusal::None;
                 if (step_ != MatchStep::MatchOver)
                     return Refusal::NotAtThisStep;
                 markSaved(t);

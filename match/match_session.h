@@ -70,6 +70,8 @@ public:
     bool serverChosen() const { return serverChosen_; }
     bool receiverChosen() const { return receiverChosen_; }
     bool sheetSaved() const { return saved_; }
+    // The latest press closed a match ("次の試合" or an abandon) and no toss has come since.
+    bool matchClosed() const { return closed_; }
     // A rally has been played in the current game, even if all were taken back: "レット"
     // stays usable from the first rally on.
     bool ralliesPlayed() const { return ralliesPlayed_; }
@@ -144,6 +146,7 @@ private:
     bool serverChosen_ = false;
     bool receiverChosen_ = false;
     bool saved_ = false;
+    bool closed_ = false;
     bool ralliesPlayed_ = false;
     int nextServer_ = -1;
     int nextReceiver_ = -1;

@@ -1,0 +1,172 @@
+// The past matches: every journal of the matches folder listed, newest first, to save the
+// score sheet of a match already closed, or to delete its record.
+
+#include "app/main_window.h"
+
+#include "app/dialogs/past_matches_dialog.h"
+#include "app/match_journal.h"
+#include "app/screen_texts.h"
+#include "app/toolkit/dialogs.h"
+#include "app/toolkit/file_io.h"
+#include "sheet/score_file.h"
+#include "text/cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString dateText(int year, int month, int day)
+{
+    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(twoDigits(month), twoDigits(day));
+}
+
+QString playersText(const std::array<std::string, 4>& players)
+{
+    const QString mates = ui::PairMates.toString();
+    return cp932::toScreen(players[0]) + mates + cp932::toScreen(players[1]) + ui::PairVersus.toString()
+        + cp932::toScreen(players[2]) + mates + cp932::toScreen(players[3]);
+}
+
+QString statusText(match::PastStatus status, bool current)
+{
+    switch (status) {
+    case match::PastStatus::Finished: return ui::MatchFinished.toString();
+    case match::PastStatus::Abandoned: return ui::MatchAbandoned.toString();
+    // A match left open that is not the one on the screen is not going on any more.
+    case match::PastStatus::Open: return current ? ui::MatchInProgress.toString() : ui::MatchAbandoned.toString();
+    case match::PastStatus::Unreadable: break;
+    }
+    return ui::MatchUnreadable.toString();
+}
+
+// A closed or finished match that got as far as "ラブオールプレイ": a sheet with its rallies.
+// "saved" after an open match's presses would not replay.
+bool canSave(const match::PastMatch& match)
+{
+    return match.started
+        && (match.status == match::PastStatus::Finished || match.status == match::PastStatus::Abandoned);
+}
+
+PastMatchesDialog::Row rowOf(const match::PastMatch& match, const QString& fileName, bool current)
+{
+    PastMatchesDialog::Row row;
+    row.status = statusText(match.status, current);
+    row.canDelete = !current;
+    if (match.status == match::PastStatus::Unreadable) {
+        // The name still tells when the match began.
+        const match::JournalNameKey key = match::KeyOfJournalName(fileName.toStdString());
+        if (key.valid) {
+            const QString time = QString::fromStdString(key.time);
+            row.date = dateText(time.mid(0, 4).toInt(), time.mid(4, 2).toInt(), time.mid(6, 2).toInt());
+            row.start = time.mid(9, 2) + QLatin1Char(':') + time.mid(11, 2);
+        }
+        row.players = fileName;
+        return row;
+    }
+    const engine::LocalDateTime& start = match.start;
+    row.date = dateText(start.year, start.month, start.day);
+    row.start = twoDigits(start.hour) + QLatin1Char(':') + twoDigits(start.minute);
+    row.players = playersText(match.players);
+    row.result = QString::fromStdString(match::ResultText(match));
+    row.sheet = match.saved ? ui::SheetWasSaved.toString() : QString();
+    row.canSave = canSave(match);
+    return row;
+}
+
+}  // namespace
+
+void MainWindow::showPastMatches()
+{
+    if (!journal_)
+        return;
+    showPastRows({});
+    environment_.dialogs->Exec(*pastMatchesDialog_);
+    pastMatches_.clear();
+}
+
+void MainWindow::readPastMatches()
+{
+    pastMatches_.clear();
+    const QDir folder(journal_->folder());
+    // Records set aside as unreadable are matches too; a folder or FIFO of such a name is
+    // listed and never read.
+    QStringList names = folder.entryList({QStringLiteral("*.journal"), QStringLiteral("*.journal.unreadable*")},
+                                         QDir::Files | QDir::System | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const match::JournalNameKey keyA = match::KeyOfJournalName(a.toStdString());
+        const match::JournalNameKey keyB = match::KeyOfJournalName(b.toStdString());
+        if (match::NewerFirst(keyA, keyB) || match::NewerFirst(keyB, keyA))
+            return match::NewerFirst(keyA, keyB);
+        return a > b;
+    });
+    const bool playing = session_.step() != MatchStep::PlayerEntry;
+    for (const QString& name : names) {
+        PastListed listed;
+        listed.path = folder.filePath(name);
+        listed.fileName = name;
+        listed.current = playing && listed.path == journal_->path();
+        const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
+        if (file.status == toolkit::ReadStatus::Ok)
+            listed.match = match::ReadPastMatch(file.bytes);
+        pastMatches_.push_back(std::move(listed));
+    }
+}
+
+void MainWindow::showPastRows(const QString& path)
+{
+    readPastMatches();
+    std::vector<PastMatchesDialog::Row> rows;
+    int selected = pastMatches_.empty() ? -1 : 0;
+    for (const PastListed& listed : pastMatches_) {
+        if (listed.path == path)
+            selected = static_cast<int>(rows.size());
+        rows.push_back(rowOf(listed.match, listed.fileName, listed.current));
+    }
+    pastMatchesDialog_->showRows(std::move(rows), selected);
+}
+
+void MainWindow::savePastSheet(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+        return;
+    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    if (!canSave(listed.match))
+        return;
+    // The match on the screen is saved from the window's own session, as the menu saves it.
+    const match::MatchSession& played = listed.current ? session_ : listed.match.session;
+    const std::string bytes =
+        sheet::ScoreFileBytes(played.state(), played.teams(), played.sheet(), played.summary());
+    writeScoreSheet(bytes, played.state().MatchStartTime, [&] {
+        if (listed.current) {
+            session_.markSaved(now());
+            return;
+        }
+        if (!AppendToClosedJournal(listed.path, listed.match.wholeBytes, {now(), journal::SheetSaved{}}))
+            environment_.dialogs->Warn(ui::SavedNotJournaled.toString().arg(listed.path));
+    });
+    showPastRows(listed.path);
+}
+
+void MainWindow::deletePastMatch(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+        return;
+    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    if (listed.current)
+        return;
+    const PastMatchesDialog::Row shown = rowOf(listed.match, listed.fileName, listed.current);
+    if (!environment_.dialogs->Confirm(ui::ReallyDeleteMatch.toString().arg(shown.date, shown.start, shown.players),
+                                       toolkit::Button::Cancel))
+        return;
+    const QFileInfo info(listed.path);
+    const bool removed = info.isDir() && !info.isSymLink() ? QDir().rmdir(listed.path) : QFile::remove(listed.path);
+    if (!removed)
+        environment_.dialogs->Warn(ui::CannotDeleteMatch.toString().arg(listed.path));
+    showPastRows(removed ? QString() : listed.path);
+}

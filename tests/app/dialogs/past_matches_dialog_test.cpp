@@ -1,0 +1,118 @@
+// The list of past matches: its controls by role, and buttons that follow the chosen row.
+
+#include "app/dialogs/past_matches_dialog.h"
+
+#include "app/toolkit/fonts.h"
+#include "tests/support/qt_printers.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+PastMatchesDialog::Row row(const char* players, bool canSave, bool canDelete)
+{
+    PastMatchesDialog::Row r;
+    r.date = QStringLiteral("2026/12/14");
+    r.start = QStringLiteral("09:05");
+    r.players = QString::fromUtf8(players);
+    r.result = QStringLiteral("2-1 (21-15, 18-21, 21-19)");
+    r.status = u(u8"読めません");
+    r.sheet = u(u8"保存済み");
+    r.canSave = canSave;
+    r.canDelete = canDelete;
+    return r;
+}
+
+class PastMatchesDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        toolkit::InstallFontSubstitutions();
+        dialog.showRows({row("saveable", true, true), row("current", true, false), row("unreadable", false, true)}, 0);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    PastMatchesDialog dialog;
+};
+
+TEST_F(PastMatchesDialogTest, ControlsAreNamedForTheirRoles)
+{
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("pastMatchesDialog"));
+    EXPECT_EQ(dialog.windowTitle(), u(u8"過去の試合"));
+    const std::pair<const char*, QWidget*> roles[] = {{"matchList", dialog.matchList()},
+                                                      {"saveButton", dialog.saveButton()},
+                                                      {"deleteButton", dialog.deleteButton()},
+                                                      {"closeButton", dialog.closeButton()}};
+    for (const auto& [name, widget] : roles)
+        EXPECT_EQ(widget->objectName(), QLatin1String(name));
+    QStringList headers;
+    for (int c = 0; c < dialog.matchList()->columnCount(); ++c)
+        headers << dialog.matchList()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headers, (QStringList{u(u8"日付"), u(u8"開始"), u(u8"選手"), u(u8"結果"), u(u8"状態"), u(u8"スコアシート")}));
+}
+
+// Every column but the players' shows its longest text whole.
+TEST_F(PastMatchesDialogTest, ColumnsShowTheirTextsWhole)
+{
+    const QTableWidget* list = dialog.matchList();
+    const QFontMetrics metrics(list->font());
+    for (int c : {0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(list->item(0, c)->text()));
+    }
+    int total = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        total += list->columnWidth(c);
+    EXPECT_LE(total, list->viewport()->width());
+}
+
+TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
+{
+    QSignalSpy saved(&dialog, &PastMatchesDialog::saveClicked);
+    QSignalSpy deleted(&dialog, &PastMatchesDialog::deleteClicked);
+    const struct {
+        int row;
+        bool save;
+        bool remove;
+    } cases[] = {{1, true, false}, {2, false, true}, {0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const QRect cell = dialog.matchList()->visualRect(dialog.matchList()->model()->index(c.row, 2));
+        QTest::mouseClick(dialog.matchList()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(dialog.selectedRow(), c.row);
+        EXPECT_EQ(dialog.saveButton()->isEnabled(), c.save);
+        EXPECT_EQ(dialog.deleteButton()->isEnabled(), c.remove);
+    }
+    dialog.saveButton()->click();
+    dialog.deleteButton()->click();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.front().front().toInt(), 0);
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_EQ(deleted.front().front().toInt(), 0);
+}
+
+TEST_F(PastMatchesDialogTest, NewRowsKeepTheGivenChoiceOrNone)
+{
+    dialog.showRows({row("a", false, true), row("b", true, true)}, 1);
+    EXPECT_EQ(dialog.selectedRow(), 1);
+    EXPECT_TRUE(dialog.saveButton()->isEnabled());
+    dialog.showRows({row("a", true, true)}, 3);
+    EXPECT_EQ(dialog.selectedRow(), -1);
+    EXPECT_FALSE(dialog.saveButton()->isEnabled());
+    EXPECT_FALSE(dialog.deleteButton()->isEnabled());
+    dialog.showRows({}, 0);
+    EXPECT_EQ(dialog.matchList()->rowCount(), 0);
+    EXPECT_FALSE(dialog.deleteButton()->isEnabled());
+}
+
+}  // namespace

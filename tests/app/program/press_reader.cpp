@@ -105,8 +105,11 @@ void PressReader::handleLine(const QString& line)
         // written any later than the window shows the press would be missing.
         window_->repaint();
         PrintLine(QStringLiteral("done %1").arg(number));
-        for (;;)
-            ::pause();
+        // Should the kill never come, the end of the input (the test gone) ends it as a kill would.
+        char ignored[256];
+        while (::read(STDIN_FILENO, ignored, sizeof ignored) > 0) {
+        }
+        ::_exit(1);
     }
     // Shown: the window has painted the press, and the journal's sync after it has run.
     QCoreApplication::sendPostedEvents();

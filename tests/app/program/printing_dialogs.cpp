@@ -1,0 +1,42 @@
+#include "printing_dialogs.h"
+
+#include <QDialog>
+
+#include <cstdio>
+
+void PrintLine(const QString& line)
+{
+    QString oneLine = line;
+    oneLine.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    const QByteArray bytes = oneLine.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+PrintingDialogs::PrintingDialogs(QString savePath) : savePath_(std::move(savePath)) {}
+
+std::optional<toolkit::FileChoice> PrintingDialogs::OpenFile(const toolkit::FileDialogOptions&)
+{
+    PrintLine(QStringLiteral("open dialog"));
+    return std::nullopt;
+}
+
+std::optional<toolkit::FileChoice> PrintingDialogs::SaveFile(const toolkit::FileDialogOptions&)
+{
+    PrintLine(QStringLiteral("save dialog"));
+    return toolkit::FileChoice{savePath_, 0};
+}
+
+int PrintingDialogs::Exec(QDialog& dialog)
+{
+    PrintLine(QStringLiteral("dialog ") + dialog.objectName());
+    return QDialog::Rejected;
+}
+
+void PrintingDialogs::ShowHelp(const QString&) { PrintLine(QStringLiteral("help")); }
+
+toolkit::Button PrintingDialogs::Show(const toolkit::Message& message)
+{
+    PrintLine(QStringLiteral("box ") + message.text);
+    return toolkit::Button::Ok;
+}

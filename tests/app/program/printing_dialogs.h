@@ -1,0 +1,29 @@
+#pragma once
+// The questions of a program that nobody watches: every message box is answered OK and its text
+// printed, so that the test driving the program can read what was asked; a save dialog names
+// the file given on the command line.
+
+#include "app/toolkit/dialogs.h"
+
+#include <QString>
+
+class PrintingDialogs final : public toolkit::Dialogs {
+public:
+    explicit PrintingDialogs(QString savePath);
+
+    std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;
+    std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
+    // None of the program's own dialogs belongs to a match played from the roster: one that
+    // opens is printed and cancelled.
+    int Exec(QDialog& dialog) override;
+    void ShowHelp(const QString& path) override;
+
+protected:
+    toolkit::Button Show(const toolkit::Message& message) override;
+
+private:
+    QString savePath_;
+};
+
+// One line on standard output, flushed at once: the reader may kill the program next.
+void PrintLine(const QString& line);

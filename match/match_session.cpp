@@ -271,49 +271,59 @@ CorrectionOutcome MatchSession::correct(int rally, bool happened, const engine::
     if (gameStart == history_.rend())
         return {Refusal::NotAtThisStep};
 
-    // The rallies that stand, with the times they were pressed: an undo took back the latest.
-    std::vector<engine::LocalDateTime> times;
-    std::vector<journal::Entry> lengths;
-    for (auto entry = gameStart.base(); entry != history_.end(); ++entry) {
-        if (std::holds_alternative<journal::Rally>(entry->press))
-            times.push_back(entry->time);
-        else if (std::holds_alternative<journal::Undo>(entry->press) && !times.empty())
-            times.pop_back();
-        else if (std::holds_alternative<journal::Intervals>(entry->press))
-            lengths.push_back(*entry);
-    }
+    // The game's presses that stand, in order: its rallies (an undo took back the latest) and
+    // the interval lengths set meanwhile, which count from where they were set.
     struct Played {
-        int pair;
-        engine::LocalDateTime time;
+        journal::Entry entry;
+        int pair = 0;  // a rally's winner, 1 or 2; 0 for interval lengths
     };
-    std::vector<Played> rallies;
-    for (int k = 1; k <= state_.CurrentRally; ++k) {
-        const auto index = static_cast<std::size_t>(k - 1);
-        rallies.push_back({rallyWinner(k), index < times.size() ? times[index] : now});
+    std::vector<Played> played;
+    for (auto entry = gameStart.base(); entry != history_.end(); ++entry) {
+        if (std::holds_alternative<journal::Rally>(entry->press)) {
+            played.push_back({*entry, 1});
+        } else if (std::holds_alternative<journal::Intervals>(entry->press)) {
+            played.push_back({*entry, 0});
+        } else if (std::holds_alternative<journal::Undo>(entry->press)) {
+            const auto latest = std::find_if(played.rbegin(), played.rend(), [](const Played& p) { return p.pair != 0; });
+            if (latest != played.rend())
+                played.erase(std::prev(latest.base()));
+        }
     }
-    const auto corrected = rallies.begin() + (rally - 1);
+    std::vector<std::size_t> rallies;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        if (played[i].pair != 0)
+            rallies.push_back(i);
+    }
+    if (rallies.size() != static_cast<std::size_t>(state_.CurrentRally))
+        return {Refusal::NotAtThisStep};
+    for (std::size_t k = 0; k < rallies.size(); ++k)
+        played[rallies[k]].pair = rallyWinner(static_cast<int>(k) + 1);
+    Played& corrected = played[rallies[static_cast<std::size_t>(rally - 1)]];
     if (happened)
-        corrected->pair = 3 - corrected->pair;
+        corrected.pair = 3 - corrected.pair;
     else
-        rallies.erase(corrected);
+        played.erase(played.begin() + static_cast<std::ptrdiff_t>(rallies[static_cast<std::size_t>(rally - 1)]));
 
     MatchSession rebuilt;
     for (auto entry = history_.begin(); entry != gameStart.base(); ++entry) {
         if (rebuilt.apply(*entry) != Refusal::None)
             return {Refusal::NotAtThisStep};
     }
-    for (const journal::Entry& entry : lengths)
-        rebuilt.apply(entry);
-    for (std::size_t i = 0; i < rallies.size(); ++i) {
-        const int endedAt = static_cast<int>(i);
+    int replayed = 0;
+    for (const Played& p : played) {
+        if (p.pair == 0) {
+            rebuilt.apply(p.entry);
+            continue;
+        }
         if (rebuilt.step_ != MatchStep::RallyPlay)
-            return {Refusal::GameEndsEarly, endedAt};
+            return {Refusal::GameEndsEarly, replayed};
         // The same pair wins, at whatever end the corrected game has put it.
         const engine::RallyRecord& current = rebuilt.state_.RallyLog[static_cast<std::size_t>(rebuilt.state_.CurrentRally)];
         const bool pair1Left = engine::IsLeftEnd(current.Position[0]);
-        const engine::Side side = (rallies[i].pair == 1) == pair1Left ? engine::Side::Left : engine::Side::Right;
-        if (rebuilt.apply({rallies[i].time, journal::Rally{side}}) != Refusal::None)
-            return {Refusal::GameEndsEarly, endedAt};
+        const engine::Side side = (p.pair == 1) == pair1Left ? engine::Side::Left : engine::Side::Right;
+        if (rebuilt.apply({p.entry.time, journal::Rally{side}}) != Refusal::None)
+            return {Refusal::GameEndsEarly, replayed};
+        ++replayed;
     }
 
     PressSink sink = std::move(sink_);

@@ -34,12 +34,17 @@ void Start(match::MatchSession& session)
     ASSERT_TRUE(session.loveAllPlay(At));
 }
 
-// `pairs`: '1' or '2' wins the rally, at whatever end that pair is; 'u' undoes the latest.
+// `pairs`: '1' or '2' wins the rally, at whatever end that pair is; 'u' undoes the latest;
+// 'i' sets new interval lengths.
 void Play(match::MatchSession& session, const std::string& pairs)
 {
     for (const char c : pairs) {
         if (c == 'u') {
             ASSERT_TRUE(session.undo(At).made);
+            continue;
+        }
+        if (c == 'i') {
+            session.setIntervals({99, 98, 97}, At);
             continue;
         }
         const engine::MatchState& s = session.state();
@@ -142,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MiddleRallyDidNotHappen", "", "12212", 3, false, "1212"},
         Case{"TheOnlyRallyDidNotHappen", "", "2", 1, false, ""},
         Case{"RalliesTakenBackAreNotCounted", "", "12u2u11", 2, true, "121"},
+        // The interval at 11 counts the length in force then, not one set after it.
+        Case{"IntervalLengthsCountFromWhereTheyWereSet", "", std::string(11, '1') + "i22", 13, true,
+             std::string(11, '1') + "i21"},
         // Game 3: the ends change when a pair first reaches 11; moved by the correction, the
         // later rallies still go to the pair that won them, not to the end it stood at.
         Case{"TheChangeOfEndsComesEarlier", Game1For1 + Game2For2, std::string(10, '1') + "2" + "1222", 11, true,

@@ -31,12 +31,11 @@ std::string ReadAll(const QString& path)
     return file.readAll().toStdString();
 }
 
-// One press of the match. A later game's server and receiver, picked from the proposed ones,
-// are kept on the screen only until "ラブオールプレイ" plays them: a kill before that loses them,
-// and the umpire, shown the proposal again, picks them again.
+// One press of the match; a later game's server or receiver picked other than proposed is
+// marked, to show that the picks reach the sheet.
 struct Press {
     std::string what;
-    bool journaled = true;
+    bool pick = false;
 };
 
 void Add(std::vector<Press>& presses, const char* what, int times = 1)
@@ -45,7 +44,7 @@ void Add(std::vector<Press>& presses, const char* what, int times = 1)
         presses.push_back({what});
 }
 
-void AddPick(std::vector<Press>& presses, const char* what) { presses.push_back({what, false}); }
+void AddPick(std::vector<Press>& presses, const char* what) { presses.push_back({what, true}); }
 
 // Three games, 2-1: a toss that swaps the ends, intervals at 11, a "レット" in each game, a later
 // game's server and receiver picked other than proposed, the change of ends at 11 in game 3;
@@ -226,7 +225,7 @@ TEST(MatchKilledAfterAnyPress, ResumesAndSavesTheSheetOfTheMatchPlayedStraightTh
     // The later game's picks change the sheet: a resumed match that lost them would show.
     std::vector<Press> proposed;
     std::copy_if(presses.begin(), presses.end(), std::back_inserter(proposed),
-                 [](const Press& press) { return press.journaled; });
+                 [](const Press& press) { return !press.pick; });
     ASSERT_NE(PlayedStraightThrough(proposed), straight);
 
     for (int k = 1; k <= count; ++k) {
@@ -252,10 +251,7 @@ TEST(MatchKilledAfterAnyPress, ResumesAndSavesTheSheetOfTheMatchPlayedStraightTh
             continue;
         }
         EXPECT_EQ(program.Boxes(), std::vector<std::string>{ResumeQuestion}) << press;
-        int resumed = k;
-        while (resumed > 0 && !presses[static_cast<std::size_t>(resumed - 1)].journaled)
-            --resumed;
-        if (!program.Make(presses, resumed, count)) {
+        if (!program.Make(presses, k, count)) {
             ADD_FAILURE() << press << ": the rest of the match not made\n" << program.Output();
             continue;
         }

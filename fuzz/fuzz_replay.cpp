@@ -129,10 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 && session.step() == MatchStep::RallyPlay) {
                 MatchSession twice = session;
                 FUZZ_CHECK(twice.apply(entry) == Refusal::None);
-                // Which end won the last rally is read only at a game's end, which a rally
-                // always sets; an undo leaves it as the rally taken back set it.
+                // Left aside: which end won the last rally, read only at a game's end, which a
+                // rally always sets; and the countdown, which an undo leaves running while a game
+                // played again runs it only when its own last rally starts it.
                 engine::MatchState state = twice.state();
                 state.LastRallyLeft = before.state().LastRallyLeft;
+                state.IntervalRemainingMs = before.state().IntervalRemainingMs;
+                state.IntervalCaption = before.state().IntervalCaption;
                 FUZZ_CHECK(state == before.state() && twice.sheet() == before.sheet()
                            && twice.summary() == before.summary() && twice.step() == before.step());
             }

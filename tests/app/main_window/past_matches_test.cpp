@@ -47,6 +47,12 @@ protected:
     void PlayTwoGamesToOne()
     {
         StartMatch(0, 0);
+        FinishTwoGamesToOne();
+    }
+
+    // The same match from its love all.
+    void FinishTwoGamesToOne()
+    {
         Play(std::string(21, 'L'));
         form->gameSetup()->loveAllPlayButton()->click();
         Play(std::string(21, 'L'));
@@ -162,14 +168,7 @@ TEST_F(PastMatches, TheMatchBeingPlayedCannotBeDeletedAndItsSaveGoesThroughTheWi
     });
     // Played on to its end, still on the screen.
     Play("UUU");
-    Play(std::string(21, 'L'));
-    form->gameSetup()->loveAllPlayButton()->click();
-    Play(std::string(21, 'L'));
-    form->gameSetup()->loveAllPlayButton()->click();
-    clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
-    Play(std::string(11, 'L'));
-    Play(std::string(10, 'R'));
-    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    FinishTwoGamesToOne();
     InTheList([this](PastMatchesDialog& d) {
         EXPECT_EQ(d.matchList()->item(0, 4)->text(), Screen(u8"終了"));
         EXPECT_FALSE(d.deleteButton()->isEnabled());

@@ -7,11 +7,12 @@
 //
 // 1: the rest builds entries until it is used up. Each is a time (two bytes of year, little end
 // first, then a byte each for month, day, hour, minute and second, all taken into range), a
-// byte choosing the press (modulo 13, in the order of journal::Press) and its values: for the
-// toss a byte each for the scoring system and one game, then per player two texts (a length
-// byte, then the bytes), three bytes of item, one text; four bytes (little end first) per
-// interval; one byte per player, side, rally or choice. Written and read back they must be the
-// same entries, and the journal cut before its last byte loses exactly the last.
+// byte choosing the press (modulo the number of kinds, in the order of journal::Press) and its
+// values: for the toss a byte each for the scoring system and one game, then per player two
+// texts (a length byte, then the bytes), three bytes of item, one text; four bytes (little end
+// first) per interval; one byte per player, side, rally or choice; three texts for the match
+// information. Written and read back they must be the same entries, and the journal cut before
+// its last byte loses exactly the last.
 
 #include "journal/journal_format.h"
 #include "journal/journal_text.h"
@@ -184,8 +185,15 @@ journal::Press Press(fuzz::ByteReader& in)
         return journal::Abandon{};
     case 12:
         return journal::NextMatch{};
-    default:
+    case 13:
         return journal::OneGameMatch{in.Bit()};
+    default: {
+        journal::MatchInfo info;
+        info.court = in.Text(40);
+        info.umpire = in.Text(40);
+        info.serviceJudge = in.Text(40);
+        return info;
+    }
     }
 }
 

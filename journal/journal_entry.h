@@ -107,8 +107,17 @@ struct NextMatch {
     friend bool operator==(const NextMatch&, const NextMatch&) = default;
 };
 
+// The match's court and officials as the umpire typed them (CP932 bytes, each may be empty).
+struct MatchInfo {
+    std::string court;
+    std::string umpire;
+    std::string serviceJudge;
+
+    friend bool operator==(const MatchInfo&, const MatchInfo&) = default;
+};
+
 using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
-                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch>;
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo>;
 
 struct Entry {
     engine::LocalDateTime time;

@@ -32,6 +32,7 @@ constexpr std::string_view MatchEndVerb = "end";
 constexpr std::string_view SheetSavedVerb = "saved";
 constexpr std::string_view AbandonVerb = "abandon";
 constexpr std::string_view NextMatchVerb = "next";
+constexpr std::string_view MatchInfoVerb = "info";
 
 constexpr std::string_view Points21Field = "21";
 constexpr std::string_view Points15Field = "15";
@@ -141,6 +142,13 @@ public:
     void operator()(const SheetSaved&) const { Field(SheetSavedVerb); }
     void operator()(const Abandon&) const { Field(AbandonVerb); }
     void operator()(const NextMatch&) const { Field(NextMatchVerb); }
+    void operator()(const MatchInfo& info) const
+    {
+        Field(MatchInfoVerb);
+        Field(EscapeText(info.court));
+        Field(EscapeText(info.umpire));
+        Field(EscapeText(info.serviceJudge));
+    }
 
 private:
     void Field(std::string_view text) const
@@ -287,8 +295,22 @@ std::optional<Press> ParseCorrection(Arguments arguments)
     return Correction{*rally, arguments[1] == WonByOtherSideField};
 }
 
+std::optional<Press> ParseMatchInfo(Arguments arguments)
+{
+    if (arguments.size() != 3)
+        return std::nullopt;
+    auto court = UnescapeText(arguments[0]);
+    auto umpire = UnescapeText(arguments[1]);
+    auto serviceJudge = UnescapeText(arguments[2]);
+    if (!court || !umpire || !serviceJudge)
+        return std::nullopt;
+    return MatchInfo{std::move(*court), std::move(*umpire), std::move(*serviceJudge)};
+}
+
 std::optional<Press> ParsePress(std::string_view verb, Arguments arguments)
 {
+    if (verb == MatchInfoVerb)
+        return ParseMatchInfo(arguments);
     if (verb == TossVerb)
         return ParseToss(arguments);
     if (verb == IntervalsVerb)

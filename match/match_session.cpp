@@ -50,6 +50,7 @@ void MatchSession::reset()
     countdownRunning_ = false;
     nextServer_ = -1;
     nextReceiver_ = -1;
+    matchInfo_ = {};
     history_.clear();
 }
 
@@ -115,6 +116,15 @@ void MatchSession::setIntervals(const journal::Intervals& lengths, const engine:
     state_.IntervalBeforeFinal = lengths.beforeFinal;
     if (step_ != MatchStep::PlayerEntry)
         record(now, lengths);
+}
+
+// The information belongs to a match, which begins at its toss.
+void MatchSession::setMatchInfo(const journal::MatchInfo& info, const engine::LocalDateTime& now)
+{
+    if (step_ == MatchStep::PlayerEntry || info == matchInfo_)
+        return;
+    matchInfo_ = info;
+    record(now, info);
 }
 
 void MatchSession::pickNextServer(std::uint8_t player, const engine::LocalDateTime& now)
@@ -227,9 +237,10 @@ bool MatchSession::undoGameEnd(const engine::LocalDateTime& now)
     if (rallyEnded == history_.rend())
         return false;
     std::vector<journal::Entry> kept(history_.begin(), std::prev(rallyEnded.base()));
-    // Of what came after it, only the interval lengths set meanwhile still count.
+    // Of what came after it, only the interval lengths and match information set meanwhile
+    // still count.
     for (auto later = rallyEnded.base(); later != history_.end(); ++later) {
-        if (std::holds_alternative<journal::Intervals>(later->press))
+        if (std::holds_alternative<journal::Intervals>(later->press) || std::holds_alternative<journal::MatchInfo>(later->press))
             kept.push_back(*later);
     }
     MatchSession rebuilt;
@@ -272,16 +283,18 @@ CorrectionOutcome MatchSession::correct(int rally, bool happened, const engine::
         return {Refusal::NotAtThisStep};
 
     // The game's presses that stand, in order: its rallies (an undo took back the latest) and
-    // the interval lengths set meanwhile, which count from where they were set.
+    // the interval lengths and match information set meanwhile, which count from where they
+    // were set.
     struct Played {
         journal::Entry entry;
-        int pair = 0;  // a rally's winner, 1 or 2; 0 for interval lengths
+        int pair = 0;  // a rally's winner, 1 or 2; 0 for the other presses
     };
     std::vector<Played> played;
     for (auto entry = gameStart.base(); entry != history_.end(); ++entry) {
         if (std::holds_alternative<journal::Rally>(entry->press)) {
             played.push_back({*entry, 1});
-        } else if (std::holds_alternative<journal::Intervals>(entry->press)) {
+        } else if (std::holds_alternative<journal::Intervals>(entry->press)
+                   || std::holds_alternative<journal::MatchInfo>(entry->press)) {
             played.push_back({*entry, 0});
         } else if (std::holds_alternative<journal::Undo>(entry->press)) {
             const auto latest = std::find_if(played.rbegin(), played.rend(), [](const Played& p) { return p.pair != 0; });
@@ -459,6 +472,10 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (step_ != MatchStep::MatchOver)
                     return Refusal::NotAtThisStep;
                 startAMatch(t);
+            } else if constexpr (std::is_same_v<P, journal::MatchInfo>) {
+                if (step_ == MatchStep::PlayerEntry)
+                    return Refusal::NotAtThisStep;
+                setMatchInfo(press, t);
             } else if constexpr (std::is_same_v<P, journal::Correction>) {
                 const CorrectionOutcome outcome = correct(press.rally, press.happened, t);
                 if (outcome.refusal != Refusal::None)

@@ -101,6 +101,9 @@ public:
     void pickNextServer(std::uint8_t player, const engine::LocalDateTime& now);
     void pickNextReceiver(std::uint8_t player, const engine::LocalDateTime& now);
     int nextServer() const { return nextServer_; }
+    // The court and the officials of the match, for its printed sheet; empty until set.
+    const journal::MatchInfo& matchInfo() const { return matchInfo_; }
+    void setMatchInfo(const journal::MatchInfo& info, const engine::LocalDateTime& now);
     int nextReceiver() const { return nextReceiver_; }
 
     // "ラブオールプレイ": game 1 from the toss, games 2 and 3 from the chosen server and receiver.
@@ -149,6 +152,7 @@ private:
     bool closed_ = false;
     bool ralliesPlayed_ = false;
     int nextServer_ = -1;
+    journal::MatchInfo matchInfo_;
     int nextReceiver_ = -1;
     std::string call_;
     bool changeEndsShown_ = false;

@@ -6,6 +6,7 @@
 #include "app/match_journal.h"
 
 #include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/match_info_dialog.h"
 #include "app/dialogs/past_matches_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
     connect(correctRallyAction_, &QAction::triggered, this, [this] { correctRally(0); });
+    connect(editMatchInfoAction_, &QAction::triggered, this, &MainWindow::editMatchInfo);
     connect(sheetView_, &ScoreSheetView::rallyClicked, this, &MainWindow::sheetRallyClicked);
     connect(scoring21Action_, &QAction::triggered, this,
             [this] { chooseScoring(engine::ScoringSystem::Points21); });
@@ -184,6 +186,8 @@ void MainWindow::toss()
                            sheet::TeamOf(rosterFiles_.roster(), entered[p].playerText)};
     }
     session_.toss(toss, now());
+    // The court and officials of the last match are offered again (nothing when none were set).
+    session_.setMatchInfo(settings_.matchInfo(), now());
     prepareGameSetup();
     setup_->placeAt(177);
     showStep();
@@ -378,6 +382,8 @@ void MainWindow::createMenu()
     undoLastRallyAction_ = editMenu_->addAction(ui::UndoLastRally.toString());
     undoLastRallyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     correctRallyAction_ = editMenu_->addAction(ui::CorrectRally.toString());
+    editMenu_->addSeparator();
+    editMatchInfoAction_ = editMenu_->addAction(ui::EditMatchInfo.toString());
 
     optionMenu_ = menuBar()->addMenu(ui::OptionMenu.toString());
     chooseRosterAction_ = optionMenu_->addAction(ui::ChooseRoster.toString());
@@ -496,6 +502,24 @@ void MainWindow::addNameOrNot()
     rosterFiles_.addTypedNames(setup, *saveNamesDialog_);
     if (settings_.rosterPath() != rosterBefore)  // a new roster was made
         writeSettingsNow();
+}
+
+// While the players are entered it is what the next match starts with; during a match it is
+// that match's, and the next one's too.
+void MainWindow::editMatchInfo()
+{
+    if (!matchInfoDialog_)
+        matchInfoDialog_ = new MatchInfoDialog(this);
+    const journal::MatchInfo& shown =
+        session_.step() == MatchStep::PlayerEntry ? settings_.matchInfo() : session_.matchInfo();
+    matchInfoDialog_->prepare({shown.court, shown.umpire, shown.serviceJudge});
+    if (environment_.dialogs->Exec(*matchInfoDialog_) != QDialog::Accepted)
+        return;
+    MatchInfoDialog::Texts texts = matchInfoDialog_->texts();
+    const journal::MatchInfo info{std::move(texts.court), std::move(texts.umpire), std::move(texts.serviceJudge)};
+    session_.setMatchInfo(info, now());
+    settings_.setMatchInfo(info);
+    writeSettingsNow();
 }
 
 void MainWindow::setIntervals()

@@ -34,6 +34,7 @@ class MatchJournal;
 class PastMatchesDialog;
 class GameSetupPanel;
 class IntervalsDialog;
+class MatchInfoDialog;
 class PlayerEntryPanel;
 class RosterEditorDialog;
 class SaveNamesDialog;
@@ -104,6 +105,8 @@ public:
     // "ラリーを訂正": a rally of the game being played, won by the other pair or not played;
     // also offered by a click on the rally's column in the score sheet.
     QAction* correctRallyAction() const { return correctRallyAction_; }
+    // "試合情報": the court and officials of the match, remembered for the next.
+    QAction* editMatchInfoAction() const { return editMatchInfoAction_; }
     // The exclusive items of the scoring-system submenu, open while the players are entered.
     QMenu* scoringMenu() const { return scoringMenu_; }
     QAction* scoring21Action() const { return scoring21Action_; }
@@ -153,6 +156,7 @@ private:
     void savePastSheet(int row);
     void deletePastMatch(int row);
     void setIntervals();
+    void editMatchInfo();
     void chooseScoring(engine::ScoringSystem scoring);
     void showScoring();
     void addNameOrNot();
@@ -223,6 +227,7 @@ private:
     QMenu* editMenu_ = nullptr;
     QAction* undoLastRallyAction_ = nullptr;
     QAction* correctRallyAction_ = nullptr;
+    QAction* editMatchInfoAction_ = nullptr;
     QMenu* optionMenu_ = nullptr;
     QAction* chooseRosterAction_ = nullptr;
     QAction* editRosterAction_ = nullptr;
@@ -237,6 +242,7 @@ private:
     RosterFiles rosterFiles_;
     IntervalsDialog* intervalsDialog_ = nullptr;
     CorrectRallyDialog* correctRallyDialog_ = nullptr;  // made when first needed
+    MatchInfoDialog* matchInfoDialog_ = nullptr;        // made when first needed
     SaveNamesDialog* saveNamesDialog_ = nullptr;
     RosterEditorDialog* rosterEditorDialog_ = nullptr;
     PastMatchesDialog* pastMatchesDialog_ = nullptr;

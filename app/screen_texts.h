@@ -22,6 +22,7 @@ inline constexpr QStringView Exit = u"終了(&X)";
 inline constexpr QStringView EditMenu = u"編集(&E)";
 inline constexpr QStringView UndoLastRally = u"直前のラリーを取り消す(&U)";
 inline constexpr QStringView CorrectRally = u"ラリーを訂正(&C)...";
+inline constexpr QStringView EditMatchInfo = u"試合情報(&I)...";
 inline constexpr QStringView OptionMenu = u"オプション(&O)";
 inline constexpr QStringView ChooseRoster = u"選手名簿を選ぶ(&S)";
 inline constexpr QStringView EditRoster = u"選手名簿を編集する(&E)";
@@ -100,6 +101,12 @@ inline constexpr QStringView RefusedNothingToUndo = u"取り消すラリーが�
 inline constexpr QStringView RefusedEndMismatch = u"試合の終わりがラリーと合いません";
 inline constexpr QStringView RefusedNoSuchRally = u"このゲームにその番号のラリーはありません";
 inline constexpr QStringView RefusedGameEndsEarly = u"訂正するとゲームが最後のラリーより前に終わります";
+
+// The match's court and officials
+inline constexpr QStringView MatchInfoCaption = u"試合情報";
+inline constexpr QStringView CourtCaption = u"コート(&C)：";
+inline constexpr QStringView UmpireCaption = u"主審(&U)：";
+inline constexpr QStringView ServiceJudgeCaption = u"サービスジャッジ(&S)：";
 
 // Correcting a rally; %1 the rally's number, %2 the pair that won it, %3-%4 the score after
 // it with that pair's points first.

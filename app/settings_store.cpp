@@ -73,6 +73,7 @@ SettingsStore::Intervals SettingsStore::load()
     rosterPath_ = settingsPath(values.playersList);
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
     scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+    matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -110,7 +111,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -150,6 +151,10 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     write.interGame = now.intervals.interGame != atStart_.intervals.interGame;
     write.beforeFinal = now.intervals.beforeFinal != atStart_.intervals.beforeFinal;
     write.scoring = now.scoring != atStart_.scoring;
+    values.court = now.matchInfo.court;
+    values.umpire = now.matchInfo.umpire;
+    values.serviceJudge = now.matchInfo.serviceJudge;
+    write.matchInfo = now.matchInfo != atStart_.matchInfo;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;

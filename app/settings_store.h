@@ -4,6 +4,7 @@
 
 #include "app/program_paths.h"
 #include "engine/match_state.h"
+#include "journal/journal_entry.h"
 
 #include <QString>
 
@@ -73,6 +74,9 @@ public:
     // The scoring system offered for the next match.
     engine::ScoringSystem scoring() const { return scoring_; }
     void setScoring(engine::ScoringSystem scoring) { scoring_ = scoring; }
+    // The court and officials offered for the next match (CP932 texts).
+    const journal::MatchInfo& matchInfo() const { return matchInfo_; }
+    void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -81,6 +85,7 @@ private:
         std::string scoreSaveDirectory;
         Intervals intervals;
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
+        journal::MatchInfo matchInfo;
     };
     Values current(const Intervals& intervals) const;
 
@@ -93,6 +98,7 @@ private:
     std::string rosterPath_;
     std::string scoreFolder_;
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
+    journal::MatchInfo matchInfo_;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

@@ -14,6 +14,10 @@ constexpr std::string_view PlayersList = "PlayersList";
 constexpr std::string_view ScoreSaveDirectory = "ScoreSaveDirectory";
 constexpr std::string_view Scoring = "Scoring";
 constexpr std::string_view Interval = "Interval";
+constexpr std::string_view MatchInfo = "MatchInfo";
+constexpr std::string_view Court = "Court";
+constexpr std::string_view Umpire = "Umpire";
+constexpr std::string_view ServiceJudge = "ServiceJudge";
 constexpr std::string_view ElevenPoint = "ElevenPoint";
 constexpr std::string_view InterGame = "InterGame";
 constexpr std::string_view BeforeFinal = "BeforeFinal";
@@ -38,6 +42,9 @@ Settings LoadSettings(std::string_view bytes)
     values.interGame = ReadInteger(ini, InterGame, values.interGame);
     values.beforeFinal = ReadInteger(ini, BeforeFinal, values.beforeFinal);
     values.scoringPoints = ini.Value(Option, Scoring) == "15" ? 15 : 21;
+    values.court = ini.Value(MatchInfo, Court).value_or(std::string());
+    values.umpire = ini.Value(MatchInfo, Umpire).value_or(std::string());
+    values.serviceJudge = ini.Value(MatchInfo, ServiceJudge).value_or(std::string());
     return values;
 }
 
@@ -65,6 +72,14 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
     setInteger(write.elevenPoint, ElevenPoint, values.elevenPoint);
     setInteger(write.interGame, InterGame, values.interGame);
     setInteger(write.beforeFinal, BeforeFinal, values.beforeFinal);
+    // Last, so that a file that never held them is written as before.
+    const auto setText = [&ini, &write](std::string_view key, const std::string& value) {
+        if (write.matchInfo && (!value.empty() || ini.Value(MatchInfo, key)))
+            ini.SetValue(MatchInfo, key, value);
+    };
+    setText(Court, values.court);
+    setText(Umpire, values.umpire);
+    setText(ServiceJudge, values.serviceJudge);
     return ini.Bytes();
 }
 

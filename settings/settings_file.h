@@ -17,6 +17,10 @@ struct Settings {
     // [Option] Scoring: the points a game is played to, 21 or 15; any other text, or none, reads
     // as 21.
     int scoringPoints = 21;
+    // [MatchInfo] Court, Umpire, ServiceJudge: offered for the next match; empty when missing.
+    std::string court;
+    std::string umpire;
+    std::string serviceJudge;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -35,6 +39,8 @@ struct SettingsMask {
     bool interGame = true;
     bool beforeFinal = true;
     bool scoring = true;
+    // Like Scoring: a missing key is a valid empty text, added only to hold a text.
+    bool matchInfo = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

@@ -301,4 +301,44 @@ TEST(SettingsWrite, ScoringIsAddedOnlyToHoldFifteenAndOtherwiseReplacedWhereItIs
     }
 }
 
+TEST(SettingsWrite, MatchInformationIsAddedOnlyToHoldATextAndOtherwiseReplacedWhereItIs)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    struct Case {
+        const char* what;
+        std::string court, umpire, serviceJudge;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"nothing to hold: no section", "", "", "", true, plain, plain},
+        {"texts from scratch: a section of their own, last", "3", "\x8E\x52\x93\x63", "", true, "",
+         plain + "[MatchInfo]\r\nCourt=3\r\nUmpire=\x8E\x52\x93\x63\r\n"},
+        {"emptied: the keys kept, empty", "", "", "", true,
+         plain + "[MatchInfo]\r\nCourt=3\r\nUmpire=B\r\nServiceJudge=C\r\n",
+         plain + "[MatchInfo]\r\nCourt=\r\nUmpire=\r\nServiceJudge=\r\n"},
+        {"left out: what the file holds stays", "9", "", "", false,
+         plain + "[MatchInfo]\r\nCourt=3\r\n", plain + "[MatchInfo]\r\nCourt=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values;
+        values.playersList = "a";
+        values.court = c.court;
+        values.umpire = c.umpire;
+        values.serviceJudge = c.serviceJudge;
+        settings::SettingsMask mask;
+        mask.matchInfo = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        const settings::Settings read = settings::LoadSettings(written);
+        if (c.write) {
+            EXPECT_EQ(read.court, c.court);
+            EXPECT_EQ(read.umpire, c.umpire);
+            EXPECT_EQ(read.serviceJudge, c.serviceJudge);
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/dialogs/correct_rally_dialog.h"
 
 #include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/match_info_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
 #include "app/toolkit/number_box.h"
@@ -138,6 +139,27 @@ void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal)
     if (dice.Percent(40)) {
         journal.Add("  did not happen");
         Click(dialog.notPlayedButton());
+    }
+    if (dice.Percent(60)) {
+        journal.Add("  OK");
+        Click(dialog.okButton());
+    }
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
+}
+
+void WorkMatchInfo(MatchInfoDialog& dialog, Dice& dice, Journal& journal)
+{
+    for (QLineEdit* box : {dialog.courtBox(), dialog.umpireBox(), dialog.serviceJudgeBox()}) {
+        if (dice.Percent(50))
+            continue;
+        const QString text = dice.Percent(80) ? dice.Text() : QString();
+        journal.Add("  match info types \"" + Utf8(text) + "\"");
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            Key(box, Qt::Key_Backspace);
+        else
+            Type(box, text);
     }
     if (dice.Percent(60)) {
         journal.Add("  OK");

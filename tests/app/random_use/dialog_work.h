@@ -12,6 +12,7 @@
 
 class CorrectRallyDialog;
 class IntervalsDialog;
+class MatchInfoDialog;
 class QWidget;
 class SaveNamesDialog;
 class RosterEditorDialog;
@@ -29,6 +30,7 @@ QWidget* KeyTarget(QWidget* window);
 void WorkIntervals(IntervalsDialog& dialog, Dice& dice, Journal& journal);
 void WorkSaveNames(SaveNamesDialog& dialog, Dice& dice, Journal& journal);
 void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal);
+void WorkMatchInfo(MatchInfoDialog& dialog, Dice& dice, Journal& journal);
 void WorkRosterEditor(RosterEditorDialog& dialog, Dice& dice, Journal& journal);
 
 }  // namespace randomuse

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/correct_rally_dialog.h"
 #include "app/dialogs/intervals_dialog.h"
+#include "app/dialogs/match_info_dialog.h"
 #include "app/dialogs/roster_editor_dialog.h"
 #include "app/dialogs/save_names_dialog.h"
 #include "text/cp932.h"
@@ -181,6 +182,8 @@ int RandomDialogs::Exec(QDialog& dialog)
     Settle();
     if (auto* intervals = qobject_cast<IntervalsDialog*>(&dialog))
         WorkIntervals(*intervals, dice_, journal_);
+    else if (auto* info = qobject_cast<MatchInfoDialog*>(&dialog))
+        WorkMatchInfo(*info, dice_, journal_);
     else if (auto* correction = qobject_cast<CorrectRallyDialog*>(&dialog))
         WorkCorrectRally(*correction, dice_, journal_);
     else if (auto* names = qobject_cast<SaveNamesDialog*>(&dialog))

@@ -294,7 +294,8 @@ private:
             {f->saveScoreSheetAction(), "saveScoreSheet"}, {f->chooseRosterAction(), "chooseRoster"}, {f->editRosterAction(), "editRoster"},
             {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"},
             {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"},
-            {f->undoLastRallyAction(), "undoLastRally"}, {f->correctRallyAction(), "correctRally"}};
+            {f->undoLastRallyAction(), "undoLastRally"}, {f->correctRallyAction(), "correctRally"},
+            {f->editMatchInfoAction(), "editMatchInfo"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
                 add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
@@ -459,6 +460,7 @@ private:
                                                receiverTyped ? receiverBox : nullptr});
         };
         const std::string before = view();
+        const journal::MatchInfo infoBefore = form_->session().matchInfo();
         const Step step = StepOf(*form_);
         const bool open = step != Step::PlayerEntry && step != Step::MatchOver;
         const bool comparable = open && !form_->countdownTimer()->isActive();
@@ -470,6 +472,7 @@ private:
         if (comparable) {
             ++counts_["matches resumed"];
             EXPECT_EQ(view(), before) << "the window resumed after a kill";
+            EXPECT_TRUE(form_->session().matchInfo() == infoBefore) << "the match information resumed after a kill";
         }
     }
 

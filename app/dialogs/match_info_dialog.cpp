@@ -23,7 +23,7 @@ QLineEdit* makeBox(QWidget* parent, const char* role, const char* labelRole, QSt
     label->adjustSize();
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(role));
-    box->setGeometry(136, top, 250, 26);
+    box->setGeometry(156, top, 230, 26);
     box->setMaxLength(MaxLength);
     toolkit::RefuseUnstorable(box);
     label->setBuddy(box);

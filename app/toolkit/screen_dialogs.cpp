@@ -4,6 +4,11 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -137,6 +142,22 @@ std::optional<FileChoice> ScreenDialogs::RunFileDialog(const FileDialogOptions& 
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return Chosen(*dialog, options);
+}
+
+void ScreenDialogs::PrintPreview(const QString& title, const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, owner_);
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
+        QPainter painter(target);
+        // The whole sheet of paper: the page keeps its own margins, which any printer can print.
+        paint(painter, target->paperRect(QPrinter::DevicePixel));
+    });
+    preview.exec();
 }
 
 int ScreenDialogs::Exec(QDialog& dialog) { return dialog.exec(); }

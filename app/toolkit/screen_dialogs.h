@@ -24,6 +24,7 @@ public:
 
     std::optional<FileChoice> OpenFile(const FileDialogOptions& options) override;
     std::optional<FileChoice> SaveFile(const FileDialogOptions& options) override;
+    void PrintPreview(const QString& title, const PagePainter& paint) override;
     int Exec(QDialog& dialog) override;
     void ShowHelp(const QString& path) override;
 

@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
@@ -144,20 +143,28 @@ std::optional<FileChoice> ScreenDialogs::RunFileDialog(const FileDialogOptions& 
     return Chosen(*dialog, options);
 }
 
-void ScreenDialogs::PrintPreview(const QString& title, const PagePainter& paint)
+std::unique_ptr<QPrintPreviewDialog> ScreenDialogs::MakePrintPreview(QPrinter& printer, const QString& title,
+                                                                     PagePainter paint, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
     printer.setFullPage(true);
     printer.setDocName(title);
-    QPrintPreviewDialog preview(&printer, owner_);
-    preview.setWindowTitle(title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
-        QPainter painter(target);
-        // The whole sheet of paper: the page keeps its own margins, which any printer can print.
-        paint(painter, target->paperRect(QPrinter::DevicePixel));
-    });
-    preview.exec();
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    preview->setWindowTitle(title);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [paint = std::move(paint)](QPrinter* target) {
+                         QPainter painter(target);
+                         // The whole sheet of paper: the page keeps its own margins, which any
+                         // printer can print.
+                         paint(painter, target->paperRect(QPrinter::DevicePixel));
+                     });
+    return preview;
+}
+
+void ScreenDialogs::PrintPreview(const QString& title, const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    MakePrintPreview(printer, title, paint, owner_)->exec();
 }
 
 int ScreenDialogs::Exec(QDialog& dialog) { return dialog.exec(); }

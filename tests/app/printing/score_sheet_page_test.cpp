@@ -286,24 +286,29 @@ TEST(SheetPage, TakesTheTimesOfTheMatchAndOfEachGameFromItsPresses)
     EXPECT_TRUE(page.serviceJudge.isEmpty());
 }
 
-TEST(SheetPageDrawing, FillsThePageItIsGivenAndDrawsInk)
+QImage Rendered(const SheetPage& page)
+{
+    QImage image(1188, 840, QImage::Format_RGB32);  // A4 landscape at 4 pixels a millimetre
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawScoreSheetPage(painter, QRectF(image.rect()), page);
+    return image;
+}
+
+// A 30-29 game's totals lie in the sheet's last column: drawn, and nothing past the margin.
+TEST(SheetPageDrawing, TheLastColumnIsDrawnInsideThePage)
 {
     Played p(JapaneseNames);
     p.Play(Repeat("LR", 29) + "L");
-    QImage image(1188, 840, QImage::Format_RGB32);  // A4 landscape at 4 pixels a millimetre
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        DrawScoreSheetPage(painter, QRectF(image.rect()), SheetPageOf(p.session));
-    }
-    // The last column's totals sit just inside the right margin (10 mm).
-    const int right = image.width() - 40;
-    bool inkNearRight = false;
-    for (int y = 0; y < image.height() && !inkNearRight; ++y) {
-        for (int x = right - 16; x < right; ++x)
-            inkNearRight = inkNearRight || qGray(image.pixel(x, y)) < 128;
-    }
-    EXPECT_TRUE(inkNearRight);
+    const SheetPage page = SheetPageOf(p.session);
+    ASSERT_EQ(page.cells[0][1][sheet::ColumnCount - 1], QStringLiteral("30"));
+    const QImage image = Rendered(page);
+    SheetPage withoutTotals = page;
+    withoutTotals.cells[0][1][sheet::ColumnCount - 1].clear();
+    withoutTotals.cells[0][3][sheet::ColumnCount - 1].clear();
+    EXPECT_NE(Rendered(withoutTotals), image);
+
+    const int right = image.width() - 40;  // the 10 mm margin
     for (int y = 0; y < image.height(); ++y) {
         for (int x = right + 4; x < image.width(); ++x)
             ASSERT_GT(qGray(image.pixel(x, y)), 200) << "ink in the right margin at " << x << "," << y;

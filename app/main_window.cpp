@@ -86,8 +86,12 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(chooseRosterAction_, &QAction::triggered, this, &MainWindow::chooseRoster);
     connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
     connect(saveScoreSheetAction_, &QAction::triggered, this, &MainWindow::saveScoreSheet);
+    connect(saveSheetPdfAction_, &QAction::triggered, this, &MainWindow::saveSheetPdf);
+    connect(printSheetAction_, &QAction::triggered, this, &MainWindow::printSheet);
     connect(pastMatchesAction_, &QAction::triggered, this, &MainWindow::showPastMatches);
     connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
+    connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &MainWindow::savePastPdf);
+    connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &MainWindow::printPastSheet);
     connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
@@ -374,6 +378,13 @@ void MainWindow::createMenu()
 {
     fileMenu_ = menuBar()->addMenu(ui::FileMenu.toString());
     saveScoreSheetAction_ = fileMenu_->addAction(ui::SaveSheet.toString());
+    saveSheetPdfAction_ = fileMenu_->addAction(ui::SaveSheetPdf.toString());
+    printSheetAction_ = fileMenu_->addAction(ui::PrintSheet.toString());
+    // Whatever opens or closes the sheet's save does the same to its PDF and its printing.
+    connect(saveScoreSheetAction_, &QAction::enabledChanged, this, [this](bool enabled) {
+        saveSheetPdfAction_->setEnabled(enabled);
+        printSheetAction_->setEnabled(enabled);
+    });
     pastMatchesAction_ = fileMenu_->addAction(ui::PastMatches.toString());
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(ui::Exit.toString());

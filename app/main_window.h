@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+struct SheetPage;
 class CorrectRallyDialog;
 class CourtView;
 class MatchJournal;
@@ -93,6 +94,9 @@ public:
     ScoreSheetView* scoreSheet() const { return sheetView_; }
 
     QAction* saveScoreSheetAction() const { return saveScoreSheetAction_; }
+    // The sheet as a PDF file and on paper; open exactly when the sheet's save is.
+    QAction* saveSheetPdfAction() const { return saveSheetPdfAction_; }
+    QAction* printSheetAction() const { return printSheetAction_; }
     // "過去の試合": the matches of the matches folder, to save a sheet of or delete.
     QAction* pastMatchesAction() const { return pastMatchesAction_; }
     QAction* exitAction() const { return exitAction_; }
@@ -142,6 +146,13 @@ private:
     void writeScoreSheet(const std::string& bytes, const engine::LocalDateTime& start,
                          const std::function<void()>& saved);
 
+    // The sheet printed, or saved as PDF (main_window_print.cpp), of the match on the screen
+    // or of a past one.
+    void saveSheetPdf();
+    void printSheet();
+    void writeSheetPdf(const SheetPage& page, const engine::LocalDateTime& start);
+    void printSheetPage(const SheetPage& page);
+
     // The past matches (main_window_past.cpp)
     struct PastListed {
         QString path;
@@ -154,6 +165,10 @@ private:
     // The list shown again, `path` chosen when it is still there.
     void showPastRows(const QString& path);
     void savePastSheet(int row);
+    // The session of a past match whose sheet may be saved, or null.
+    const match::MatchSession* pastSheetSession(int row) const;
+    void savePastPdf(int row);
+    void printPastSheet(int row);
     void deletePastMatch(int row);
     void setIntervals();
     void editMatchInfo();
@@ -222,6 +237,8 @@ private:
     Environment environment_;
     QMenu* fileMenu_ = nullptr;
     QAction* saveScoreSheetAction_ = nullptr;
+    QAction* saveSheetPdfAction_ = nullptr;
+    QAction* printSheetAction_ = nullptr;
     QAction* pastMatchesAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/past_matches_dialog.h"
 #include "app/match_journal.h"
+#include "app/printing/sheet_page.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
@@ -151,6 +152,29 @@ void MainWindow::savePastSheet(int row)
             environment_.dialogs->Warn(ui::SavedNotJournaled.toString().arg(listed.path));
     });
     showPastRows(listed.path);
+}
+
+const match::MatchSession* MainWindow::pastSheetSession(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+        return nullptr;
+    const PastListed& listed = pastMatches_[static_cast<std::size_t>(row)];
+    if (!canSave(listed.match))
+        return nullptr;
+    // The match on the screen is taken from the window's own session, as the menu takes it.
+    return listed.current ? &session_ : &listed.match.session;
+}
+
+void MainWindow::savePastPdf(int row)
+{
+    if (const match::MatchSession* played = pastSheetSession(row))
+        writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
+}
+
+void MainWindow::printPastSheet(int row)
+{
+    if (const match::MatchSession* played = pastSheetSession(row))
+        printSheetPage(SheetPageOf(*played));
 }
 
 void MainWindow::deletePastMatch(int row)

@@ -177,3 +177,35 @@ inline constexpr QStringView SavedNotJournaled =
     u"スコアシートは保存しましたが、試合の記録 %1 に保存したことを書き込めません。";
 
 }  // namespace ui
+
+namespace ui {
+
+// Printing the score sheet and saving it as PDF
+inline constexpr QStringView SaveSheetPdf = u"スコアシートをPDFで保存(&D)...";
+inline constexpr QStringView PrintSheet = u"スコアシートを印刷(&P)...";
+inline constexpr QStringView PdfFiles = u"PDF files (*.pdf)";
+inline constexpr QStringView SavePastPdf = u"PDFで保存(&P)";
+inline constexpr QStringView PrintPastSheet = u"印刷(&R)...";
+inline constexpr QStringView NoPrinter =
+    u"プリンターが見つかりません。印刷プレビューは表示します。PDFで保存することもできます。";
+
+// The printed page; %1.. are filled in as named
+inline constexpr QStringView PageTitle = u"スコアシート";
+inline constexpr QStringView PageDate = u"日付";
+inline constexpr QStringView PageStart = u"開始";
+inline constexpr QStringView PageEnd = u"終了";
+inline constexpr QStringView PageDuration = u"試合時間";
+inline constexpr QStringView PageScoring = u"試合方式";
+inline constexpr QStringView PageCourt = u"コート";
+inline constexpr QStringView PageUmpire = u"主審";
+inline constexpr QStringView PageServiceJudge = u"サービスジャッジ";
+inline constexpr QStringView PageSignature = u"主審署名";
+inline constexpr QStringView PageGamesWon = u"ゲーム";
+inline constexpr QStringView PageGame = u"第%1ゲーム";             // %1 1..3
+inline constexpr QStringView PageDateText = u"%1年%2月%3日";       // year, month, day
+inline constexpr QStringView PageMinutes = u"%1分";
+inline constexpr QStringView PageScoring21 = u"21点3ゲーム";
+inline constexpr QStringView PageScoring15 = u"15点3ゲーム";
+inline constexpr QStringView PageOneGame = u"%1点・１ゲームマッチ";  // %1 the points to win
+
+}  // namespace ui

@@ -28,6 +28,8 @@ int QuietDialogs::Exec(QDialog& dialog)
 
 void QuietDialogs::ShowHelp(const QString& path) { asked_.append(QStringLiteral("help ") + path); }
 
+void QuietDialogs::PrintPreview(const QString& title, const PagePainter&) { asked_.append(QStringLiteral("preview ") + title); }
+
 toolkit::Button QuietDialogs::Show(const toolkit::Message& message)
 {
     asked_.append(QStringLiteral("message ") + message.text);

@@ -16,6 +16,7 @@ public:
     std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
     int Exec(QDialog& dialog) override;
     void ShowHelp(const QString& path) override;
+    void PrintPreview(const QString& title, const PagePainter& paint) override;
 
 protected:
     toolkit::Button Show(const toolkit::Message& message) override;

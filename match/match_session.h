@@ -77,6 +77,9 @@ public:
     bool ralliesPlayed() const { return ralliesPlayed_; }
     // The four players with the teams the score-sheet file writes for them, as a roster.
     roster::Roster teams() const;
+    // The presses that make the match as it stands, each with its time: when each game began
+    // and when its rallies were played.
+    const std::vector<journal::Entry>& history() const { return history_; }
 
     // The call beside the score as it stands (CP932; a running countdown's text included), and
     // whether the players are being told to change ends.

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic
-          xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+          xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

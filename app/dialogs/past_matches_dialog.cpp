@@ -51,7 +51,9 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
 
     const int top = ClientHeight - 42;
     saveButton_ = makeButton(this, "saveButton", {8, top, 200, 32}, ui::SavePastSheet);
-    deleteButton_ = makeButton(this, "deleteButton", {216, top, 120, 32}, ui::DeletePastMatch);
+    pdfButton_ = makeButton(this, "pdfButton", {216, top, 140, 32}, ui::SavePastPdf);
+    printButton_ = makeButton(this, "printButton", {364, top, 110, 32}, ui::PrintPastSheet);
+    deleteButton_ = makeButton(this, "deleteButton", {482, top, 110, 32}, ui::DeletePastMatch);
     closeButton_ = makeButton(this, "closeButton", {ClientWidth - 128, top, 120, 32}, ui::ClosePastMatches);
     closeButton_->setDefault(true);
 
@@ -59,6 +61,14 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     connect(saveButton_, &QPushButton::clicked, this, [this] {
         if (selectedRow() >= 0)
             emit saveClicked(selectedRow());
+    });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] {
+        if (selectedRow() >= 0)
+            emit pdfClicked(selectedRow());
+    });
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (selectedRow() >= 0)
+            emit printClicked(selectedRow());
     });
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
         if (selectedRow() >= 0)
@@ -104,5 +114,7 @@ void PastMatchesDialog::selectionChanged()
     const int row = selectedRow();
     const Row* chosen = row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
     saveButton_->setEnabled(chosen != nullptr && chosen->canSave);
+    pdfButton_->setEnabled(saveButton_->isEnabled());
+    printButton_->setEnabled(saveButton_->isEnabled());
     deleteButton_->setEnabled(chosen != nullptr && chosen->canDelete);
 }

@@ -39,11 +39,16 @@ public:
 
     QTableWidget* matchList() const { return matchList_; }
     QPushButton* saveButton() const { return saveButton_; }
+    // The chosen match's sheet as a PDF file, or printed: open when its save is.
+    QPushButton* pdfButton() const { return pdfButton_; }
+    QPushButton* printButton() const { return printButton_; }
     QPushButton* deleteButton() const { return deleteButton_; }
     QPushButton* closeButton() const { return closeButton_; }
 
 signals:
     void saveClicked(int row);
+    void pdfClicked(int row);
+    void printClicked(int row);
     void deleteClicked(int row);
 
 private:
@@ -52,6 +57,8 @@ private:
     std::vector<Row> rows_;
     QTableWidget* matchList_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

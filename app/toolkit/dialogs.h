@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QDialog;
+class QPainter;
+class QRectF;
 
 namespace toolkit {
 
@@ -60,6 +63,12 @@ public:
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<FileChoice> OpenFile(const FileDialogOptions& options) = 0;
     virtual std::optional<FileChoice> SaveFile(const FileDialogOptions& options) = 0;
+
+    // Draws one page into a page's rectangle, in the painter's device coordinates.
+    using PagePainter = std::function<void(QPainter&, const QRectF&)>;
+    // The print preview of one A4 landscape page titled `title`; its print button opens the
+    // print dialog, where the page can also go to a PDF file.
+    virtual void PrintPreview(const QString& title, const PagePainter& paint) = 0;
 
     // Runs one of the program's own dialogs modally; returns its result code.
     virtual int Exec(QDialog& dialog) = 0;

@@ -4,6 +4,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -137,6 +141,30 @@ std::optional<FileChoice> ScreenDialogs::RunFileDialog(const FileDialogOptions& 
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return Chosen(*dialog, options);
+}
+
+std::unique_ptr<QPrintPreviewDialog> ScreenDialogs::MakePrintPreview(QPrinter& printer, const QString& title,
+                                                                     PagePainter paint, QWidget* parent)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(title);
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    preview->setWindowTitle(title);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [paint = std::move(paint)](QPrinter* target) {
+                         QPainter painter(target);
+                         // The whole sheet of paper: the page keeps its own margins, which any
+                         // printer can print.
+                         paint(painter, target->paperRect(QPrinter::DevicePixel));
+                     });
+    return preview;
+}
+
+void ScreenDialogs::PrintPreview(const QString& title, const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    MakePrintPreview(printer, title, paint, owner_)->exec();
 }
 
 int ScreenDialogs::Exec(QDialog& dialog) { return dialog.exec(); }

@@ -5,6 +5,7 @@
 #include "app/toolkit/dialogs.h"
 
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -24,6 +25,7 @@ public:
 
     std::optional<FileChoice> OpenFile(const FileDialogOptions& options) override;
     std::optional<FileChoice> SaveFile(const FileDialogOptions& options) override;
+    void PrintPreview(const QString& title, const PagePainter& paint) override;
     int Exec(QDialog& dialog) override;
     void ShowHelp(const QString& path) override;
 
@@ -35,6 +37,10 @@ public:
     static std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogOptions& options,
                                                        QFileDialog::AcceptMode mode,
                                                        QWidget* parent);
+    // The print preview of one A4 landscape page, apart from its modal loop; `printer` must
+    // outlive it, and is set up for the page.
+    static std::unique_ptr<QPrintPreviewDialog> MakePrintPreview(QPrinter& printer, const QString& title,
+                                                                 PagePainter paint, QWidget* parent);
     // The file chosen in an accepted dialog.
     static std::optional<FileChoice> Chosen(const QFileDialog& dialog,
                                             const FileDialogOptions& options);

@@ -1,6 +1,7 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QDialog>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ std::string KindName(Asked::Kind kind)
         return "a file-save dialog";
     case Asked::Kind::Dialog:
         return "a dialog";
+    case Asked::Kind::Preview:
+        return "a print preview";
     case Asked::Kind::Help:
         break;
     }
@@ -43,6 +46,7 @@ std::string Describe(const Asked& asked)
         text += " in " + asked.file.folder.toStdString();
         break;
     case Asked::Kind::Dialog:
+    case Asked::Kind::Preview:
         text += " \"" + asked.dialogTitle.toStdString() + "\"";
         break;
     case Asked::Kind::Help:
@@ -79,6 +83,12 @@ ScriptedDialogs& ScriptedDialogs::AnswerSave(std::optional<FileChoice> choice)
 ScriptedDialogs& ScriptedDialogs::AnswerDialog(DialogScript script)
 {
     script_.push_back({Asked::Kind::Dialog, Button::Cancel, std::nullopt, std::move(script)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerPreview()
+{
+    script_.push_back({Asked::Kind::Preview, Button::Cancel, std::nullopt, {}});
     return *this;
 }
 
@@ -126,6 +136,21 @@ std::optional<FileChoice> ScriptedDialogs::SaveFile(const FileDialogOptions& opt
     asked.file = options;
     const auto answer = Next(asked);
     return answer ? answer->file : std::nullopt;
+}
+
+void ScriptedDialogs::PrintPreview(const QString& title, const PagePainter& paint)
+{
+    Asked asked;
+    asked.kind = Asked::Kind::Preview;
+    asked.dialogTitle = title;
+    // A4 landscape at 4 pixels a millimetre, as the preview would show it.
+    asked.page = QImage(1188, 840, QImage::Format_RGB32);
+    asked.page.fill(Qt::white);
+    {
+        QPainter painter(&asked.page);
+        paint(painter, QRectF(asked.page.rect()));
+    }
+    Next(asked);
 }
 
 int ScriptedDialogs::Exec(QDialog& dialog)

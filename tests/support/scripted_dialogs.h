@@ -5,6 +5,7 @@
 
 #include "app/toolkit/dialogs.h"
 
+#include <QImage>
 #include <QString>
 
 #include <deque>
@@ -16,11 +17,12 @@
 namespace toolkit::testing {
 
 struct Asked {
-    enum class Kind { Message, OpenFile, SaveFile, Dialog, Help };
+    enum class Kind { Message, OpenFile, SaveFile, Dialog, Help, Preview };
     Kind kind = Kind::Message;
     Message message;           // Kind::Message
     FileDialogOptions file;    // Kind::OpenFile, Kind::SaveFile
-    QString dialogTitle;       // Kind::Dialog: the window title when it was run
+    QString dialogTitle;       // Kind::Dialog: the window title when it was run; Kind::Preview
+    QImage page;               // Kind::Preview: the page drawn on an A4 landscape picture
     QString path;              // Kind::Help
 };
 
@@ -43,6 +45,8 @@ public:
     ScriptedDialogs& AnswerSave(std::optional<FileChoice> choice);
     // The next Exec runs `script` on the dialog.
     ScriptedDialogs& AnswerDialog(DialogScript script);
+    // The next print preview is drawn on a picture and closed.
+    ScriptedDialogs& AnswerPreview();
 
     // Everything asked so far, in order (help included, which needs no answer).
     const std::vector<Asked>& AskedSoFar() const { return asked_; }
@@ -50,6 +54,7 @@ public:
 
     std::optional<FileChoice> OpenFile(const FileDialogOptions& options) override;
     std::optional<FileChoice> SaveFile(const FileDialogOptions& options) override;
+    void PrintPreview(const QString& title, const PagePainter& paint) override;
     int Exec(QDialog& dialog) override;
     void ShowHelp(const QString& path) override;
 

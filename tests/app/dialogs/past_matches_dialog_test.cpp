@@ -51,6 +51,8 @@ TEST_F(PastMatchesDialogTest, ControlsAreNamedForTheirRoles)
     EXPECT_EQ(dialog.windowTitle(), u(u8"過去の試合"));
     const std::pair<const char*, QWidget*> roles[] = {{"matchList", dialog.matchList()},
                                                       {"saveButton", dialog.saveButton()},
+                                                      {"pdfButton", dialog.pdfButton()},
+                                                      {"printButton", dialog.printButton()},
                                                       {"deleteButton", dialog.deleteButton()},
                                                       {"closeButton", dialog.closeButton()}};
     for (const auto& [name, widget] : roles)
@@ -99,6 +101,45 @@ TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
     EXPECT_EQ(saved.front().front().toInt(), 0);
     ASSERT_EQ(deleted.size(), 1);
     EXPECT_EQ(deleted.front().front().toInt(), 0);
+}
+
+TEST_F(PastMatchesDialogTest, ThePdfAndPrintButtonsAreOpenWhenTheSaveIsAndNameTheRow)
+{
+    QSignalSpy pdf(&dialog, &PastMatchesDialog::pdfClicked);
+    QSignalSpy printed(&dialog, &PastMatchesDialog::printClicked);
+    for (const int r : {2, 1, 0}) {
+        SCOPED_TRACE(r);
+        dialog.matchList()->selectRow(r);
+        EXPECT_EQ(dialog.pdfButton()->isEnabled(), dialog.saveButton()->isEnabled());
+        EXPECT_EQ(dialog.printButton()->isEnabled(), dialog.saveButton()->isEnabled());
+    }
+    dialog.matchList()->selectRow(2);  // a record without a sheet
+    EXPECT_FALSE(dialog.pdfButton()->isEnabled());
+    EXPECT_FALSE(dialog.printButton()->isEnabled());
+    dialog.matchList()->selectRow(1);
+    dialog.pdfButton()->click();
+    dialog.printButton()->click();
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_EQ(pdf.front().front().toInt(), 1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.front().front().toInt(), 1);
+}
+
+// The row of buttons: each caption fits its button, and no button covers another.
+TEST_F(PastMatchesDialogTest, TheButtonsCaptionsFitAndTheButtonsDoNotOverlap)
+{
+    const QPushButton* buttons[] = {dialog.saveButton(), dialog.pdfButton(), dialog.printButton(),
+                                    dialog.deleteButton(), dialog.closeButton()};
+    for (const QPushButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_LE(button->geometry().right(), dialog.width());
+    }
+    for (std::size_t a = 0; a < std::size(buttons); ++a) {
+        for (std::size_t b = a + 1; b < std::size(buttons); ++b)
+            EXPECT_FALSE(buttons[a]->geometry().intersects(buttons[b]->geometry()))
+                << buttons[a]->objectName().toStdString() << " " << buttons[b]->objectName().toStdString();
+    }
 }
 
 TEST_F(PastMatchesDialogTest, NewRowsKeepTheGivenChoiceOrNone)

@@ -35,6 +35,8 @@ int PrintingDialogs::Exec(QDialog& dialog)
 
 void PrintingDialogs::ShowHelp(const QString&) { PrintLine(QStringLiteral("help")); }
 
+void PrintingDialogs::PrintPreview(const QString& title, const PagePainter&) { PrintLine(QStringLiteral("preview ") + title); }
+
 toolkit::Button PrintingDialogs::Show(const toolkit::Message& message)
 {
     PrintLine(QStringLiteral("box ") + message.text);

@@ -17,6 +17,7 @@ public:
     // opens is printed and cancelled.
     int Exec(QDialog& dialog) override;
     void ShowHelp(const QString& path) override;
+    void PrintPreview(const QString& title, const PagePainter& paint) override;
 
 protected:
     toolkit::Button Show(const toolkit::Message& message) override;

@@ -203,4 +203,6 @@ int RandomDialogs::Exec(QDialog& dialog)
 
 void RandomDialogs::ShowHelp(const QString& path) { journal_.Add("  help " + Utf8(path)); }
 
+void RandomDialogs::PrintPreview(const QString& title, const PagePainter&) { journal_.Add("  preview " + Utf8(title)); }
+
 }  // namespace randomuse

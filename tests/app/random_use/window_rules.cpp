@@ -456,6 +456,9 @@ std::vector<std::string> BrokenRules(const MainWindow& f)
     rules.Expect(entry || s.Scoring == offered, "the match is not played under the system offered at its toss");
     rules.Expect(f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled(),
                  "setIntervals, exit or helpContents is disabled");
+    rules.Expect(f.saveSheetPdfAction()->isEnabled() == f.saveScoreSheetAction()->isEnabled()
+                     && f.printSheetAction()->isEnabled() == f.saveScoreSheetAction()->isEnabled(),
+                 "saveSheetPdf or printSheet does not follow saveScoreSheet");
     rules.Expect(f.scoreSheet()->grid()->x() == -f.scoreSheet()->scrollBar()->value(),
                  "the sheet is not where its scroll bar says");
     CheckSheet(f.sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -504,6 +506,31 @@ TEST_F(HelpTest, ScreenDialogsShowTheHelpBesideTheProgramInOneWindow)
         EXPECT_FALSE(shown.front()->isModal());
     }
     EXPECT_TRUE(helpWindows().empty());
+}
+
+// The preview's page is the whole A4 landscape sheet, drawn by the caller's painter when shown.
+TEST(ScreenDialogs, PrintPreviewDrawsTheCallersPageOnAnA4LandscapeSheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    std::vector<QRectF> drawn;
+    const auto preview = toolkit::ScreenDialogs::MakePrintPreview(
+        printer, QStringLiteral("sheet"),
+        [&drawn](QPainter& painter, const QRectF& page) {
+            EXPECT_TRUE(painter.isActive());
+            drawn.push_back(page);
+        },
+        nullptr);
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("sheet"));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+    QTest::qWait(50);
+    ASSERT_FALSE(drawn.empty());
+    const QRectF& page = drawn.front();
+    EXPECT_NEAR(page.width() / page.height(), 297.0 / 210.0, 0.01);
+    EXPECT_EQ(page.topLeft(), QPointF(0, 0));
+    preview->close();
 }
 
 }  // namespace

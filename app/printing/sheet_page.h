@@ -1,0 +1,48 @@
+#pragma once
+// What the printed score sheet shows, as screen text: the match's header, the pairs, the
+// results and the three game blocks of the sheet. A plain value, so that the page is drawn
+// the same from the match on the screen and from a past match.
+
+#include "sheet/score_sheet.h"
+
+#include <QString>
+
+#include <array>
+
+namespace match {
+class MatchSession;
+}  // namespace match
+
+struct SheetPage {
+    QString date;      // empty until the first love all
+    QString start;
+    QString end;       // empty until a game has ended
+    QString duration;  // the match's, start to end
+    QString scoring;   // the scoring system, and whether one game is played
+    // Match officials; empty when unknown, and the page leaves a line to write on.
+    QString court;
+    QString umpire;
+    QString serviceJudge;
+    std::array<QString, 4> names;  // players 0, 1 (pair 1), 2, 3 (pair 2)
+    std::array<QString, 4> teams;
+    QString gamesWonPair1;
+    QString gamesWonPair2;
+    struct Game {
+        QString pair1Score;  // empty for a game not ended
+        QString pair2Score;
+        int winner = 0;      // 1 or 2; 0 when not ended
+        QString duration;    // love all to its last rally; empty for a game not begun
+    };
+    std::array<Game, 3> games;
+    // Rows 0..3 of each game's block, every column.
+    std::array<std::array<std::array<QString, sheet::ColumnCount>, 4>, 3> cells;
+};
+
+// The match officials, which the match itself does not know.
+struct MatchOfficials {
+    QString court;
+    QString umpire;
+    QString serviceJudge;
+};
+
+SheetPage SheetPageOf(const match::MatchSession& session, const MatchOfficials& officials = {});

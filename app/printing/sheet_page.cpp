@@ -54,7 +54,7 @@ std::array<GameTimes, 3> gameTimes(const std::vector<journal::Entry>& history)
 
 }  // namespace
 
-SheetPage SheetPageOf(const match::MatchSession& session, const MatchOfficials& officials)
+SheetPage SheetPageOf(const match::MatchSession& session)
 {
     const engine::MatchState& state = session.state();
     SheetPage page;
@@ -72,9 +72,9 @@ SheetPage SheetPageOf(const match::MatchSession& session, const MatchOfficials& 
     page.scoring = state.OneGameMatch
         ? ui::PageOneGame.toString().arg(engine::RulesOf(state.Scoring).pointsToWin)
         : (state.Scoring == engine::ScoringSystem::Points15 ? ui::PageScoring15 : ui::PageScoring21).toString();
-    page.court = officials.court;
-    page.umpire = officials.umpire;
-    page.serviceJudge = officials.serviceJudge;
+    page.court = cp932::toScreen(session.matchInfo().court);
+    page.umpire = cp932::toScreen(session.matchInfo().umpire);
+    page.serviceJudge = cp932::toScreen(session.matchInfo().serviceJudge);
 
     const roster::Roster teams = session.teams();
     for (std::size_t p = 0; p < 4; ++p) {

@@ -38,11 +38,5 @@ struct SheetPage {
     std::array<std::array<std::array<QString, sheet::ColumnCount>, 4>, 3> cells;
 };
 
-// The match officials, which the match itself does not know.
-struct MatchOfficials {
-    QString court;
-    QString umpire;
-    QString serviceJudge;
-};
-
-SheetPage SheetPageOf(const match::MatchSession& session, const MatchOfficials& officials = {});
+// The court and officials come from the match's information, blank when none was given.
+SheetPage SheetPageOf(const match::MatchSession& session);

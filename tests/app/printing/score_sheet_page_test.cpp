@@ -268,7 +268,8 @@ TEST(SheetPage, TakesTheTimesOfTheMatchAndOfEachGameFromItsPresses)
     p.Play(std::string(20, 'L'));
     p.Wait(4);
     p.Play("L");  // 09:26:00: game 2 took 11 minutes
-    const SheetPage page = SheetPageOf(p.session, {QStringLiteral("3"), QStringLiteral("主審 一"), {}});
+    p.session.setMatchInfo({"3", *cp932::encode(u"主審 一"), ""}, {2026, 12, 14, 9, 26, 0});
+    const SheetPage page = SheetPageOf(p.session);
     EXPECT_EQ(page.date, QStringLiteral("2026年12月14日"));
     EXPECT_EQ(page.start, QStringLiteral("09:05"));
     EXPECT_EQ(page.end, QStringLiteral("09:26"));

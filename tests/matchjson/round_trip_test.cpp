@@ -183,7 +183,7 @@ TEST(RoundTripWorkedExample, GivesTheScoreSheetWrittenByHand)
 TEST(RoundTripTexts, KeepTheBytesAsHexOnlyWhereTheTextWouldNotGiveThemBack)
 {
     Umpire u;
-    u.Toss({{{"A\x81\x20", "T\xFF"}, {"\xED\x40", "\x82\xA0"}, {"C", "T2"}, {"D", "T2"}}});
+    u.Toss({{{"A\x81\x20", "T\xFF"}, {"\xED\x40", "\x82\xA0"}, {"B\x80", "T2"}, {"D", "T2"}}});
     const QJsonObject file = ExpectRoundTrip(u.entries, u.session);
     const QJsonArray players = file.value(QStringLiteral("players")).toArray();
     const QJsonObject first = players[0].toObject();
@@ -193,7 +193,10 @@ TEST(RoundTripTexts, KeepTheBytesAsHexOnlyWhereTheTextWouldNotGiveThemBack)
     EXPECT_EQ(second.value(QStringLiteral("nameHex")).toString(), QStringLiteral("ED40"));
     EXPECT_EQ(second.value(QStringLiteral("team")).toString(), QString::fromUtf8(u8"あ"));
     EXPECT_FALSE(second.contains(QStringLiteral("teamHex")));
-    EXPECT_FALSE(players[2].toObject().contains(QStringLiteral("nameHex")));
+    const QJsonObject third = players[2].toObject();
+    EXPECT_EQ(third.value(QStringLiteral("name")).toString(), QStringLiteral("B\uFFFD"));
+    EXPECT_EQ(third.value(QStringLiteral("nameHex")).toString(), QStringLiteral("4280"));
+    EXPECT_FALSE(players[3].toObject().contains(QStringLiteral("nameHex")));
 }
 
 TEST(RoundTripClosed, AMatchClosedAndSavedAfterwardsGivesTheMatchAsItStoodAtItsEnd)

@@ -94,6 +94,7 @@ public:
     QAction* saveScoreSheetAction() const { return saveScoreSheetAction_; }
     // "過去の試合": the matches of the matches folder, to save a sheet of or delete.
     QAction* pastMatchesAction() const { return pastMatchesAction_; }
+    QAction* exportMatchAction() const { return exportMatchAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* chooseRosterAction() const { return chooseRosterAction_; }
     QAction* editRosterAction() const { return editRosterAction_; }
@@ -151,6 +152,9 @@ private:
     // The list shown again, `path` chosen when it is still there.
     void showPastRows(const QString& path);
     void savePastSheet(int row);
+    void exportPastMatch(int row);
+    // The match file of `presses` through the save dialog, named after the match's start.
+    void exportMatch(const std::vector<journal::Entry>& presses, const engine::LocalDateTime& start);
     void deletePastMatch(int row);
     void setIntervals();
     void chooseScoring(engine::ScoringSystem scoring);
@@ -219,6 +223,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* saveScoreSheetAction_ = nullptr;
     QAction* pastMatchesAction_ = nullptr;
+    QAction* exportMatchAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* undoLastRallyAction_ = nullptr;
@@ -247,6 +252,8 @@ private:
     SummaryView* summaryView_ = nullptr;
     ScoreSheetView* sheetView_ = nullptr;
     match::MatchSession session_;
+    // The presses of the match on the screen from its toss on, as its journal holds them.
+    std::vector<journal::Entry> presses_;
     std::unique_ptr<MatchJournal> journal_;
     bool syncPosted_ = false;
     // The players the items of the server and receiver boxes stand for, in list order.

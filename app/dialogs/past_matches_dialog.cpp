@@ -52,6 +52,7 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     const int top = ClientHeight - 42;
     saveButton_ = makeButton(this, "saveButton", {8, top, 200, 32}, ui::SavePastSheet);
     deleteButton_ = makeButton(this, "deleteButton", {216, top, 120, 32}, ui::DeletePastMatch);
+    exportButton_ = makeButton(this, "exportButton", {344, top, 220, 32}, ui::ExportPastMatch);
     closeButton_ = makeButton(this, "closeButton", {ClientWidth - 128, top, 120, 32}, ui::ClosePastMatches);
     closeButton_->setDefault(true);
 
@@ -63,6 +64,10 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
         if (selectedRow() >= 0)
             emit deleteClicked(selectedRow());
+    });
+    connect(exportButton_, &QPushButton::clicked, this, [this] {
+        if (selectedRow() >= 0)
+            emit exportClicked(selectedRow());
     });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     selectionChanged();
@@ -105,4 +110,6 @@ void PastMatchesDialog::selectionChanged()
     const Row* chosen = row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
     saveButton_->setEnabled(chosen != nullptr && chosen->canSave);
     deleteButton_->setEnabled(chosen != nullptr && chosen->canDelete);
+    // A match whose sheet can be saved has presses enough for its match file.
+    exportButton_->setEnabled(saveButton_->isEnabled());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The matches of the matches folder, newest first: the umpire saves a match's score sheet or
-// deletes its record. The dialog only shows the rows it is given and says which button was
+// deletes its record, or writes its match file. The dialog only shows the rows it is given and says which button was
 // pressed for which row; the window does the work and gives the rows again.
 
 #include <QDialog>
@@ -40,11 +40,13 @@ public:
     QTableWidget* matchList() const { return matchList_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* deleteButton() const { return deleteButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
     QPushButton* closeButton() const { return closeButton_; }
 
 signals:
     void saveClicked(int row);
     void deleteClicked(int row);
+    void exportClicked(int row);
 
 private:
     void selectionChanged();
@@ -53,5 +55,6 @@ private:
     QTableWidget* matchList_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

@@ -52,6 +52,7 @@ TEST_F(PastMatchesDialogTest, ControlsAreNamedForTheirRoles)
     const std::pair<const char*, QWidget*> roles[] = {{"matchList", dialog.matchList()},
                                                       {"saveButton", dialog.saveButton()},
                                                       {"deleteButton", dialog.deleteButton()},
+                                                      {"exportButton", dialog.exportButton()},
                                                       {"closeButton", dialog.closeButton()}};
     for (const auto& [name, widget] : roles)
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
@@ -80,6 +81,7 @@ TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
 {
     QSignalSpy saved(&dialog, &PastMatchesDialog::saveClicked);
     QSignalSpy deleted(&dialog, &PastMatchesDialog::deleteClicked);
+    QSignalSpy exported(&dialog, &PastMatchesDialog::exportClicked);
     const struct {
         int row;
         bool save;
@@ -92,13 +94,33 @@ TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
         EXPECT_EQ(dialog.selectedRow(), c.row);
         EXPECT_EQ(dialog.saveButton()->isEnabled(), c.save);
         EXPECT_EQ(dialog.deleteButton()->isEnabled(), c.remove);
+        EXPECT_EQ(dialog.exportButton()->isEnabled(), c.save);
     }
     dialog.saveButton()->click();
     dialog.deleteButton()->click();
+    dialog.exportButton()->click();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported.front().front().toInt(), 0);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.front().front().toInt(), 0);
     ASSERT_EQ(deleted.size(), 1);
     EXPECT_EQ(deleted.front().front().toInt(), 0);
+}
+
+TEST_F(PastMatchesDialogTest, TheButtonsShowTheirCaptionsWholeSideBySide)
+{
+    const std::vector<QPushButton*> buttons{dialog.saveButton(), dialog.deleteButton(), dialog.exportButton(),
+                                            dialog.closeButton()};
+    EXPECT_EQ(dialog.exportButton()->text(), u(u8"試合データを書き出す(&J)..."));
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        SCOPED_TRACE(b);
+        const QFontMetrics metrics(buttons[b]->font());
+        EXPECT_GT(buttons[b]->width(), metrics.horizontalAdvance(buttons[b]->text().remove(QLatin1Char('&'))));
+        if (b > 0) {
+            EXPECT_LT(buttons[b - 1]->geometry().right(), buttons[b]->geometry().left());
+        }
+    }
+    EXPECT_LE(buttons.back()->geometry().right(), dialog.width());
 }
 
 TEST_F(PastMatchesDialogTest, NewRowsKeepTheGivenChoiceOrNone)

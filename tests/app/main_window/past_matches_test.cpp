@@ -108,12 +108,13 @@ TEST_F(PastMatches, TheItemFollowsSaveSheetInTheFileMenu)
     const QList<QAction*> items = form->saveScoreSheetAction()->associatedObjects().isEmpty()
         ? QList<QAction*>{}
         : qobject_cast<QMenu*>(form->saveScoreSheetAction()->associatedObjects().front())->actions();
-    ASSERT_EQ(items.size(), 4);
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0], form->saveScoreSheetAction());
     EXPECT_EQ(items[1], form->pastMatchesAction());
     EXPECT_EQ(items[1]->text(), Screen(u8"過去の試合(&H)..."));
-    EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(items[3], form->exitAction());
+    EXPECT_EQ(items[2], form->exportMatchAction());
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4], form->exitAction());
     EXPECT_TRUE(form->pastMatchesAction()->isEnabled());
 }
 

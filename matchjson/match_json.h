@@ -10,6 +10,7 @@
 #include "journal/journal_entry.h"
 #include "match/match_session.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@
 #include "journal/journal_entry.h"
 #include "match/match_session.h"
 
-#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -89,10 +89,15 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(saveSheetPdfAction_, &QAction::triggered, this, &MainWindow::saveSheetPdf);
     connect(printSheetAction_, &QAction::triggered, this, &MainWindow::printSheet);
     connect(pastMatchesAction_, &QAction::triggered, this, &MainWindow::showPastMatches);
+    connect(exportMatchAction_, &QAction::triggered, this, [this] { exportMatch(presses_, state().MatchStartTime); });
+    // The match file is offered exactly when the sheet is.
+    exportMatchAction_->setEnabled(saveScoreSheetAction_->isEnabled());
+    connect(saveScoreSheetAction_, &QAction::enabledChanged, exportMatchAction_, &QAction::setEnabled);
     connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
     connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &MainWindow::savePastPdf);
     connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &MainWindow::printPastSheet);
     connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
+    connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &MainWindow::exportPastMatch);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
     connect(correctRallyAction_, &QAction::triggered, this, [this] { correctRally(0); });
@@ -386,6 +391,7 @@ void MainWindow::createMenu()
         printSheetAction_->setEnabled(enabled);
     });
     pastMatchesAction_ = fileMenu_->addAction(ui::PastMatches.toString());
+    exportMatchAction_ = fileMenu_->addAction(ui::ExportMatch.toString());
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(ui::Exit.toString());
 

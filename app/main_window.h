@@ -99,6 +99,7 @@ public:
     QAction* printSheetAction() const { return printSheetAction_; }
     // "過去の試合": the matches of the matches folder, to save a sheet of or delete.
     QAction* pastMatchesAction() const { return pastMatchesAction_; }
+    QAction* exportMatchAction() const { return exportMatchAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* chooseRosterAction() const { return chooseRosterAction_; }
     QAction* editRosterAction() const { return editRosterAction_; }
@@ -169,6 +170,9 @@ private:
     const match::MatchSession* pastSheetSession(int row) const;
     void savePastPdf(int row);
     void printPastSheet(int row);
+    void exportPastMatch(int row);
+    // The match file of `presses` through the save dialog, named after the match's start.
+    void exportMatch(const std::vector<journal::Entry>& presses, const engine::LocalDateTime& start);
     void deletePastMatch(int row);
     void setIntervals();
     void editMatchInfo();
@@ -240,6 +244,7 @@ private:
     QAction* saveSheetPdfAction_ = nullptr;
     QAction* printSheetAction_ = nullptr;
     QAction* pastMatchesAction_ = nullptr;
+    QAction* exportMatchAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* undoLastRallyAction_ = nullptr;
@@ -270,6 +275,8 @@ private:
     SummaryView* summaryView_ = nullptr;
     ScoreSheetView* sheetView_ = nullptr;
     match::MatchSession session_;
+    // The presses of the match on the screen from its toss on, as its journal holds them.
+    std::vector<journal::Entry> presses_;
     std::unique_ptr<MatchJournal> journal_;
     bool syncPosted_ = false;
     // The players the items of the server and receiver boxes stand for, in list order.

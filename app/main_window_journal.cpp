@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -55,6 +56,10 @@ QDateTime toDateTime(const engine::LocalDateTime& t)
 
 void MainWindow::journalPress(const journal::Entry& entry)
 {
+    // Each match's journal begins at its toss.
+    if (std::holds_alternative<journal::Toss>(entry.press))
+        presses_.clear();
+    presses_.push_back(entry);
     if (!journal_)
         return;
     journal_->append(entry);
@@ -132,6 +137,7 @@ void MainWindow::resumeLatestMatch()
         return;
     }
     session_ = resumed;
+    presses_ = replay.entries;
     session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
     resumeCountdownByClock();
     showWholeMatch();

@@ -1,5 +1,5 @@
 // The past matches: every journal of the matches folder listed, newest first, to save the
-// score sheet of a match already closed, or to delete its record.
+// score sheet of a match already closed or write its match file, or to delete its record.
 
 #include "app/main_window.h"
 
@@ -9,6 +9,7 @@
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
+#include "match/journal_replay.h"
 #include "sheet/score_file.h"
 #include "text/cp932.h"
 
@@ -193,4 +194,25 @@ void MainWindow::deletePastMatch(int row)
     if (!removed)
         environment_.dialogs->Warn(ui::CannotDeleteMatch.toString().arg(listed.path));
     showPastRows(removed ? QString() : listed.path);
+}
+
+void MainWindow::exportPastMatch(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+        return;
+    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    if (!canSave(listed.match))
+        return;
+    // The match on the screen from the window's own presses, as its sheet is saved.
+    if (listed.current) {
+        exportMatch(presses_, state().MatchStartTime);
+        return;
+    }
+    const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
+    if (file.status != toolkit::ReadStatus::Ok) {
+        environment_.dialogs->CannotOpen(listed.path);
+        return;
+    }
+    match::MatchSession replayed;
+    exportMatch(match::ReplayJournal(file.bytes, replayed).entries, listed.match.start);
 }

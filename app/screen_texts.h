@@ -18,6 +18,7 @@ inline constexpr QStringView NoFolderToSave =
 inline constexpr QStringView FileMenu = u"ファイル(&F)";
 inline constexpr QStringView SaveSheet = u"スコアシートを保存(&S)";
 inline constexpr QStringView PastMatches = u"過去の試合(&H)...";
+inline constexpr QStringView ExportMatch = u"試合データを書き出す(&J)...";
 inline constexpr QStringView Exit = u"終了(&X)";
 inline constexpr QStringView EditMenu = u"編集(&E)";
 inline constexpr QStringView UndoLastRally = u"直前のラリーを取り消す(&U)";
@@ -36,6 +37,7 @@ inline constexpr QStringView Contents = u"目次(&C)";
 // File dialogs
 inline constexpr QStringView CsvFiles = u"CSV files (*.csv)";
 inline constexpr QStringView TextFiles = u"Text files (*.txt)";
+inline constexpr QStringView JsonFiles = u"JSON";
 
 // Player entry
 inline constexpr QStringView OneGameMatch = u"１ゲームマッチ";
@@ -169,6 +171,7 @@ inline constexpr QStringView PairMates = u"・";
 inline constexpr QStringView PairVersus = u"　対　";
 inline constexpr QStringView SavePastSheet = u"スコアシートを保存(&S)";
 inline constexpr QStringView DeletePastMatch = u"削除(&D)";
+inline constexpr QStringView ExportPastMatch = u"試合データを書き出す(&J)...";
 inline constexpr QStringView ClosePastMatches = u"閉じる";
 // %1 date, %2 start, %3 the players
 inline constexpr QStringView ReallyDeleteMatch = u"%1 %2 の試合（%3）の記録を削除しますか？";

@@ -34,7 +34,7 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
 
     matchList_ = new QTableWidget(0, ColumnCount, this);
     matchList_->setObjectName(QStringLiteral("matchList"));
-    matchList_->setGeometry(8, 8, ClientWidth - 16, ClientHeight - 60);
+    matchList_->setGeometry(8, 8, ClientWidth - 16, ClientHeight - 100);
     matchList_->setHorizontalHeaderLabels({ui::DateColumn.toString(), ui::StartColumn.toString(),
                                            ui::PlayersColumn.toString(), ui::ResultColumn.toString(),
                                            ui::StatusColumn.toString(), ui::SheetColumn.toString()});
@@ -49,12 +49,15 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(PlayersColumn, QHeaderView::Stretch);
 
-    const int top = ClientHeight - 42;
+    const int top = ClientHeight - 82;
+    const int bottom = ClientHeight - 42;
     saveButton_ = makeButton(this, "saveButton", {8, top, 200, 32}, ui::SavePastSheet);
     pdfButton_ = makeButton(this, "pdfButton", {216, top, 140, 32}, ui::SavePastPdf);
     printButton_ = makeButton(this, "printButton", {364, top, 110, 32}, ui::PrintPastSheet);
-    deleteButton_ = makeButton(this, "deleteButton", {482, top, 110, 32}, ui::DeletePastMatch);
-    closeButton_ = makeButton(this, "closeButton", {ClientWidth - 128, top, 120, 32}, ui::ClosePastMatches);
+    exportButton_ = makeButton(this, "exportButton", {482, top, 220, 32}, ui::ExportPastMatch);
+    // Deleting stands apart, on the row of the close button.
+    deleteButton_ = makeButton(this, "deleteButton", {8, bottom, 120, 32}, ui::DeletePastMatch);
+    closeButton_ = makeButton(this, "closeButton", {ClientWidth - 128, bottom, 120, 32}, ui::ClosePastMatches);
     closeButton_->setDefault(true);
 
     connect(matchList_, &QTableWidget::itemSelectionChanged, this, &PastMatchesDialog::selectionChanged);
@@ -73,6 +76,10 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
         if (selectedRow() >= 0)
             emit deleteClicked(selectedRow());
+    });
+    connect(exportButton_, &QPushButton::clicked, this, [this] {
+        if (selectedRow() >= 0)
+            emit exportClicked(selectedRow());
     });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     selectionChanged();
@@ -117,4 +124,6 @@ void PastMatchesDialog::selectionChanged()
     pdfButton_->setEnabled(saveButton_->isEnabled());
     printButton_->setEnabled(saveButton_->isEnabled());
     deleteButton_->setEnabled(chosen != nullptr && chosen->canDelete);
+    // A match whose sheet can be saved has presses enough for its match file.
+    exportButton_->setEnabled(saveButton_->isEnabled());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The matches of the matches folder, newest first: the umpire saves a match's score sheet or
-// deletes its record. The dialog only shows the rows it is given and says which button was
+// deletes its record, or writes its match file. The dialog only shows the rows it is given and says which button was
 // pressed for which row; the window does the work and gives the rows again.
 
 #include <QDialog>
@@ -27,7 +27,7 @@ public:
     };
 
     static constexpr int ClientWidth = 760;
-    static constexpr int ClientHeight = 360;
+    static constexpr int ClientHeight = 400;
 
     explicit PastMatchesDialog(QWidget* parent = nullptr);
     ~PastMatchesDialog() override;
@@ -43,6 +43,7 @@ public:
     QPushButton* pdfButton() const { return pdfButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* deleteButton() const { return deleteButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
     QPushButton* closeButton() const { return closeButton_; }
 
 signals:
@@ -50,6 +51,7 @@ signals:
     void pdfClicked(int row);
     void printClicked(int row);
     void deleteClicked(int row);
+    void exportClicked(int row);
 
 private:
     void selectionChanged();
@@ -60,5 +62,6 @@ private:
     QPushButton* pdfButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

@@ -54,6 +54,7 @@ TEST_F(PastMatchesDialogTest, ControlsAreNamedForTheirRoles)
                                                       {"pdfButton", dialog.pdfButton()},
                                                       {"printButton", dialog.printButton()},
                                                       {"deleteButton", dialog.deleteButton()},
+                                                      {"exportButton", dialog.exportButton()},
                                                       {"closeButton", dialog.closeButton()}};
     for (const auto& [name, widget] : roles)
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
@@ -82,6 +83,7 @@ TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
 {
     QSignalSpy saved(&dialog, &PastMatchesDialog::saveClicked);
     QSignalSpy deleted(&dialog, &PastMatchesDialog::deleteClicked);
+    QSignalSpy exported(&dialog, &PastMatchesDialog::exportClicked);
     const struct {
         int row;
         bool save;
@@ -94,9 +96,13 @@ TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)
         EXPECT_EQ(dialog.selectedRow(), c.row);
         EXPECT_EQ(dialog.saveButton()->isEnabled(), c.save);
         EXPECT_EQ(dialog.deleteButton()->isEnabled(), c.remove);
+        EXPECT_EQ(dialog.exportButton()->isEnabled(), c.save);
     }
     dialog.saveButton()->click();
     dialog.deleteButton()->click();
+    dialog.exportButton()->click();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported.front().front().toInt(), 0);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.front().front().toInt(), 0);
     ASSERT_EQ(deleted.size(), 1);
@@ -125,15 +131,19 @@ TEST_F(PastMatchesDialogTest, ThePdfAndPrintButtonsAreOpenWhenTheSaveIsAndNameTh
     EXPECT_EQ(printed.front().front().toInt(), 1);
 }
 
-// The row of buttons: each caption fits its button, and no button covers another.
+// The buttons under the list: each caption fits its button, and no button covers another or
+// the list.
 TEST_F(PastMatchesDialogTest, TheButtonsCaptionsFitAndTheButtonsDoNotOverlap)
 {
+    EXPECT_EQ(dialog.exportButton()->text(), u(u8"試合データを書き出す(&J)..."));
     const QPushButton* buttons[] = {dialog.saveButton(), dialog.pdfButton(), dialog.printButton(),
-                                    dialog.deleteButton(), dialog.closeButton()};
+                                    dialog.exportButton(), dialog.deleteButton(), dialog.closeButton()};
     for (const QPushButton* button : buttons) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_GE(button->width(), button->sizeHint().width());
         EXPECT_LE(button->geometry().right(), dialog.width());
+        EXPECT_LE(button->geometry().bottom(), dialog.height());
+        EXPECT_FALSE(button->geometry().intersects(dialog.matchList()->geometry()));
     }
     for (std::size_t a = 0; a < std::size(buttons); ++a) {
         for (std::size_t b = a + 1; b < std::size(buttons); ++b)

@@ -108,14 +108,15 @@ TEST_F(PastMatches, TheItemFollowsSaveSheetInTheFileMenu)
     const QList<QAction*> items = form->saveScoreSheetAction()->associatedObjects().isEmpty()
         ? QList<QAction*>{}
         : qobject_cast<QMenu*>(form->saveScoreSheetAction()->associatedObjects().front())->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0], form->saveScoreSheetAction());
     EXPECT_EQ(items[1], form->saveSheetPdfAction());
     EXPECT_EQ(items[2], form->printSheetAction());
     EXPECT_EQ(items[3], form->pastMatchesAction());
     EXPECT_EQ(items[3]->text(), Screen(u8"過去の試合(&H)..."));
-    EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5], form->exitAction());
+    EXPECT_EQ(items[4], form->exportMatchAction());
+    EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[6], form->exitAction());
     EXPECT_TRUE(form->pastMatchesAction()->isEnabled());
 }
 

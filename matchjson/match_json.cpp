@@ -1,0 +1,525 @@
+#include "matchjson/match_json.h"
+
+#include "journal/journal_format.h"
+#include "matchjson/match_record.h"
+#include "text/cp932.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+namespace matchjson {
+
+namespace {
+
+constexpr QLatin1StringView FormatName{"sukoran-match"};
+constexpr QLatin1StringView HexSuffix{"Hex"};
+
+// ---- Writing
+
+QString timeText(const engine::LocalDateTime& t)
+{
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("%1-%2-%3T%4:%5:%6")
+        .arg(t.year, 4, 10, QLatin1Char('0'))
+        .arg(two(t.month), two(t.day), two(t.hour), two(t.minute), two(t.second));
+}
+
+QString hexOf(std::string_view bytes)
+{
+    return QString::fromLatin1(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex().toUpper());
+}
+
+// Bytes that a reader gets back exactly from their text alone.
+bool survivesText(std::string_view bytes)
+{
+    const std::optional<QString> text = cp932::decode(bytes);
+    if (!text)
+        return false;
+    const std::optional<std::string> again = cp932::encode(*text);
+    return again && *again == bytes;
+}
+
+void putText(QJsonObject& object, const QString& key, std::string_view bytes)
+{
+    object.insert(key, cp932::toScreen(bytes));
+    if (!survivesText(bytes))
+        object.insert(key + HexSuffix, hexOf(bytes));
+}
+
+QJsonArray scoreArray(const Score& score) { return {score.pair1, score.pair2}; }
+
+// Players are 1..4 in the file, as the umpire counts them: 1 and 2 are pair 1.
+int filePlayer(int player) { return player + 1; }
+
+QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("time"), timeText(entry.time));
+    const auto put = [&object](const char* key, const QJsonValue& value) {
+        object.insert(QLatin1StringView(key), value);
+    };
+    std::visit(
+        [&](const auto& press) {
+            using P = std::decay_t<decltype(press)>;
+            if constexpr (std::is_same_v<P, journal::Toss>) {
+                put("press", QStringLiteral("toss"));
+                put("scoring", press.scoring == engine::ScoringSystem::Points15 ? 15 : 21);
+                put("oneGameMatch", press.oneGame);
+                QJsonArray players;
+                for (const journal::TossPlayer& player : press.players) {
+                    QJsonObject p;
+                    putText(p, QStringLiteral("teamBox"), player.teamBox);
+                    putText(p, QStringLiteral("name"), player.name);
+                    p.insert(QStringLiteral("item"), player.item);
+                    putText(p, QStringLiteral("team"), player.fileTeam);
+                    players.append(p);
+                }
+                put("players", players);
+            } else if constexpr (std::is_same_v<P, journal::Intervals>) {
+                put("press", QStringLiteral("intervals"));
+                put("midGame", press.midGame);
+                put("interGame", press.interGame);
+                put("beforeFinal", press.beforeFinal);
+            } else if constexpr (std::is_same_v<P, journal::OneGameMatch>) {
+                put("press", QStringLiteral("oneGameMatch"));
+                put("on", press.on);
+            } else if constexpr (std::is_same_v<P, journal::SwapEnds>) {
+                put("press", QStringLiteral("swapEnds"));
+            } else if constexpr (std::is_same_v<P, journal::FirstServer>) {
+                put("press", QStringLiteral("server"));
+                put("player", filePlayer(press.player));
+            } else if constexpr (std::is_same_v<P, journal::FirstReceiver>) {
+                put("press", QStringLiteral("receiver"));
+                put("player", filePlayer(press.player));
+            } else if constexpr (std::is_same_v<P, journal::LoveAllPlay>) {
+                put("press", QStringLiteral("loveAllPlay"));
+                // Game 1's server and receiver are the toss's.
+                if (press.server != -1 || press.receiver != -1) {
+                    put("server", filePlayer(press.server));
+                    put("receiver", filePlayer(press.receiver));
+                }
+                put("game", outcome.game);
+            } else if constexpr (std::is_same_v<P, journal::Rally>) {
+                put("press", QStringLiteral("rally"));
+                put("side", press.side == engine::Side::Left ? QStringLiteral("left") : QStringLiteral("right"));
+                put("game", outcome.game);
+                put("score", scoreArray(outcome.score));
+            } else if constexpr (std::is_same_v<P, journal::Undo>) {
+                put("press", QStringLiteral("undo"));
+                put("tookBack", QJsonObject{{QStringLiteral("game"), outcome.tookBack.game},
+                                            {QStringLiteral("rally"), outcome.tookBack.rally},
+                                            {QStringLiteral("score"), scoreArray(outcome.tookBack.score)}});
+                put("game", outcome.game);
+                put("score", scoreArray(outcome.score));
+            } else if constexpr (std::is_same_v<P, journal::Correction>) {
+                put("press", QStringLiteral("correction"));
+                put("rally", press.rally);
+                put("wonByOtherSide", press.happened);
+                put("game", outcome.game);
+                put("before", scoreArray(outcome.before));
+                put("score", scoreArray(outcome.score));
+            } else if constexpr (std::is_same_v<P, journal::MatchEnd>) {
+                put("press", QStringLiteral("matchEnd"));
+            } else if constexpr (std::is_same_v<P, journal::SheetSaved>) {
+                put("press", QStringLiteral("sheetSaved"));
+            } else if constexpr (std::is_same_v<P, journal::Abandon>) {
+                put("press", QStringLiteral("abandon"));
+            } else if constexpr (std::is_same_v<P, journal::NextMatch>) {
+                put("press", QStringLiteral("nextMatch"));
+            } else {
+                static_assert(sizeof(P) == 0, "every press needs its form in the file");
+            }
+        },
+        entry.press);
+    return object;
+}
+
+QString statusText(MatchStatus status)
+{
+    switch (status) {
+    case MatchStatus::Finished: return QStringLiteral("finished");
+    case MatchStatus::Abandoned: return QStringLiteral("abandoned");
+    case MatchStatus::Open: break;
+    }
+    return QStringLiteral("open");
+}
+
+// The whole file for presses that replayed without a refusal.
+QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRecord& record)
+{
+    const match::MatchSession& session = record.session;
+    const engine::MatchState& state = session.state();
+    QJsonObject doc;
+    doc.insert(QStringLiteral("format"), FormatName);
+    doc.insert(QStringLiteral("version"), FormatVersion);
+    doc.insert(QStringLiteral("scoring"), state.Scoring == engine::ScoringSystem::Points15 ? 15 : 21);
+    doc.insert(QStringLiteral("oneGameMatch"), state.OneGameMatch);
+    QJsonArray players;
+    for (std::size_t p = 0; p < 4; ++p) {
+        QJsonObject player;
+        player.insert(QStringLiteral("player"), static_cast<int>(p) + 1);
+        player.insert(QStringLiteral("pair"), p < 2 ? 1 : 2);
+        putText(player, QStringLiteral("name"), session.players()[p].name);
+        putText(player, QStringLiteral("team"), session.players()[p].fileTeam);
+        players.append(player);
+    }
+    doc.insert(QStringLiteral("players"), players);
+    QJsonObject toss;
+    toss.insert(QStringLiteral("pair1End"), state.Pair1OnLeft ? QStringLiteral("left") : QStringLiteral("right"));
+    if (session.serverChosen())
+        toss.insert(QStringLiteral("firstServer"), filePlayer(state.MatchFirstServer));
+    if (session.receiverChosen())
+        toss.insert(QStringLiteral("firstReceiver"), filePlayer(state.MatchFirstReceiver));
+    doc.insert(QStringLiteral("toss"), toss);
+    QJsonArray presses;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        presses.append(pressObject(entries[i], record.outcomes[i]));
+    doc.insert(QStringLiteral("presses"), presses);
+    QJsonArray games;
+    for (std::size_t g = 0; g < record.games.size(); ++g) {
+        const GameRecord& played = record.games[g];
+        QJsonObject game;
+        game.insert(QStringLiteral("game"), static_cast<int>(g) + 1);
+        game.insert(QStringLiteral("score"), scoreArray(played.score));
+        game.insert(QStringLiteral("start"), timeText(played.start));
+        if (played.ended) {
+            game.insert(QStringLiteral("winner"), played.winner);
+            game.insert(QStringLiteral("end"), timeText(played.end));
+        }
+        games.append(game);
+    }
+    doc.insert(QStringLiteral("games"), games);
+    doc.insert(QStringLiteral("status"), statusText(record.status));
+    if (!record.games.empty())
+        doc.insert(QStringLiteral("start"), timeText(state.MatchStartTime));
+    if (session.step() == match::MatchStep::MatchOver)
+        doc.insert(QStringLiteral("end"), timeText(state.MatchEndTime));
+    return doc;
+}
+
+// Whether the entries are within the journal's ranges: they then read back from their lines.
+// Returns the first that does not, or entries.size().
+std::size_t firstOutOfRange(const std::vector<journal::Entry>& entries)
+{
+    std::string bytes = journal::JournalHeader();
+    for (const journal::Entry& entry : entries)
+        bytes += journal::EncodeEntry(entry);
+    const journal::JournalRead read = journal::ReadJournal(bytes);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i >= read.entries.size() || !(read.entries[i] == entries[i]))
+            return i;
+    }
+    return read.entries.size() == entries.size() && read.problem == journal::ReadProblem::None ? entries.size() : 0;
+}
+
+// ---- Reading
+
+// A field that does not read, by its path in the file.
+struct FieldError {
+    std::string where;
+};
+
+std::string pathOf(const std::string& parent, const QString& key)
+{
+    return parent.empty() ? key.toStdString() : parent + "." + key.toStdString();
+}
+
+std::string indexPath(const std::string& parent, qsizetype i) { return parent + "[" + std::to_string(i) + "]"; }
+
+class FieldReader {
+public:
+    FieldReader(const QJsonObject& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+
+    QJsonValue value(const QString& key) const
+    {
+        const QJsonValue v = object_.value(key);
+        if (v.isUndefined())
+            throw FieldError{pathOf(path_, key)};
+        return v;
+    }
+    bool has(const QString& key) const { return object_.contains(key); }
+
+    QString string(const QString& key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isString())
+            throw FieldError{pathOf(path_, key)};
+        return v.toString();
+    }
+    bool boolean(const QString& key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isBool())
+            throw FieldError{pathOf(path_, key)};
+        return v.toBool();
+    }
+    // A whole number within lo..hi.
+    std::int32_t integer(const QString& key, std::int32_t lo = std::numeric_limits<std::int32_t>::min(),
+                         std::int32_t hi = std::numeric_limits<std::int32_t>::max()) const
+    {
+        const QJsonValue v = value(key);
+        const double d = v.toDouble();
+        if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi)
+            throw FieldError{pathOf(path_, key)};
+        return static_cast<std::int32_t>(d);
+    }
+    QJsonObject object(const QString& key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isObject())
+            throw FieldError{pathOf(path_, key)};
+        return v.toObject();
+    }
+    QJsonArray array(const QString& key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isArray())
+            throw FieldError{pathOf(path_, key)};
+        return v.toArray();
+    }
+
+    // A text's CP932 bytes: its hex when given, else the text encoded.
+    std::string text(const QString& key) const
+    {
+        const QString shown = string(key);
+        const QString hexKey = key + HexSuffix;
+        if (has(hexKey)) {
+            const QString hex = string(hexKey);
+            if (hex.size() % 2 != 0)
+                throw FieldError{pathOf(path_, hexKey)};
+            for (const QChar c : hex) {
+                if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+                    throw FieldError{pathOf(path_, hexKey)};
+            }
+            return QByteArray::fromHex(hex.toLatin1()).toStdString();
+        }
+        const std::optional<std::string> bytes = cp932::encode(shown);
+        if (!bytes)
+            throw FieldError{pathOf(path_, key)};
+        return *bytes;
+    }
+
+    engine::LocalDateTime time(const QString& key) const
+    {
+        const QString text = string(key);
+        // YYYY-MM-DDTHH:MM:SS; whether it is a real date the journal's ranges decide.
+        static constexpr char Form[] = "0000-00-00T00:00:00";
+        if (text.size() != 19)
+            throw FieldError{pathOf(path_, key)};
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool digit = Form[i] == '0';
+            if (digit ? !(text[i] >= u'0' && text[i] <= u'9') : text[i] != QLatin1Char(Form[i]))
+                throw FieldError{pathOf(path_, key)};
+        }
+        const auto number = [&text](qsizetype from, qsizetype length) { return text.mid(from, length).toInt(); };
+        return {number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+    }
+
+private:
+    QJsonObject object_;
+    std::string path_;
+};
+
+engine::ScoringSystem scoringOf(const FieldReader& fields)
+{
+    const std::int32_t points = fields.integer(QStringLiteral("scoring"));
+    if (points != 21 && points != 15)
+        throw FieldError{pathOf(fields.path(), QStringLiteral("scoring"))};
+    return points == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+}
+
+int playerOf(const FieldReader& fields, const QString& key) { return fields.integer(key, 1, 4) - 1; }
+
+engine::Side sideOf(const FieldReader& fields)
+{
+    const QString side = fields.string(QStringLiteral("side"));
+    if (side == QLatin1StringView("left"))
+        return engine::Side::Left;
+    if (side == QLatin1StringView("right"))
+        return engine::Side::Right;
+    throw FieldError{pathOf(fields.path(), QStringLiteral("side"))};
+}
+
+// A press's own fields; what it made is checked against the replay afterwards.
+journal::Entry pressOf(const FieldReader& fields)
+{
+    journal::Entry entry;
+    entry.time = fields.time(QStringLiteral("time"));
+    const QString verb = fields.string(QStringLiteral("press"));
+    const auto is = [&verb](const char* name) { return verb == QLatin1StringView(name); };
+    if (is("toss")) {
+        journal::Toss toss;
+        toss.scoring = scoringOf(fields);
+        toss.oneGame = fields.boolean(QStringLiteral("oneGameMatch"));
+        const QJsonArray players = fields.array(QStringLiteral("players"));
+        const std::string playersPath = pathOf(fields.path(), QStringLiteral("players"));
+        if (players.size() != 4)
+            throw FieldError{playersPath};
+        for (qsizetype p = 0; p < 4; ++p) {
+            const std::string path = indexPath(playersPath, p);
+            if (!players[p].isObject())
+                throw FieldError{path};
+            const FieldReader player(players[p].toObject(), path);
+            journal::TossPlayer& tossed = toss.players[static_cast<std::size_t>(p)];
+            tossed.teamBox = player.text(QStringLiteral("teamBox"));
+            tossed.name = player.text(QStringLiteral("name"));
+            tossed.item = player.integer(QStringLiteral("item"));
+            tossed.fileTeam = player.text(QStringLiteral("team"));
+        }
+        entry.press = std::move(toss);
+    } else if (is("intervals")) {
+        entry.press = journal::Intervals{fields.integer(QStringLiteral("midGame")),
+                                         fields.integer(QStringLiteral("interGame")),
+                                         fields.integer(QStringLiteral("beforeFinal"))};
+    } else if (is("oneGameMatch")) {
+        entry.press = journal::OneGameMatch{fields.boolean(QStringLiteral("on"))};
+    } else if (is("swapEnds")) {
+        entry.press = journal::SwapEnds{};
+    } else if (is("server")) {
+        entry.press = journal::FirstServer{playerOf(fields, QStringLiteral("player"))};
+    } else if (is("receiver")) {
+        entry.press = journal::FirstReceiver{playerOf(fields, QStringLiteral("player"))};
+    } else if (is("loveAllPlay")) {
+        journal::LoveAllPlay play;
+        if (fields.has(QStringLiteral("server")) || fields.has(QStringLiteral("receiver"))) {
+            play.server = playerOf(fields, QStringLiteral("server"));
+            play.receiver = playerOf(fields, QStringLiteral("receiver"));
+        }
+        entry.press = play;
+    } else if (is("rally")) {
+        entry.press = journal::Rally{sideOf(fields)};
+    } else if (is("undo")) {
+        entry.press = journal::Undo{};
+    } else if (is("correction")) {
+        entry.press = journal::Correction{fields.integer(QStringLiteral("rally"), 1, 99),
+                                          fields.boolean(QStringLiteral("wonByOtherSide"))};
+    } else if (is("matchEnd")) {
+        entry.press = journal::MatchEnd{};
+    } else if (is("sheetSaved")) {
+        entry.press = journal::SheetSaved{};
+    } else if (is("abandon")) {
+        entry.press = journal::Abandon{};
+    } else if (is("nextMatch")) {
+        entry.press = journal::NextMatch{};
+    } else {
+        throw FieldError{pathOf(fields.path(), QStringLiteral("press"))};
+    }
+    return entry;
+}
+
+bool sameValue(const QJsonValue& a, const QJsonValue& b)
+{
+    if (a.isDouble() && b.isDouble())
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+// The first place where the file differs from what the replay gives: a field missing, added
+// or with another value. Empty when they agree.
+std::string firstDifference(const QJsonValue& file, const QJsonValue& replayed, const std::string& path)
+{
+    if (file.isObject() && replayed.isObject()) {
+        const QJsonObject f = file.toObject();
+        const QJsonObject r = replayed.toObject();
+        for (auto it = r.begin(); it != r.end(); ++it) {
+            const std::string at = pathOf(path, it.key());
+            if (!f.contains(it.key()))
+                return at;
+            std::string difference = firstDifference(f.value(it.key()), it.value(), at);
+            if (!difference.empty())
+                return difference;
+        }
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            if (!r.contains(it.key()))
+                return pathOf(path, it.key());
+        }
+        return {};
+    }
+    if (file.isArray() && replayed.isArray()) {
+        const QJsonArray f = file.toArray();
+        const QJsonArray r = replayed.toArray();
+        for (qsizetype i = 0; i < std::min(f.size(), r.size()); ++i) {
+            std::string difference = firstDifference(f[i], r[i], indexPath(path, i));
+            if (!difference.empty())
+                return difference;
+        }
+        return f.size() == r.size() ? std::string() : path;
+    }
+    return sameValue(file, replayed) ? std::string() : (path.empty() ? std::string("(file)") : path);
+}
+
+}  // namespace
+
+std::optional<std::string> WriteMatchJson(const std::vector<journal::Entry>& entries)
+{
+    if (entries.empty() || firstOutOfRange(entries) != entries.size())
+        return std::nullopt;
+    const MatchRecord record = ReplayMatch(entries);
+    if (record.refused)
+        return std::nullopt;
+    return QJsonDocument(documentOf(entries, record)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+MatchRead ReadMatchJson(std::string_view bytes)
+{
+    MatchRead read;
+    const auto refuse = [&read](ReadProblem problem, std::string where) {
+        read.problem = problem;
+        read.where = std::move(where);
+        read.entries.clear();
+        return std::move(read);
+    };
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return refuse(ReadProblem::NotJson, "at byte " + std::to_string(error.offset));
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("format")) != QJsonValue(FormatName))
+        return refuse(ReadProblem::NotAMatch, "format");
+    std::vector<journal::Entry> entries;
+    try {
+        const FieldReader fields(root, {});
+        const std::int32_t version = fields.integer(QStringLiteral("version"), 1);
+        if (version > FormatVersion)
+            return refuse(ReadProblem::NewerVersion, "version");
+        const QJsonArray presses = fields.array(QStringLiteral("presses"));
+        for (qsizetype i = 0; i < presses.size(); ++i) {
+            const std::string path = indexPath("presses", i);
+            if (!presses[i].isObject())
+                throw FieldError{path};
+            entries.push_back(pressOf(FieldReader(presses[i].toObject(), path)));
+        }
+    } catch (const FieldError& bad) {
+        return refuse(ReadProblem::BadField, bad.where);
+    }
+    if (entries.empty())
+        return refuse(ReadProblem::BadField, "presses");
+    const std::size_t outOfRange = firstOutOfRange(entries);
+    if (outOfRange != entries.size())
+        return refuse(ReadProblem::BadField, indexPath("presses", static_cast<qsizetype>(outOfRange)));
+    MatchRecord record = ReplayMatch(entries);
+    if (record.refused) {
+        read.refusal = record.refusal;
+        return refuse(ReadProblem::Refused, indexPath("presses", static_cast<qsizetype>(*record.refused)));
+    }
+    const std::string difference = firstDifference(root, documentOf(entries, record), {});
+    if (!difference.empty())
+        return refuse(ReadProblem::Disagrees, difference);
+    read.entries = std::move(entries);
+    read.session = std::move(record.session);
+    return read;
+}
+
+}  // namespace matchjson

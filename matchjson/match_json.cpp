@@ -135,6 +135,11 @@ QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome
                 put("press", QStringLiteral("abandon"));
             } else if constexpr (std::is_same_v<P, journal::NextMatch>) {
                 put("press", QStringLiteral("nextMatch"));
+            } else if constexpr (std::is_same_v<P, journal::MatchInfo>) {
+                put("press", QStringLiteral("matchInfo"));
+                putText(object, QStringLiteral("court"), press.court);
+                putText(object, QStringLiteral("umpire"), press.umpire);
+                putText(object, QStringLiteral("serviceJudge"), press.serviceJudge);
             } else {
                 static_assert(sizeof(P) == 0, "every press needs its form in the file");
             }
@@ -412,6 +417,9 @@ journal::Entry pressOf(const FieldReader& fields)
         entry.press = journal::Abandon{};
     } else if (is("nextMatch")) {
         entry.press = journal::NextMatch{};
+    } else if (is("matchInfo")) {
+        entry.press = journal::MatchInfo{fields.text(QStringLiteral("court")), fields.text(QStringLiteral("umpire")),
+                                         fields.text(QStringLiteral("serviceJudge"))};
     } else {
         throw FieldError{pathOf(fields.path(), QStringLiteral("press"))};
     }

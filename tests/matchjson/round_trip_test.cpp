@@ -149,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u.Play(std::string(20, 'R'));
              },
              "finished", "21-0/1 21-2/1 "},
-        Case{"AMatchLeftInItsSecondGame",
+        Case{"AMatchLeftInItsSecondGameWithItsCourtAndOfficials",
              [](Umpire& u) {
                  u.Toss(FourPlayers);
+                 u.session.setMatchInfo({"3", "\x8E\x52\x93\x63", ""}, u.clock);
                  u.LoveAllPlay();
                  u.Play(std::string(21, 'R'));
+                 u.session.setMatchInfo({"3", "\x8E\x52\x93\x63", "\xFF"}, u.clock);
                  u.LoveAllPlay();
                  u.Play("LRL");
              },

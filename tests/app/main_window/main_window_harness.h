@@ -147,6 +147,26 @@ protected:
         form->gameSetup()->loveAllPlayButton()->click();
     }
 
+    // The match of the fixture main_window/two_games_to_one.txt, from its love all to its end
+    // (the last game at 10:02:40).
+    void FinishTwoGamesToOne()
+    {
+        Play(std::string(21, 'L'));
+        form->gameSetup()->loveAllPlayButton()->click();
+        Play(std::string(21, 'L'));
+        form->gameSetup()->loveAllPlayButton()->click();
+        clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
+        Play(std::string(11, 'L') + std::string(10, 'R'));
+        ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    }
+
+    // The same match from the toss, left at its end.
+    void PlayTwoGamesToOne()
+    {
+        StartMatch(0, 0);
+        FinishTwoGamesToOne();
+    }
+
     // Rallies by the ends that win them: 'L' left, 'R' right, 'U' undo ("レット").
     void Play(std::string_view rallies)
     {

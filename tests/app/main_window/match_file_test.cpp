@@ -26,18 +26,6 @@ protected:
         return file.readAll().toStdString();
     }
 
-    // The match of the fixture "two games to one", from its love all to its end.
-    void FinishTwoGamesToOne()
-    {
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
-        Play(std::string(11, 'L') + std::string(10, 'R'));
-        ASSERT_EQ(form->step(), MatchStep::MatchOver);
-    }
-
     // The file written, read back; its sheet must be the fixture's.
     void ExpectTheTwoGamesToOneMatch(const char* name)
     {

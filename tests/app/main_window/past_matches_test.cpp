@@ -43,26 +43,6 @@ protected:
         return file.readAll().toStdString();
     }
 
-    // The match of the fixture "two games to one", left at its end.
-    void PlayTwoGamesToOne()
-    {
-        StartMatch(0, 0);
-        FinishTwoGamesToOne();
-    }
-
-    // The same match from its love all.
-    void FinishTwoGamesToOne()
-    {
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
-        Play(std::string(11, 'L'));
-        Play(std::string(10, 'R'));
-        ASSERT_EQ(form->step(), MatchStep::MatchOver);
-    }
-
     // A match begun at the clock's time and abandoned after a rally.
     void PlayAndAbandon()
     {

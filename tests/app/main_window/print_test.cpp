@@ -18,19 +18,6 @@ namespace {
 
 class PrintSheet : public MainWindowTest {
 protected:
-    // The match of main_window/two_games_to_one.txt, left at its end.
-    void PlayTwoGamesToOne()
-    {
-        StartMatch(0, 0);
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        Play(std::string(21, 'L'));
-        form->gameSetup()->loveAllPlayButton()->click();
-        clock = {QDate(2026, 12, 14), QTime(10, 2, 40)};
-        Play(std::string(11, 'L') + std::string(10, 'R'));
-        ASSERT_EQ(form->step(), MatchStep::MatchOver);
-    }
-
     // What the save's two siblings show, beside the save itself.
     void ExpectOpenAsTheSave(const char* when) const
     {

@@ -74,6 +74,8 @@ SettingsStore::Intervals SettingsStore::load()
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
     scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
+    courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
+                  values.bounceGuardMs};
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -111,7 +113,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -155,6 +157,14 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     values.umpire = now.matchInfo.umpire;
     values.serviceJudge = now.matchInfo.serviceJudge;
     write.matchInfo = now.matchInfo != atStart_.matchInfo;
+    values.scoreboard = now.courtside.scoreboard;
+    values.leftWinsKeys = now.courtside.keys[0];
+    values.rightWinsKeys = now.courtside.keys[1];
+    values.undoKeys = now.courtside.keys[2];
+    values.bounceGuardMs = now.courtside.bounceGuardMs;
+    write.scoreboard = now.courtside.scoreboard != atStart_.courtside.scoreboard;
+    write.keys = now.courtside.keys != atStart_.courtside.keys
+        || now.courtside.bounceGuardMs != atStart_.courtside.bounceGuardMs;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,16 @@ class Dialogs;
 
 class SettingsStore {
 public:
+    // The scoreboard window, and the keys that score wherever the focus is: for left wins,
+    // right wins and undo, up to three keys each by their portable names ("PgUp"), "" for none.
+    struct Courtside {
+        bool scoreboard = false;
+        std::array<std::array<std::string, 3>, 3> keys;
+        std::int32_t bounceGuardMs = 0;
+
+        friend bool operator==(const Courtside&, const Courtside&) = default;
+    };
+
     // Interval lengths in seconds; the match holds them while the program runs.
     struct Intervals {
         std::int32_t elevenPoint = 0;
@@ -77,6 +88,8 @@ public:
     // The court and officials offered for the next match (CP932 texts).
     const journal::MatchInfo& matchInfo() const { return matchInfo_; }
     void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
+    const Courtside& courtside() const { return courtside_; }
+    void setCourtside(Courtside courtside) { courtside_ = std::move(courtside); }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -86,6 +99,7 @@ private:
         Intervals intervals;
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
         journal::MatchInfo matchInfo;
+        Courtside courtside;
     };
     Values current(const Intervals& intervals) const;
 
@@ -99,6 +113,7 @@ private:
     std::string scoreFolder_;
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
+    Courtside courtside_;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

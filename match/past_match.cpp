@@ -14,20 +14,6 @@ bool isClose(const journal::Press& press)
     return std::holds_alternative<journal::Abandon>(press) || std::holds_alternative<journal::NextMatch>(press);
 }
 
-// The two totals of a summary's game text, "21 -  3".
-GameScore scoreOf(std::string_view text)
-{
-    GameScore score;
-    int* side = &score.pair1;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            *side = *side * 10 + (c - '0');
-        else if (c == '-')
-            side = &score.pair2;
-    }
-    return score;
-}
-
 bool allDigits(std::string_view text)
 {
     if (text.empty())
@@ -46,6 +32,19 @@ PastMatch unreadable(PastMatch match)
 }
 
 }  // namespace
+
+GameScore ScoreOfSummaryGame(std::string_view text)
+{
+    GameScore score;
+    int* side = &score.pair1;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            *side = *side * 10 + (c - '0');
+        else if (c == '-')
+            side = &score.pair2;
+    }
+    return score;
+}
 
 PastMatch ReadPastMatch(std::string_view bytes)
 {
@@ -91,7 +90,7 @@ PastMatch ReadPastMatch(std::string_view bytes)
     past.gamesWonPair2 = state.GamesWonPair2;
     for (const std::string& game : session.summary().games) {
         if (!game.empty())
-            past.games.push_back(scoreOf(game));
+            past.games.push_back(ScoreOfSummaryGame(game));
     }
     past.saved = past.saved || session.sheetSaved();
     if (session.step() == MatchStep::MatchOver)

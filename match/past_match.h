@@ -28,6 +28,9 @@ struct GameScore {
     friend bool operator==(const GameScore&, const GameScore&) = default;
 };
 
+// The two totals of a summary's game text, "21 -  3": pair 1's, then pair 2's.
+GameScore ScoreOfSummaryGame(std::string_view text);
+
 struct PastMatch {
     PastStatus status = PastStatus::Unreadable;
     // The first "love all, play", or the toss for a match that never started.

@@ -21,6 +21,27 @@ constexpr std::string_view ServiceJudge = "ServiceJudge";
 constexpr std::string_view ElevenPoint = "ElevenPoint";
 constexpr std::string_view InterGame = "InterGame";
 constexpr std::string_view BeforeFinal = "BeforeFinal";
+constexpr std::string_view View = "View";
+constexpr std::string_view Scoreboard = "Scoreboard";
+constexpr std::string_view Keys = "Keys";
+constexpr std::string_view BounceGuard = "BounceGuard";
+constexpr std::int32_t MaxBounceGuardMs = 10000;
+
+// The key names of one action: LeftWins1, LeftWins2, ...
+std::string KeyName(std::string_view action, std::size_t slot)
+{
+    return std::string(action) + std::to_string(slot + 1);
+}
+
+struct KeyAction {
+    std::string_view name;
+    std::array<std::string, 3> Settings::*keys;
+};
+constexpr std::array<KeyAction, 3> KeyActions{{
+    {"LeftWins", &Settings::leftWinsKeys},
+    {"RightWins", &Settings::rightWinsKeys},
+    {"Undo", &Settings::undoKeys},
+}};
 
 std::int32_t ReadInteger(const IniText& ini, std::string_view key, std::int32_t fallback)
 {
@@ -45,6 +66,18 @@ Settings LoadSettings(std::string_view bytes)
     values.court = ini.Value(MatchInfo, Court).value_or(std::string());
     values.umpire = ini.Value(MatchInfo, Umpire).value_or(std::string());
     values.serviceJudge = ini.Value(MatchInfo, ServiceJudge).value_or(std::string());
+    values.scoreboard = ini.Value(View, Scoreboard) == "1";
+    for (const KeyAction& action : KeyActions) {
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            if (const auto key = ini.Value(Keys, KeyName(action.name, slot)))
+                (values.*action.keys)[slot] = *key;
+        }
+    }
+    if (const auto guard = ini.Value(Keys, BounceGuard)) {
+        const auto ms = ParseIniInteger(*guard);
+        if (ms && *ms >= 0 && *ms <= MaxBounceGuardMs)
+            values.bounceGuardMs = *ms;
+    }
     return values;
 }
 
@@ -80,6 +113,22 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
     setText(Court, values.court);
     setText(Umpire, values.umpire);
     setText(ServiceJudge, values.serviceJudge);
+    // Later still, and only once they differ from their defaults.
+    if (write.scoreboard && (values.scoreboard || ini.Value(View, Scoreboard)))
+        ini.SetValue(View, Scoreboard, values.scoreboard ? "1" : "0");
+    if (write.keys) {
+        const Settings defaults;
+        for (const KeyAction& action : KeyActions) {
+            for (std::size_t slot = 0; slot < 3; ++slot) {
+                const std::string key = KeyName(action.name, slot);
+                const std::string& value = (values.*action.keys)[slot];
+                if (value != (defaults.*action.keys)[slot] || ini.Value(Keys, key))
+                    ini.SetValue(Keys, key, value);
+            }
+        }
+        if (values.bounceGuardMs != defaults.bounceGuardMs || ini.Value(Keys, BounceGuard))
+            ini.SetValue(Keys, BounceGuard, std::to_string(values.bounceGuardMs));
+    }
     return ini.Bytes();
 }
 

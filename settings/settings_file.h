@@ -2,6 +2,7 @@
 // The values kept in the settings file. Strings are CP932 bytes as the file holds them;
 // turning them into paths is the caller's business.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,17 @@ struct Settings {
     std::string court;
     std::string umpire;
     std::string serviceJudge;
+    // [View] Scoreboard: the scoreboard window was open; only "1" reads as open.
+    bool scoreboard = false;
+    // [Keys] LeftWins1..3, RightWins1..3, Undo1..3: the keys that score a rally or take one
+    // back wherever the focus is, by their portable names ("PgUp", "Media Previous"); an empty
+    // value is no key, a missing one its default. What a name means is the program's business.
+    std::array<std::string, 3> leftWinsKeys{"PgUp", "Media Previous", "F7"};
+    std::array<std::string, 3> rightWinsKeys{"PgDown", "Media Next", "F8"};
+    std::array<std::string, 3> undoKeys{"F9", "", ""};
+    // [Keys] BounceGuard: milliseconds after a rally press in which another is ignored; 0 is
+    // off. A value that is not a whole number from 0 to 10000 reads as the default.
+    std::int32_t bounceGuardMs = 500;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -41,6 +53,9 @@ struct SettingsMask {
     bool scoring = true;
     // Like Scoring: a missing key is a valid empty text, added only to hold a text.
     bool matchInfo = true;
+    // Like Scoring: added only when the value is not the default, otherwise only replaced.
+    bool scoreboard = true;
+    bool keys = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

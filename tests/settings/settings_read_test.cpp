@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,11 @@ TEST(SettingsRead, NoContentReadsAsEmptyPathsAndTheDefaultIntervals)
     EXPECT_EQ(values.interGame, 120);
     EXPECT_EQ(values.beforeFinal, 120);
     EXPECT_EQ(values.scoringPoints, 21);
+    EXPECT_FALSE(values.scoreboard);
+    EXPECT_EQ(values.leftWinsKeys, (std::array<std::string, 3>{"PgUp", "Media Previous", "F7"}));
+    EXPECT_EQ(values.rightWinsKeys, (std::array<std::string, 3>{"PgDown", "Media Next", "F8"}));
+    EXPECT_EQ(values.undoKeys, (std::array<std::string, 3>{"F9", "", ""}));
+    EXPECT_EQ(values.bounceGuardMs, 500);
 }
 
 TEST(SettingsRead, EachKeyIsReadFromItsSectionWithCp932BytesKept)
@@ -138,6 +144,41 @@ TEST(SettingsRead, TheFirstOccurrenceOfADuplicatedKeyOrSectionWins)
     EXPECT_EQ(values.interGame, 120);
     // A key that only the second occurrence holds is still found.
     EXPECT_EQ(values.beforeFinal, 5);
+}
+
+TEST(SettingsRead, TheScoreboardAndTheScoringKeysReadFromTheirSections)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool scoreboard;
+        std::array<std::string, 3> leftWins;
+        std::array<std::string, 3> undo;
+        std::int32_t bounceGuardMs;
+    };
+    const std::array<std::string, 3> leftDefault{"PgUp", "Media Previous", "F7"};
+    const std::array<std::string, 3> undoDefault{"F9", "", ""};
+    const Case cases[] = {
+        {"open", "[View]\r\nScoreboard=1\r\n", true, leftDefault, undoDefault, 500},
+        {"anything but 1 is closed", "[View]\r\nScoreboard=yes\r\n", false, leftDefault, undoDefault, 500},
+        {"another section's key", "[Keys]\r\nScoreboard=1\r\n", false, leftDefault, undoDefault, 500},
+        {"a key replaced, an emptied slot, the rest defaults",
+         "[Keys]\r\nLeftWins1=F5\r\nLeftWins3=\r\nUndo2=Ctrl+F9\r\n", false,
+         {"F5", "Media Previous", ""}, {"F9", "Ctrl+F9", ""}, 500},
+        {"guard off", "[Keys]\r\nBounceGuard=0\r\n", false, leftDefault, undoDefault, 0},
+        {"guard at its largest", "[Keys]\r\nBounceGuard=10000\r\n", false, leftDefault, undoDefault, 10000},
+        {"a negative guard is the default", "[Keys]\r\nBounceGuard=-1\r\n", false, leftDefault, undoDefault, 500},
+        {"an overlong guard is the default", "[Keys]\r\nBounceGuard=10001\r\n", false, leftDefault, undoDefault, 500},
+        {"a guard that is no number is the default", "[Keys]\r\nBounceGuard=fast\r\n", false, leftDefault, undoDefault, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const settings::Settings values = settings::LoadSettings(c.text);
+        EXPECT_EQ(values.scoreboard, c.scoreboard);
+        EXPECT_EQ(values.leftWinsKeys, c.leftWins);
+        EXPECT_EQ(values.undoKeys, c.undo);
+        EXPECT_EQ(values.bounceGuardMs, c.bounceGuardMs);
+    }
 }
 
 }  // namespace

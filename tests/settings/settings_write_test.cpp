@@ -341,4 +341,52 @@ TEST(SettingsWrite, MatchInformationIsAddedOnlyToHoldATextAndOtherwiseReplacedWh
     }
 }
 
+TEST(SettingsWrite, TheScoreboardAndKeysAreAddedOnlyWhenNotTheirDefaultsAndOtherwiseReplaced)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    struct Case {
+        const char* what;
+        bool scoreboard;
+        std::string leftWins1;  // the other keys keep their defaults
+        std::int32_t bounceGuardMs;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"defaults: no section", false, "PgUp", 500, true, plain, plain},
+        {"open, a key and the guard changed: sections of their own, last", true, "F5", 0, true, plain,
+         plain + "[View]\r\nScoreboard=1\r\n[Keys]\r\nLeftWins1=F5\r\nBounceGuard=0\r\n"},
+        {"a key emptied is written empty", false, "", 500, true, plain,
+         plain + "[Keys]\r\nLeftWins1=\r\n"},
+        {"back to the defaults: the keys kept, with their default values", false, "PgUp", 500, true,
+         plain + "[View]\r\nScoreboard=1\r\n[Keys]\r\nLeftWins1=F5\r\nBounceGuard=0\r\n",
+         plain + "[View]\r\nScoreboard=0\r\n[Keys]\r\nLeftWins1=PgUp\r\nBounceGuard=500\r\n"},
+        {"left out: what the file holds stays", true, "F5", 0, false,
+         plain + "[Keys]\r\nLeftWins1=F2\r\n", plain + "[Keys]\r\nLeftWins1=F2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values;
+        values.playersList = "a";
+        values.scoreboard = c.scoreboard;
+        values.leftWinsKeys[0] = c.leftWins1;
+        values.bounceGuardMs = c.bounceGuardMs;
+        settings::SettingsMask mask;
+        mask.scoreboard = c.write;
+        mask.keys = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        if (c.write) {
+            const settings::Settings read = settings::LoadSettings(written);
+            EXPECT_EQ(read.scoreboard, c.scoreboard);
+            EXPECT_EQ(read.leftWinsKeys, values.leftWinsKeys);
+            EXPECT_EQ(read.rightWinsKeys, values.rightWinsKeys);
+            EXPECT_EQ(read.undoKeys, values.undoKeys);
+            EXPECT_EQ(read.bounceGuardMs, c.bounceGuardMs);
+        }
+        EXPECT_EQ(settings::SaveSettings(values, written, mask), written);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// What the scoreboard shows players and spectators, drawn from the match as it stands: each
+// end's pair as the umpire sees it, the server, the scores, the games, the call and the
+// interval countdown.
+
+#include "match/match_session.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace match {
+
+struct BoardEnd {
+    // CP932: the end's two players, the far court's first (the one drawn at the top of the
+    // umpire's court).
+    std::array<std::string, 2> names;
+    int server = -1;  // 0 or 1: which of the two serves next; -1: none of them
+    int score = 0;
+    int gamesWon = 0;
+    std::vector<int> gamePoints;  // this pair's points in each game that has ended
+
+    friend bool operator==(const BoardEnd&, const BoardEnd&) = default;
+};
+
+struct Scoreboard {
+    bool beforeMatch = true;  // no game has begun: the players, and no score
+    BoardEnd left;
+    BoardEnd right;
+    std::string call;  // CP932: the call beside the score, a running countdown's text aside
+    // A running countdown: its caption (CP932, "11点インターバル") and its whole seconds left;
+    // -1 when none runs.
+    std::string countdownCaption;
+    int countdownSeconds = -1;
+    bool changeEnds = false;
+
+    friend bool operator==(const Scoreboard&, const Scoreboard&) = default;
+};
+
+// The board of the match: before its first game from the toss's players at their ends.
+Scoreboard ScoreboardOf(const MatchSession& session);
+
+// Before the toss: the players as entered (pair 1 is players 0 and 1), at the ends the entry
+// places them.
+Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft);
+
+}  // namespace match

@@ -13,6 +13,7 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+#include "app/panels/scoreboard_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/pictures/program_icon.h"
@@ -80,7 +81,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(setup_, &GameSetupPanel::abandonClicked, this, &MainWindow::abandonMatch);
     connect(court_, &CourtView::abandonClicked, this, &MainWindow::abandonMatch);
     connect(court_, &CourtView::nextMatchClicked, this, &MainWindow::nextMatch);
-    connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyWon);
+    connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyPressed);
     connect(court_, &CourtView::undoClicked, this, &MainWindow::undoRally);
     connect(countdownTimer_, &QTimer::timeout, this, &MainWindow::countdownTick);
     connect(chooseRosterAction_, &QAction::triggered, this, &MainWindow::chooseRoster);
@@ -127,6 +128,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
                                                   settings_.filesDir() + QStringLiteral("matches"));
     pastMatchesAction_->setEnabled(journal_ != nullptr);
     session_.setPressSink([this](const journal::Entry& entry) { journalPress(entry); });
+    setUpCourtside();
     startAMatch();
     resumeLatestMatch();
     setFixedSize(sizeHint());
@@ -178,6 +180,7 @@ void MainWindow::startAMatch()
     entry_->oneGameMatchBox()->setChecked(false);
     entry_->placePairs(state().Pair1OnLeft);
     loadRoster();
+    postBoardUpdate();
 }
 
 void MainWindow::toss()
@@ -417,6 +420,8 @@ void MainWindow::createMenu()
         scoringGroup->addAction(item);
     }
 
+    createCourtsideMenus();
+
     helpMenu_ = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu_->addAction(ui::Contents.toString());
 }
@@ -441,8 +446,12 @@ void MainWindow::setTabOrder()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closingWithoutQuestion_ || mayClose())
+    if (closingWithoutQuestion_ || mayClose()) {
         event->accept();
+        // Hidden, not closed: it opens again at the next start.
+        if (scoreboard_)
+            scoreboard_->hide();
+    }
     else
         event->ignore();
 }

@@ -8,24 +8,29 @@
 #include "app/program_paths.h"
 #include "app/roster_files.h"
 #include "app/settings_store.h"
+#include "app/toolkit/scoring_keys.h"
 #include "engine/judging.h"
 #include "engine/match_state.h"
 #include "engine/rally.h"
 #include "match/match_session.h"
 #include "match/past_match.h"
+#include "match/scoreboard.h"
 #include "roster/roster_file.h"
 #include "roster/typed_names.h"
 #include "sheet/score_sheet.h"
 #include "sheet/summary.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SheetPage;
@@ -40,9 +45,12 @@ class PlayerEntryPanel;
 class RosterEditorDialog;
 class SaveNamesDialog;
 class ScoreSheetView;
+class ScoreboardWindow;
+class ScoringKeysDialog;
 class SummaryView;
 class QAction;
 class QMenu;
+class QScreen;
 class QTimer;
 
 namespace toolkit {
@@ -62,6 +70,15 @@ public:
         // Where the settings and the sample roster go when the program's own folder cannot be
         // written (an installed program): the user's configuration folder.
         QString configHome;
+        // A clock that only goes forward, in milliseconds: rally presses too close together are
+        // ignored by it.
+        std::function<std::int64_t()> monotonicMs = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        // The screens the scoreboard may go to; empty: the screens Qt reports.
+        std::function<QList<QScreen*>()> screens = {};
     };
 
     explicit MainWindow(Environment environment, QWidget* parent = nullptr);
@@ -117,6 +134,15 @@ public:
     QAction* scoring21Action() const { return scoring21Action_; }
     QAction* scoring15Action() const { return scoring15Action_; }
     QAction* helpContentsAction() const { return helpContentsAction_; }
+    // "表示 → スコアボード": the board for players and spectators, open while ticked.
+    QAction* scoreboardAction() const { return scoreboardAction_; }
+    // "オプション → キー設定": the keys that score wherever the focus is, and the bounce guard.
+    QAction* scoringKeysAction() const { return scoringKeysAction_; }
+    // The scoreboard window; null until it is first opened.
+    ScoreboardWindow* scoreboard() const { return scoreboard_.get(); }
+    // What the scoreboard shows of the match as it stands.
+    match::Scoreboard scoreboardNow() const;
+    const toolkit::ScoringKeys& scoringKeys() const { return scoringKeys_; }
     // Runs while an interval is counted down; its ticks come to countdownTick().
     QTimer* countdownTimer() const { return countdownTimer_; }
 
@@ -131,6 +157,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The scoring keys, seen before any control of the program gets them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -211,6 +239,21 @@ private:
     void abandonMatch();
     void nextMatch();
 
+    // The scoreboard and the scoring keys (main_window_courtside.cpp)
+    void createCourtsideMenus();
+    void setUpCourtside();
+    void showScoreboard(bool open);
+    // Full screen on a screen other than the umpire's, else a normal window.
+    void placeScoreboard();
+    // The board is drawn again once the press being handled is done.
+    void postBoardUpdate();
+    void refreshScoreboard();
+    void scoringKeyPressed(toolkit::ScoringAction action);
+    void setScoringKeys();
+    // A rally press from a button, a key or a click: ignored, with a flash of the court, when
+    // it comes within the bounce guard's time of the one before.
+    void rallyPressed(engine::Side side);
+
     // Rallies, judging and the views of the current record
     void rallyWon(engine::Side side);
     void undoRally();
@@ -259,6 +302,9 @@ private:
     QAction* scoring15Action_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* helpContentsAction_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* scoreboardAction_ = nullptr;
+    QAction* scoringKeysAction_ = nullptr;
     QTimer* countdownTimer_ = nullptr;
     SettingsStore settings_;
     RosterFiles rosterFiles_;
@@ -286,4 +332,10 @@ private:
     // The typed names of this match have been offered to the roster: a match end taken back
     // and played again does not ask a second time.
     bool namesOffered_ = false;
+    std::unique_ptr<ScoreboardWindow> scoreboard_;
+    bool boardUpdatePosted_ = false;
+    ScoringKeysDialog* scoringKeysDialog_ = nullptr;  // made when first needed
+    toolkit::ScoringKeys scoringKeys_;
+    // When the latest rally press was taken, by environment_.monotonicMs; none after an undo.
+    std::optional<std::int64_t> lastRallyPressMs_;
 };

@@ -8,6 +8,7 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+#include "app/panels/scoreboard_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/screen_texts.h"
@@ -32,6 +33,7 @@
 namespace {
 
 const QEvent::Type SyncJournal = static_cast<QEvent::Type>(QEvent::User + 1);
+const QEvent::Type UpdateBoard = static_cast<QEvent::Type>(QEvent::User + 2);
 
 QString refusalText(match::Refusal refusal)
 {
@@ -60,6 +62,7 @@ void MainWindow::journalPress(const journal::Entry& entry)
     if (std::holds_alternative<journal::Toss>(entry.press))
         presses_.clear();
     presses_.push_back(entry);
+    postBoardUpdate();
     if (!journal_)
         return;
     journal_->append(entry);
@@ -78,7 +81,20 @@ bool MainWindow::event(QEvent* event)
             journal_->sync();
         return true;
     }
+    if (event->type() == UpdateBoard) {
+        boardUpdatePosted_ = false;
+        refreshScoreboard();
+        return true;
+    }
     return QMainWindow::event(event);
+}
+
+void MainWindow::postBoardUpdate()
+{
+    if (boardUpdatePosted_ || !scoreboard_ || !scoreboard_->isVisible())
+        return;
+    boardUpdatePosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(UpdateBoard));
 }
 
 // Kept under another name, never deleted, so that it is not offered again. Returns that name.
@@ -151,6 +167,7 @@ void MainWindow::resumeCountdownByClock()
 
 void MainWindow::showWholeMatch()
 {
+    postBoardUpdate();
     const engine::MatchState& s = state();
     const MatchStep step = session_.step();
     for (int p = 0; p < 4; ++p) {

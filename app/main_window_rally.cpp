@@ -44,6 +44,8 @@ void MainWindow::rallyWon(engine::Side side)
 // Undo leaves a running countdown and the end-change notice alone.
 void MainWindow::undoRally()
 {
+    // A press put right at once is not a bounce.
+    lastRallyPressMs_.reset();
     const match::Change change = session_.undo(now());
     if (!change.made)
         return;
@@ -180,6 +182,7 @@ void MainWindow::countdownTick()
 {
     const engine::Tick tick = session_.tick();
     court_->showCountdown(tick.caption);
+    postBoardUpdate();
     if (tick.stop)
         countdownTimer_->stop();
 }

@@ -31,6 +31,9 @@ inline constexpr QStringView SetIntervals = u"インターバル時間を設定�
 inline constexpr QStringView ScoringMenu = u"試合方式(&M)";
 inline constexpr QStringView Scoring21Item = u"21点3ゲーム（従来）(&2)";
 inline constexpr QStringView Scoring15Item = u"15点3ゲーム（2027年～）(&1)";
+inline constexpr QStringView ViewMenu = u"表示(&V)";
+inline constexpr QStringView ScoreboardItem = u"スコアボード(&B)";
+inline constexpr QStringView ScoringKeysItem = u"キー設定(&K)...";
 inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
 inline constexpr QStringView Contents = u"目次(&C)";
 
@@ -66,6 +69,26 @@ inline constexpr QStringView Let = u"レット";
 inline constexpr QStringView LeftWins = u"左の勝ち";
 inline constexpr QStringView RightWins = u"右の勝ち";
 inline constexpr QStringView NextMatch = u"次の試合";
+
+// Scoreboard
+inline constexpr QStringView ScoreboardTitle = u"スコアボード";
+inline constexpr QStringView BeforeMatch = u"試合前";
+
+// Scoring keys
+inline constexpr QStringView ScoringKeysCaption = u"キー設定";
+inline constexpr QStringView ScoringKeysHint =
+    u"ボタンを押してから、割り当てるキー（クリッカーやフットペダルのボタン）を押して下さい。";
+inline constexpr QStringView KeyColumn = u"キー%1";
+inline constexpr QStringView NoKey = u"（なし）";
+inline constexpr QStringView PressAKey = u"キーを押して下さい";
+inline constexpr QStringView KeyTypesText = u"%1 は文字の入力に使うため、割り当てられません。";
+inline constexpr QStringView KeyIsProgramKey = u"%1 は操作に使うキーのため、割り当てられません。";
+inline constexpr QStringView KeyInUse = u"%1 は「%2」に割り当て済みです。";
+inline constexpr QStringView ClearKey = u"なしにする(&N)";
+inline constexpr QStringView DefaultKeys = u"既定に戻す(&D)";
+inline constexpr QStringView BounceGuardCaption = u"連打防止：";
+inline constexpr QStringView BounceGuardUnit = u" ミリ秒";
+inline constexpr QStringView BounceGuardNote = u"（0 で無効）";
 
 // Questions
 inline constexpr QStringView ReallyAbandon = u"本当に試合を中止しますか？";

@@ -38,8 +38,13 @@ namespace {
 // The program in a temporary folder of its own, its settings and sample roster written there.
 MainWindow::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
 {
+    // Each rally press a second after the one before: none is taken for a bounce.
     return {folder.filePath(QStringLiteral("sukoran")), &dialogs,
-            [] { return QDateTime::currentDateTime(); }, folder.path()};
+            [] { return QDateTime::currentDateTime(); }, folder.path(),
+            [] {
+                static std::int64_t monotonic = 0;
+                return monotonic += 1000;
+            }};
 }
 
 constexpr qint64 TimeoutMs = 10000;

@@ -11,7 +11,9 @@
 #include "text/cp932.h"
 
 #include <QLabel>
+#include <QFrame>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -188,4 +190,23 @@ void CourtView::showMatchOver()
 {
     abandonButton_->hide();
     nextMatchButton_->show();
+}
+
+void CourtView::flashIgnored()
+{
+    if (!ignoredFlash_) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("ignoredFlash"));
+        frame->setGeometry(courtPicture_->geometry().adjusted(-4, -4, 4, 4));
+        frame->setStyleSheet(QStringLiteral("#ignoredFlash { border: 4px solid rgb(255, 140, 0); background: transparent; }"));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ignoredFlash_ = frame;
+        flashTimer_ = new QTimer(this);
+        flashTimer_->setSingleShot(true);
+        flashTimer_->setInterval(250);
+        connect(flashTimer_, &QTimer::timeout, ignoredFlash_, &QWidget::hide);
+    }
+    ignoredFlash_->raise();
+    ignoredFlash_->show();
+    flashTimer_->start();
 }

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 class CourtView : public toolkit::Panel {
     Q_OBJECT
@@ -50,6 +51,10 @@ public:
     // The game is over: no serve marks, no rally buttons.
     void closeGame();
     void showMatchOver();
+    // A rally press ignored as a bounce: the court flashes briefly.
+    void flashIgnored();
+    // The flash's frame over the court; null until the first flash.
+    QWidget* ignoredFlash() const { return ignoredFlash_; }
 
 signals:
     void rallyWon(engine::Side side);
@@ -73,4 +78,6 @@ private:
     QPushButton* leftWinsButton_ = nullptr;
     QPushButton* rightWinsButton_ = nullptr;
     QPushButton* nextMatchButton_ = nullptr;
+    QWidget* ignoredFlash_ = nullptr;
+    QTimer* flashTimer_ = nullptr;
 };

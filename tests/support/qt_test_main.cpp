@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,8 +32,22 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 int main(int argc, char* argv[])
 {
     // Set here, not by ctest: test discovery runs the binary without ctest's environment.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtimeDir;
+#ifdef SUKORAN_TWO_SCREENS
+    // A desk screen and a second one beside it, as a laptop with a projector or a TV.
+    const QString screens = runtimeDir.filePath(QStringLiteral("screens.json"));
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [)"
+                        R"({"name": "desk", "x": 0, "y": 0, "width": 1280, "height": 1024},)"
+                        R"({"name": "second", "x": 1280, "y": 0, "width": 1280, "height": 720}]})")
+            < 0)
+        return 2;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+#else
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));

@@ -82,7 +82,8 @@ protected:
         form.reset();
         form = std::make_unique<MainWindow>(MainWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
-            configFolder.isEmpty() ? QString() : folder.filePath(configFolder)});
+            configFolder.isEmpty() ? QString() : folder.filePath(configFolder),
+            [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -216,6 +217,11 @@ protected:
     QString configFolder = QStringLiteral("config");
     toolkit::testing::ScriptedDialogs dialogs;
     QDateTime clock{QDate(2026, 12, 14), QTime(9, 5)};
+    // The clock of the bounce guard: a second on at every reading unless a test stops it.
+    std::int64_t monotonic = 0;
+    bool monotonicRuns = true;
+    // The screens the window sees; empty: Qt's.
+    std::function<QList<QScreen*>()> screens;
     std::unique_ptr<MainWindow> form;
 };
 

@@ -27,8 +27,12 @@ int main(int argc, char* argv[])
     PressReader reader(arguments.size() > 2 ? arguments[2].toInt() : 0);
     const QString configHome =
         ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
+    // The presses come faster than a hand: each counts as a second after the one before, so
+    // that the bounce guard takes none for a bounce.
+    std::int64_t monotonic = 0;
     Application program({QCoreApplication::applicationFilePath(), &dialogs,
-                         [&reader] { return reader.now(); }, configHome});
+                         [&reader] { return reader.now(); }, configHome,
+                         [&monotonic] { return monotonic += 1000; }});
 
     QObject::connect(&termination, &toolkit::TerminationSignals::received, &program.window(),
                      [&program] {

@@ -229,7 +229,7 @@ private:
         toolkit::InstallFontSubstitutions();
         form_ = std::make_unique<MainWindow>(MainWindow::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
-            folder_.Path(QStringLiteral("config"))});
+            folder_.Path(QStringLiteral("config")), [this] { return monotonic_ += 1000; }});
         form_->countdownTimer()->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();
@@ -509,6 +509,7 @@ private:
     Folder folder_;
     RandomDialogs dialogs_;
     QDateTime clock_{QDate(2026, 12, 14), QTime(9, 0)};
+    std::int64_t monotonic_ = 0;
     TimerEventSwallower swallower_;
     std::unique_ptr<MainWindow> form_;
     std::vector<Named> named_;

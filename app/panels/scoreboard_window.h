@@ -1,0 +1,74 @@
+#pragma once
+// The scoreboard: a window of its own for players and spectators, full screen on a second
+// screen when there is one. It shows what the main window tells it, scaled to its size, and
+// never takes the keyboard from the umpire's window.
+
+#include "match/scoreboard.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QScreen;
+
+// Where each part of the board goes in a board of `size`, and the pixel size of its text.
+struct ScoreboardLayout {
+    std::array<QRectF, 2> names;   // left end, right end: two lines each
+    std::array<QRectF, 2> scores;  // left end, right end
+    QRectF games;                  // between the scores: games won and the ended games
+    QRectF status;                 // below: the call, the countdown, the ends notice
+    int namePixels = 0;
+    int scorePixels = 0;
+    int gamesPixels = 0;
+    int statusPixels = 0;
+    int countdownPixels = 0;
+};
+ScoreboardLayout LayOutScoreboard(QSizeF size);
+
+class ScoreboardWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScoreboardWindow(QWidget* parent = nullptr);
+
+    // The board as the match stands.
+    void showBoard(const match::Scoreboard& board);
+    const match::Scoreboard& board() const { return board_; }
+
+    // The texts the board draws now, for the program's tests.
+    struct Texts {
+        std::array<std::array<QString, 2>, 2> names;  // [end][far, near]
+        std::array<int, 2> server{-1, -1};            // [end]: 0 far, 1 near, -1 none
+        std::array<QString, 2> scores;
+        QString gamesWon;    // "1 - 0", left end's first
+        QString gameScores;  // the ended games, left end's points first, one per line
+        QString status;      // the call, the countdown or "試合前"
+        QString countdown;   // the seconds left, drawn large; empty when none runs
+        bool changeEnds = false;
+    };
+    Texts texts() const { return texts_; }
+
+    // Opened full screen on `screen`; when it is null, as a normal window on `umpireScreen`,
+    // where it was last, or at first beside `umpireWindow`.
+    void openOn(QScreen* screen, QScreen* umpireScreen, const QRect& umpireWindow);
+
+signals:
+    // Closed by its own window's close button or keys, not by the program.
+    void closedByUser();
+    // The window system made the board the active window (a click on it, or a platform that
+    // activates every new window): the keyboard belongs to the umpire's window.
+    void activated();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    match::Scoreboard board_;
+    Texts texts_;
+    QRect normalPlace_;  // as a normal window, last; empty until it has been one
+};

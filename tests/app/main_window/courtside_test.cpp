@@ -1,0 +1,375 @@
+// Courtside: the scoreboard following the match, the keys that score wherever the focus is,
+// and the bounce guard on rally presses.
+
+#include "main_window_harness.h"
+
+#include "app/dialogs/scoring_keys_dialog.h"
+#include "app/panels/scoreboard_window.h"
+#include "app/toolkit/beep.h"
+#include "engine/courts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QSpinBox>
+
+namespace mainwindowtest {
+namespace {
+
+class Courtside : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        previousBeep = toolkit::ReplaceBeep([this] { ++beeps; });
+    }
+    void TearDown() override
+    {
+        toolkit::ReplaceBeep(previousBeep);
+        MainWindowTest::TearDown();
+    }
+
+    ScoreboardWindow::Texts Board()
+    {
+        QCoreApplication::sendPostedEvents();
+        EXPECT_NE(form->scoreboard(), nullptr);
+        return form->scoreboard() ? form->scoreboard()->texts() : ScoreboardWindow::Texts{};
+    }
+
+    // A key as a clicker sends it, to whatever has the focus.
+    void Press(QKeyCombination key, bool autoRepeat = false)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(), autoRepeat);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), QString(), autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+
+    std::pair<int, int> Scores() const
+    {
+        const engine::RallyRecord& r = form->state().RallyLog[static_cast<std::size_t>(form->state().CurrentRally)];
+        return {r.LeftScore, r.RightScore};
+    }
+
+    int beeps = 0;
+    toolkit::BeepSound previousBeep;
+};
+
+TEST_F(Courtside, TheScoreboardFollowsAWholeMatch)
+{
+    QWidget* focused = QApplication::focusWidget();
+    form->scoreboardAction()->trigger();
+    ASSERT_NE(form->scoreboard(), nullptr);
+    EXPECT_TRUE(form->scoreboard()->isVisible());
+    QTest::qWait(50);
+    EXPECT_FALSE(form->scoreboard()->isFullScreen());  // one screen: a window of its own
+    // It never takes the keyboard from the umpire's window.
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+
+    ScoreboardWindow::Texts board = Board();
+    EXPECT_EQ(board.status, QStringLiteral("試合前"));
+    EXPECT_EQ(board.names[0][0], QStringLiteral("A"));
+    EXPECT_EQ(board.names[1][1], QStringLiteral("D"));
+    EXPECT_EQ(board.scores[0], QString());
+    EnterPlayers({QStringLiteral("山田"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    EXPECT_EQ(Board().names[0][0], QStringLiteral("山田"));
+
+    form->gameSetup()->setFocus();
+    Toss(0, 0);
+    form->gameSetup()->loveAllPlayButton()->click();
+    board = Board();
+    EXPECT_EQ(board.status, QString());
+    EXPECT_EQ(board.scores[0], QStringLiteral("0"));
+    EXPECT_EQ(board.scores[1], QStringLiteral("0"));
+    EXPECT_EQ(board.names[0][1], QStringLiteral("山田"));  // serving from the near (even) court
+    EXPECT_EQ(board.server[0], 1);
+    EXPECT_EQ(board.server[1], -1);
+    EXPECT_EQ(board.gamesWon, QStringLiteral("0 - 0"));
+
+    Play(std::string(11, 'L'));
+    board = Board();
+    EXPECT_EQ(board.scores[0], QStringLiteral("11"));
+    EXPECT_EQ(board.status, QStringLiteral("11点インターバル"));
+    EXPECT_EQ(board.countdown, QStringLiteral("60"));
+    form->countdownTick();
+    EXPECT_EQ(Board().countdown, QStringLiteral("59"));
+
+    Play(std::string(9, 'L'));
+    board = Board();
+    EXPECT_EQ(board.countdown, QString());
+    EXPECT_EQ(board.status, QStringLiteral("ゲームポイント"));
+
+    Play("L");  // game 1: 21-0 to the left pair, the interval before game 2
+    board = Board();
+    EXPECT_EQ(board.gamesWon, QStringLiteral("1 - 0"));
+    EXPECT_EQ(board.gameScores, QStringLiteral("21-0"));
+    EXPECT_EQ(board.server[0] + board.server[1], -2);
+    EXPECT_EQ(board.status, QStringLiteral("ゲーム間インターバル"));
+    EXPECT_EQ(board.countdown, QStringLiteral("120"));
+
+    form->gameSetup()->loveAllPlayButton()->click();
+    board = Board();
+    EXPECT_EQ(board.gamesWon, QStringLiteral("0 - 1"));  // the winners now at the right
+    EXPECT_EQ(board.gameScores, QStringLiteral("0-21"));
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(11, 'L'));  // game 3: the ends change at 11
+    board = Board();
+    EXPECT_TRUE(board.changeEnds);
+    EXPECT_EQ(board.scores[1], QStringLiteral("11"));
+    dialogs.AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });  // the typed name not kept
+    Play(std::string(10, 'R'));
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    board = Board();
+    EXPECT_EQ(board.status, QStringLiteral("試合終了"));
+    EXPECT_EQ(board.gameScores, QStringLiteral("0-21\n21-0\n0-21"));
+    EXPECT_EQ(board.gamesWon, QStringLiteral("1 - 2"));
+
+    form->court()->nextMatchButton()->click();
+    board = Board();
+    EXPECT_EQ(board.status, QStringLiteral("試合前"));
+    EXPECT_EQ(board.scores[0], QString());
+}
+
+TEST_F(Courtside, TheScoreDigitsFillAThirdOfTheBoardAtAnySize)
+{
+    form->scoreboardAction()->trigger();
+    StartMatch();
+    Play(std::string(18, 'L'));
+    ScoreboardWindow* board = form->scoreboard();
+    for (const QSize size : {QSize(640, 360), QSize(1280, 720), QSize(800, 600), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        board->resize(size);
+        QCoreApplication::sendPostedEvents();
+        const QImage image = board->grab().toImage();
+        ASSERT_EQ(image.size(), size);
+        // The rows that hold white ink of the left score "18".
+        const ScoreboardLayout layout = LayOutScoreboard(QSizeF(size));
+        const QRect scoreArea = layout.scores[0].toRect();
+        int top = -1;
+        int bottom = -1;
+        for (int y = scoreArea.top(); y <= scoreArea.bottom() && y < size.height(); ++y) {
+            for (int x = scoreArea.left(); x <= scoreArea.right(); ++x) {
+                if (image.pixelColor(x, y) == QColor(255, 255, 255)) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(top, 0);
+        EXPECT_GE(bottom - top + 1, size.height() / 3);
+    }
+}
+
+TEST_F(Courtside, ClosingTheBoardUnticksTheItemAndTheChoiceIsRemembered)
+{
+    form->scoreboardAction()->trigger();
+    EXPECT_NE(ReadFile("sukoran.ini").find("[View]\r\nScoreboard=1"), std::string::npos);
+    form->scoreboard()->close();
+    EXPECT_FALSE(form->scoreboardAction()->isChecked());
+    EXPECT_FALSE(form->scoreboard()->isVisible());
+    EXPECT_NE(ReadFile("sukoran.ini").find("Scoreboard=0"), std::string::npos);
+
+    form->scoreboardAction()->trigger();
+    dialogs.AnswerBox(toolkit::Button::Ok);  // the close's question
+    form->close();
+    Start();
+    QTest::qWait(50);
+    EXPECT_TRUE(form->scoreboardAction()->isChecked());
+    ASSERT_NE(form->scoreboard(), nullptr);
+    EXPECT_TRUE(form->scoreboard()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+}
+
+TEST_F(Courtside, ScoringKeysScoreOnlyInRallyPlayWhereverTheFocusIs)
+{
+    const QKeyCombination left(Qt::Key_PageUp);
+    const QKeyCombination right(Qt::Key_PageDown);
+    // Players being entered, the toss: a beep, and nothing else.
+    Press(right);
+    Press(QKeyCombination(Qt::Key_MediaPrevious));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
+    form->playerEntry()->tossButton()->click();
+    PickItem(form->gameSetup()->serverBox(), 0);
+    PickItem(form->gameSetup()->receiverBox(), 0);
+    form->gameSetup()->loveAllPlayButton()->setFocus();
+    Press(right);
+    EXPECT_EQ(form->step(), MatchStep::Toss);  // never starts the game
+    EXPECT_EQ(beeps, 3);
+    form->gameSetup()->loveAllPlayButton()->click();
+
+    // In rally play, from any control: the clicker's keys, the media keys, the keyboard's pair.
+    form->court()->undoButton()->setFocus();
+    Press(left);
+    Press(QKeyCombination(Qt::Key_MediaPrevious));
+    Press(QKeyCombination(Qt::Key_F7));
+    form->court()->rightWinsButton()->setFocus();
+    Press(left);
+    EXPECT_EQ(Scores(), std::make_pair(4, 0));
+    Press(right);
+    Press(QKeyCombination(Qt::Key_MediaNext));
+    Press(QKeyCombination(Qt::KeypadModifier, Qt::Key_PageDown));  // the keypad's own
+    EXPECT_EQ(Scores(), std::make_pair(4, 3));
+    Press(QKeyCombination(Qt::Key_F9));  // undo: "レット"
+    EXPECT_EQ(Scores(), std::make_pair(4, 2));
+    Press(left, true);  // a held key's repeats are no presses
+    EXPECT_EQ(Scores(), std::make_pair(4, 2));
+    EXPECT_EQ(beeps, 3);
+
+    // A question open: a beep, never an answer or a rally.
+    {
+        QDialog question(form.get());
+        question.setModal(true);
+        question.show();
+        QApplication::setActiveWindow(&question);
+        Press(left);
+        EXPECT_EQ(question.result(), 0);
+        EXPECT_TRUE(question.isVisible());
+    }
+    EXPECT_EQ(Scores(), std::make_pair(4, 2));
+    EXPECT_EQ(beeps, 4);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    // Between games the keys neither start the next game nor score.
+    Play(std::string(17, 'L'));
+    ASSERT_EQ(form->step(), MatchStep::BetweenGames);
+    Press(left);
+    Press(right);
+    EXPECT_EQ(form->step(), MatchStep::BetweenGames);
+    EXPECT_EQ(beeps, 6);
+}
+
+TEST_F(Courtside, ScoringKeysFollowTheEndsAfterTheChangeOfEnds)
+{
+    StartMatch();
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    for (int i = 0; i < 11; ++i)
+        Press(QKeyCombination(Qt::Key_PageUp));
+    // The pair that reached 11 is now at the right; the left key scores for the left end.
+    EXPECT_TRUE(form->court()->changeEndsNotice()->isVisible());
+    EXPECT_EQ(Scores(), std::make_pair(0, 11));
+    const int pair1Games = form->state().GamesWonPair1;
+    const bool pair1Left = engine::IsLeftEnd(form->state().RallyLog[11].Position[0]);
+    Press(QKeyCombination(Qt::Key_PageUp));
+    EXPECT_EQ(Scores(), std::make_pair(1, 11));
+    EXPECT_EQ(form->session().rallyWinner(12), pair1Left ? 1 : 2);
+    EXPECT_EQ(form->state().GamesWonPair1, pair1Games);
+}
+
+TEST_F(Courtside, TheKeyDialogAssignsAKeyRefusesConflictsAndStoresTheKeys)
+{
+    AnswerDialog<ScoringKeysDialog>([](ScoringKeysDialog& d) {
+        QPushButton* slot = d.keyButton(toolkit::ScoringAction::LeftWins, 0);
+        slot->click();
+        EXPECT_EQ(slot->text(), QStringLiteral("キーを押して下さい"));
+        QTest::keyClick(slot, Qt::Key_PageDown);  // right wins has it
+        EXPECT_EQ(d.messageLabel()->text(), QStringLiteral("PgDown は「右の勝ち」に割り当て済みです。"));
+        QTest::keyClick(slot, Qt::Key_A);
+        EXPECT_EQ(d.messageLabel()->text(), QStringLiteral("A は文字の入力に使うため、割り当てられません。"));
+        QTest::keyClick(slot, Qt::Key_Return);
+        EXPECT_EQ(d.messageLabel()->text(), QStringLiteral("Return は操作に使うキーのため、割り当てられません。"));
+        EXPECT_EQ(d.result(), 0);  // Enter did not close it
+        QTest::keyClick(slot, Qt::Key_F5);
+        EXPECT_EQ(slot->text(), QStringLiteral("F5"));
+        EXPECT_EQ(d.messageLabel()->text(), QString());
+        // The undo's second slot emptied again after a key, and the guard off.
+        QPushButton* undo = d.keyButton(toolkit::ScoringAction::Undo, 1);
+        undo->click();
+        QTest::keyClick(undo, Qt::Key_Escape);  // stops waiting, changes nothing
+        EXPECT_EQ(undo->text(), QStringLiteral("（なし）"));
+        d.bounceGuardBox()->setValue(0);
+        d.okButton()->click();
+    });
+    form->scoringKeysAction()->trigger();
+    const std::string ini = ReadFile("sukoran.ini");
+    EXPECT_NE(ini.find("[Keys]\r\nLeftWins1=F5\r\nBounceGuard=0\r\n"), std::string::npos) << ini;
+
+    StartMatch();
+    Press(QKeyCombination(Qt::Key_PageUp));
+    EXPECT_EQ(Scores(), std::make_pair(0, 0));
+    Press(QKeyCombination(Qt::Key_F5));
+    EXPECT_EQ(Scores(), std::make_pair(1, 0));
+
+    // Kept across a start; Cancel changes nothing.
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->close();
+    dialogs.AnswerBox(toolkit::Button::Cancel);  // the match is not resumed
+    Start();
+    EXPECT_EQ(form->scoringKeys().key(toolkit::ScoringAction::LeftWins, 0), QKeyCombination(Qt::Key_F5));
+    AnswerDialog<ScoringKeysDialog>([](ScoringKeysDialog& d) {
+        d.defaultsButton()->click();
+        EXPECT_EQ(d.keyButton(toolkit::ScoringAction::LeftWins, 0)->text(), QStringLiteral("PgUp"));
+        EXPECT_EQ(d.bounceGuardBox()->value(), 500);
+        d.cancelButton()->click();
+    });
+    form->scoringKeysAction()->trigger();
+    EXPECT_EQ(ReadFile("sukoran.ini"), ini);
+}
+
+TEST_F(Courtside, TheBounceGuardIgnoresARallyPressTooSoonAfterTheLast)
+{
+    struct Case {
+        const char* what;
+        const char* guard;  // the settings' BounceGuard, null for none
+        std::int64_t gap;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"500 ms by default: 499 ms later ignored", nullptr, 499, false},
+        {"500 ms by default: 501 ms later taken", nullptr, 501, true},
+        {"off: at the same moment taken", "0", 0, true},
+        {"set to 100: 101 ms later taken", "100", 101, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string ini = "[Option]\r\nPlayersList=" + QFile::encodeName(PathInFolder("players.csv")).toStdString() + "\r\n";
+        if (c.guard)
+            ini += std::string("[Keys]\r\nBounceGuard=") + c.guard + "\r\n";
+        WriteFile("sukoran.ini", ini);
+        Start();
+        StartMatch();
+        monotonicRuns = false;
+        monotonic = 10000;
+        Play("L");
+        monotonic += c.gap;
+        Play("L");  // the button, for the second press of a double click
+        EXPECT_EQ(Scores(), std::make_pair(c.taken ? 2 : 1, 0));
+        ASSERT_EQ(form->court()->ignoredFlash() != nullptr && form->court()->ignoredFlash()->isVisible(), !c.taken);
+        // The same by key, measured from the last press taken.
+        monotonic = (c.taken ? monotonic : 10000) + c.gap;
+        Press(QKeyCombination(Qt::Key_PageDown));
+        EXPECT_EQ(Scores().second, c.taken ? 1 : 0);
+        monotonicRuns = true;
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the question of abandoning
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the close's question
+        form->court()->abandonButton()->click();
+        form->close();
+    }
+}
+
+TEST_F(Courtside, UndoIsNeverGuardedAndAPressAfterItIsTaken)
+{
+    StartMatch();
+    monotonicRuns = false;
+    monotonic = 10000;
+    Play("L");
+    monotonic += 100;
+    Press(QKeyCombination(Qt::Key_F9));  // the wrong end pressed: taken back at once
+    EXPECT_EQ(Scores(), std::make_pair(0, 0));
+    monotonic += 100;
+    Play("R");
+    EXPECT_EQ(Scores(), std::make_pair(0, 1));
+    monotonicRuns = true;
+}
+
+}  // namespace
+}  // namespace mainwindowtest

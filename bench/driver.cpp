@@ -115,6 +115,7 @@ int RunBenchmark(const BenchPlan& plan)
     const QString empty = QStringLiteral("empty");
     const QString button = QStringLiteral("button");
     const QString main = QStringLiteral("main");
+    const QString board = QStringLiteral("board");
     const QString startField = QStringLiteral("start_ns");
     const QString clickField = QStringLiteral("click_ns");
     const QString peakField = QStringLiteral("peak_kb");
@@ -130,7 +131,7 @@ int RunBenchmark(const BenchPlan& plan)
         return 1;
     const QString clicks = first->value(QStringLiteral("clicks"));
     const QString syncField = QStringLiteral("sync_ns");
-    const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main}, {clicks},
+    const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main, board}, {clicks},
                                  {clickField, peakField, syncField}, platform);
     if (!matches)
         return 1;
@@ -145,6 +146,7 @@ int RunBenchmark(const BenchPlan& plan)
     const Spread startMain = SpreadOf(starts->value(startField).value(main), Milli);
     const Spread clickButton = SpreadOf(matches->value(clickField).value(button), Milli);
     const Spread clickMain = SpreadOf(matches->value(clickField).value(main), Milli);
+    const Spread clickBoard = SpreadOf(matches->value(clickField).value(board), Milli);
     const Spread peakEmpty = SpreadOf(starts->value(peakField).value(empty), Mega);
     const Spread peakButton = SpreadOf(matches->value(peakField).value(button), Mega);
     const Spread peakMain = SpreadOf(matches->value(peakField).value(main), Mega);
@@ -162,6 +164,8 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(startButton, startMain), "", std::nullopt);
     PrintRow("one rally, click to painted", "one button", clickButton, clickMain, "ms", 3,
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
+    PrintRow("  the same, scoreboard open", "one button", clickButton, clickBoard, "ms", 3,
+             Ratio(clickButton, clickBoard), "< 1 ms", clickBoard.median < 1.0);
     const Spread syncMain = SpreadOf(matches->value(syncField).value(main), Milli);
     std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (fdatasync once the rally is painted)\n",
                 "one rally, journal synced", "", "", syncMain.median, syncMain.Noise());

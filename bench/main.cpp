@@ -55,6 +55,8 @@ int Sample(int argc, char* argv[])
     BenchWindow which = BenchWindow::Empty;
     if (window == QLatin1String("main"))
         which = BenchWindow::Main;
+    else if (window == QLatin1String("board"))
+        which = BenchWindow::Board;
     else if (window == QLatin1String("button"))
         which = BenchWindow::Button;
     else if (window != QLatin1String("empty"))

@@ -5,6 +5,7 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+#include "app/panels/scoreboard_window.h"
 #include "app/toolkit/combo_box.h"
 #include "bench/quiet_dialogs.h"
 #include "bench/sample_line.h"
@@ -213,13 +214,16 @@ qint64 Median(std::vector<qint64> values)
     return values[values.size() / 2];
 }
 
-std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& paints)
+// `alsoPaints`: a second window the click repaints too, such as the scoreboard.
+std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& paints,
+                                    const PaintCounter* alsoPaints = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
     const int before = paints.Count();
+    const int alsoBefore = alsoPaints ? alsoPaints->Count() : 0;
     button->click();
-    if (!paints.ProcessPast(before))
+    if (!paints.ProcessPast(before) || (alsoPaints && !alsoPaints->ProcessPast(alsoBefore)))
         return std::nullopt;
     return clock.nsecsElapsed();
 }
@@ -227,7 +231,7 @@ std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& pai
 // Plays a whole three-game match by the rally buttons, shown as the program shows it.
 // `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
 // Returns what went wrong, or nullptr.
-const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rallyPainted)
+const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rallyPainted, bool withBoard = false)
 {
     Application::place(form);
     const PaintCounter paints(&form);
@@ -235,6 +239,13 @@ const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rally
     form.activateWindow();
     if (!paints.WaitFirst())
         return "the window was never painted";
+    std::optional<PaintCounter> boardPaints;
+    if (withBoard) {
+        form.scoreboardAction()->trigger();
+        boardPaints.emplace(form.scoreboard());
+        if (!boardPaints->WaitFirst())
+            return "the scoreboard was never painted";
+    }
 
     const QString names[] = {Screen(u8"山田一郎"), Screen(u8"鈴木次郎"), Screen(u8"佐藤三郎"),
                              Screen(u8"高橋四郎")};
@@ -258,7 +269,7 @@ const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rally
         ++games;
         while (form.court()->leftWinsButton()->isEnabled()) {
             QPushButton* button = LeftWinsRally(rally++) ? form.court()->leftWinsButton() : form.court()->rightWinsButton();
-            const std::optional<qint64> t = ClickAndPaint(button, paints);
+            const std::optional<qint64> t = ClickAndPaint(button, paints, boardPaints ? &*boardPaints : nullptr);
             if (!t)
                 return "a rally was never painted";
             if (!rallyPainted(*t))
@@ -308,7 +319,7 @@ int RunClickSample(BenchWindow window, int clicks)
     std::vector<qint64> times;
     std::vector<qint64> syncs{0};
 
-    if (window != BenchWindow::Main) {
+    if (window != BenchWindow::Main && window != BenchWindow::Board) {
         EmptyWindow empty;
         QPushButton* button = empty.AddButton();
         Application::place(empty);
@@ -332,7 +343,7 @@ int RunClickSample(BenchWindow window, int clicks)
                 if (const MatchJournal* journal = program.window().journal())
                     syncs.push_back(journal->lastSyncNanoseconds());
                 return true;
-            }))
+            }, window == BenchWindow::Board))
             return Fail(error);
         if (syncs.empty())
             return Fail("no journal was written");

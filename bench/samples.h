@@ -7,14 +7,15 @@
 
 #include <QString>
 
-enum class BenchWindow { Empty, Button, Main };
+// Board: the main window with the scoreboard open, which every rally also repaints.
+enum class BenchWindow { Empty, Button, Main, Board };
 
 // From the application ready to the window's first complete paint. Prints start_ns and
 // peak_kb (VmHWM then).
 int RunStartSample(BenchWindow window);
 
 // A click and the paint it causes, every click timed. The main window plays a whole
-// three-game match by its rally buttons; the button window's button is clicked `clicks`
+// three-game match by its rally buttons (with the board open, until both are painted); the button window's button is clicked `clicks`
 // times and shows the count. Prints click_ns (the median), clicks and peak_kb (VmHWM at the end).
 int RunClickSample(BenchWindow window, int clicks);
 

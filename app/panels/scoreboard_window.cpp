@@ -77,14 +77,20 @@ ScoreboardWindow::ScoreboardWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(320, 180);
-    showBoard(match::Scoreboard{});
+    drawTexts();
 }
 
 void ScoreboardWindow::showBoard(const match::Scoreboard& board)
 {
-    if (board == board_ && !texts_.status.isEmpty())
+    if (board == board_)
         return;
     board_ = board;
+    drawTexts();
+}
+
+void ScoreboardWindow::drawTexts()
+{
+    const match::Scoreboard& board = board_;
     Texts t;
     const std::array<const match::BoardEnd*, 2> ends{&board.left, &board.right};
     for (std::size_t e = 0; e < 2; ++e) {

@@ -68,6 +68,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The texts of board_, then a repaint.
+    void drawTexts();
+
     match::Scoreboard board_;
     Texts texts_;
     QRect normalPlace_;  // as a normal window, last; empty until it has been one

@@ -134,6 +134,46 @@ TEST_F(Courtside, TheScoreboardFollowsAWholeMatch)
     EXPECT_EQ(board.scores[0], QString());
 }
 
+// After every rally of a whole three-game match the board says what the umpire's court says.
+TEST_F(Courtside, AfterEveryRallyTheBoardShowsWhatTheCourtShows)
+{
+    form->scoreboardAction()->trigger();
+    StartMatch(1, 1);
+    const std::array<std::array<engine::Court, 2>, 2> courts{{{engine::LB, engine::LF}, {engine::RF, engine::RB}}};
+    const auto check = [&](int rally) {
+        SCOPED_TRACE(rally);
+        const ScoreboardWindow::Texts board = Board();
+        CourtView* court = form->court();
+        for (std::size_t e = 0; e < 2; ++e) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_EQ(board.names[e][k], court->nameLabel(courts[e][k])->text());
+                const bool serves = form->step() == MatchStep::RallyPlay && court->serveArrow(courts[e][k])->isVisible();
+                EXPECT_EQ(board.server[e] == static_cast<int>(k), serves);
+            }
+        }
+        EXPECT_EQ(board.scores[0], court->leftScore()->caption());
+        EXPECT_EQ(board.scores[1], court->rightScore()->caption());
+        const QString call = court->callLabel()->isVisible() ? court->callLabel()->text() : QString();
+        EXPECT_EQ(board.countdown.isEmpty() ? board.status
+                                            : board.status + QStringLiteral("\nあと") + board.countdown + QStringLiteral("秒"),
+                  call);
+        EXPECT_EQ(board.changeEnds, court->changeEndsNotice()->isVisible());
+    };
+    // Long runs and quick exchanges, so that serves pass both ways and games go to deuce.
+    const std::string_view pattern = "LRLLRRLRRLLLRRRLRLRLRLRRLLRLLRRRLLL";
+    int rally = 0;
+    while (form->step() != MatchStep::MatchOver && rally < 400) {
+        if (form->step() == MatchStep::BetweenGames) {
+            form->gameSetup()->loveAllPlayButton()->click();
+            check(rally);
+            continue;
+        }
+        Play(std::string(1, pattern[static_cast<std::size_t>(rally) % pattern.size()]));
+        check(++rally);
+    }
+    EXPECT_EQ(form->step(), MatchStep::MatchOver);
+}
+
 TEST_F(Courtside, TheScoreDigitsFillAThirdOfTheBoardAtAnySize)
 {
     form->scoreboardAction()->trigger();
@@ -263,6 +303,17 @@ TEST_F(Courtside, ScoringKeysFollowTheEndsAfterTheChangeOfEnds)
     EXPECT_EQ(Scores(), std::make_pair(1, 11));
     EXPECT_EQ(form->session().rallyWinner(12), pair1Left ? 1 : 2);
     EXPECT_EQ(form->state().GamesWonPair1, pair1Games);
+
+    // At the match's end a key neither starts the next match nor scores.
+    for (int i = 0; i < 10; ++i)
+        Press(QKeyCombination(Qt::Key_PageDown));
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    const int before = beeps;
+    form->court()->nextMatchButton()->setFocus();
+    Press(QKeyCombination(Qt::Key_PageDown));
+    Press(QKeyCombination(Qt::Key_F9));
+    EXPECT_EQ(form->step(), MatchStep::MatchOver);
+    EXPECT_EQ(beeps, before + 2);
 }
 
 TEST_F(Courtside, TheKeyDialogAssignsAKeyRefusesConflictsAndStoresTheKeys)

@@ -295,7 +295,7 @@ private:
             {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"},
             {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"},
             {f->undoLastRallyAction(), "undoLastRally"}, {f->correctRallyAction(), "correctRally"},
-            {f->editMatchInfoAction(), "editMatchInfo"}};
+            {f->editMatchInfoAction(), "editMatchInfo"}, {f->scoreboardAction(), "scoreboard"}};
         for (const auto& [menu, name] : menus) {
             if (menu->isEnabled())
                 add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
@@ -338,6 +338,11 @@ private:
                 QTest::mouseClick(f->scoreSheet()->scrollBar(), Qt::LeftButton, {}, at);
             });
         add(4, "Enter", [f] { Key(KeyTarget(f), Qt::Key_Return); });
+        // The clicker's keys, wherever the focus is: they score in rally play and only beep
+        // elsewhere.
+        for (const auto& [key, name] : {std::pair{Qt::Key_PageUp, "PageUp"}, std::pair{Qt::Key_PageDown, "PageDown"},
+                                        std::pair{Qt::Key_MediaNext, "MediaNext"}, std::pair{Qt::Key_F9, "F9"}})
+            add(key == Qt::Key_F9 ? 1 : 4, std::string("key ") + name, [f, key = key] { Key(KeyTarget(f), key); });
         add(1, "Esc", [f] { Key(KeyTarget(f), Qt::Key_Escape); });
         add(1, "Tab", [f] { Key(KeyTarget(f), Qt::Key_Tab); });
         return actions;

@@ -66,10 +66,11 @@ void MainWindow::journalPress(const journal::Entry& entry)
     if (!journal_)
         return;
     journal_->append(entry);
-    // Painting waits in the queue at low priority; the sync comes after it.
+    // Painting waits in the queue at low priority, the scoreboard behind it; the sync comes
+    // after both.
     if (!syncPosted_) {
         syncPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(SyncJournal), Qt::LowEventPriority - 1);
+        QCoreApplication::postEvent(this, new QEvent(SyncJournal), Qt::LowEventPriority - 2);
     }
 }
 
@@ -94,7 +95,8 @@ void MainWindow::postBoardUpdate()
     if (boardUpdatePosted_ || !scoreboard_ || !scoreboard_->isVisible())
         return;
     boardUpdatePosted_ = true;
-    QCoreApplication::postEvent(this, new QEvent(UpdateBoard));
+    // After the umpire's window has painted the press.
+    QCoreApplication::postEvent(this, new QEvent(UpdateBoard), Qt::LowEventPriority - 1);
 }
 
 // Kept under another name, never deleted, so that it is not offered again. Returns that name.

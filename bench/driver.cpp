@@ -131,8 +131,9 @@ int RunBenchmark(const BenchPlan& plan)
         return 1;
     const QString clicks = first->value(QStringLiteral("clicks"));
     const QString syncField = QStringLiteral("sync_ns");
+    const QString boardField = QStringLiteral("board_ns");
     const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main, board}, {clicks},
-                                 {clickField, peakField, syncField}, platform);
+                                 {clickField, peakField, syncField, boardField}, platform);
     if (!matches)
         return 1;
     const std::optional<SampleLine> check = RunSample({QStringLiteral("check")});
@@ -166,6 +167,9 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
     PrintRow("  the same, scoreboard open", "one button", clickButton, clickBoard, "ms", 3,
              Ratio(clickButton, clickBoard), "< 1 ms", clickBoard.median < 1.0);
+    const Spread boardPainted = SpreadOf(matches->value(boardField).value(board), Milli);
+    std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (the board too: it paints after the umpire's window)\n",
+                "  click to the board painted", "", "", boardPainted.median, boardPainted.Noise());
     const Spread syncMain = SpreadOf(matches->value(syncField).value(main), Milli);
     std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (fdatasync once the rally is painted)\n",
                 "one rally, journal synced", "", "", syncMain.median, syncMain.Noise());

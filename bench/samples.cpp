@@ -28,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -68,14 +69,19 @@ bool ProcessUntil(const std::function<bool()>& done)
 
 // Counts the paint events of the widgets of one window: a window's repaint is one pass over
 // its dirty widgets, so once a count has risen the pass is over and on its way to the screen.
+// A repaint asked for by update() comes as one UpdateRequest to the window, which paints and
+// flushes its dirty widgets: it is carried out here so that the moment it ends is known, apart
+// from whatever the same round of events does after it (the journal's sync).
 class PaintCounter final : public QObject {
 public:
-    explicit PaintCounter(const QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     PaintCounter(const PaintCounter&) = delete;
     PaintCounter& operator=(const PaintCounter&) = delete;
 
     int Count() const { return count_; }
+    // When the latest repaint asked for by update() was on its way to the screen.
+    qint64 PaintedAtNs() const { return paintedAtNs_; }
 
     // Waits for the window's first paint (it comes from the platform, perhaps the X server).
     bool WaitFirst() const
@@ -100,6 +106,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::UpdateRequest && watched == window_ && !delivering_) {
+            delivering_ = true;
+            const int before = count_;
+            QCoreApplication::sendEvent(window_, event);
+            delivering_ = false;
+            if (count_ != before)
+                paintedAtNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+            return true;
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == window_)
             ++count_;
@@ -107,8 +124,10 @@ protected:
     }
 
 private:
-    const QWidget* window_;
+    QWidget* window_;
     int count_ = 0;
+    qint64 paintedAtNs_ = 0;
+    bool delivering_ = false;
 };
 
 qint64 PeakResidentKb()
@@ -214,24 +233,31 @@ qint64 Median(std::vector<qint64> values)
     return values[values.size() / 2];
 }
 
+struct Painted {
+    qint64 window = 0;  // from the click to the window painted
+    qint64 also = 0;    // to the second window painted, when there is one
+};
+
 // `alsoPaints`: a second window the click repaints too, such as the scoreboard.
-std::optional<qint64> ClickAndPaint(QPushButton* button, const PaintCounter& paints,
-                                    const PaintCounter* alsoPaints = nullptr)
+std::optional<Painted> ClickAndPaint(QPushButton* button, const PaintCounter& paints,
+                                     const PaintCounter* alsoPaints = nullptr)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
     const int before = paints.Count();
     const int alsoBefore = alsoPaints ? alsoPaints->Count() : 0;
     button->click();
     if (!paints.ProcessPast(before) || (alsoPaints && !alsoPaints->ProcessPast(alsoBefore)))
         return std::nullopt;
-    return clock.nsecsElapsed();
+    const auto since = [start](qint64 at) { return at > start ? at - start : 0; };
+    return Painted{since(paints.PaintedAtNs()), alsoPaints ? since(alsoPaints->PaintedAtNs()) : 0};
 }
 
 // Plays a whole three-game match by the rally buttons, shown as the program shows it.
 // `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
 // Returns what went wrong, or nullptr.
-const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rallyPainted, bool withBoard = false)
+const char* PlayMatch(MainWindow& form, const std::function<bool(const Painted&)>& rallyPainted, bool withBoard = false)
 {
     Application::place(form);
     const PaintCounter paints(&form);
@@ -269,7 +295,7 @@ const char* PlayMatch(MainWindow& form, const std::function<bool(qint64)>& rally
         ++games;
         while (form.court()->leftWinsButton()->isEnabled()) {
             QPushButton* button = LeftWinsRally(rally++) ? form.court()->leftWinsButton() : form.court()->rightWinsButton();
-            const std::optional<qint64> t = ClickAndPaint(button, paints, boardPaints ? &*boardPaints : nullptr);
+            const std::optional<Painted> t = ClickAndPaint(button, paints, boardPaints ? &*boardPaints : nullptr);
             if (!t)
                 return "a rally was never painted";
             if (!rallyPainted(*t))
@@ -318,6 +344,7 @@ int RunClickSample(BenchWindow window, int clicks)
         return Fail("no temporary folder");
     std::vector<qint64> times;
     std::vector<qint64> syncs{0};
+    std::vector<qint64> boardTimes{0};
 
     if (window != BenchWindow::Main && window != BenchWindow::Board) {
         EmptyWindow empty;
@@ -328,16 +355,18 @@ int RunClickSample(BenchWindow window, int clicks)
         if (!paints.WaitFirst())
             return Fail("the window was never painted");
         for (int i = 0; i < clicks; ++i) {
-            const std::optional<qint64> t = ClickAndPaint(button, paints);
+            const std::optional<Painted> t = ClickAndPaint(button, paints);
             if (!t)
                 return Fail("a click was never painted");
-            times.push_back(*t);
+            times.push_back(t->window);
         }
     } else {
         Application program(BenchEnvironment(folder, dialogs));
         syncs.clear();
-        if (const char* error = PlayMatch(program.window(), [&](qint64 t) {
-                times.push_back(t);
+        boardTimes.clear();
+        if (const char* error = PlayMatch(program.window(), [&](const Painted& t) {
+                times.push_back(t.window);
+                boardTimes.push_back(t.also);
                 // The journal's line reaches the disk once the rally is painted.
                 QCoreApplication::processEvents();
                 if (const MatchJournal* journal = program.window().journal())
@@ -352,6 +381,7 @@ int RunClickSample(BenchWindow window, int clicks)
         return Fail("nothing was clicked");
     QCoreApplication::processEvents();
     return Ended(dialogs, {{QStringLiteral("click_ns"), QString::number(Median(times))},
+                           {QStringLiteral("board_ns"), QString::number(Median(boardTimes))},
                            {QStringLiteral("sync_ns"), QString::number(Median(syncs))},
                            {QStringLiteral("clicks"), QString::number(times.size())},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
@@ -370,7 +400,7 @@ int RunPaintCheck()
     };
     int rallies = 0;
     int firstDifference = -1;
-    if (const char* error = PlayMatch(form, [&](qint64) {
+    if (const char* error = PlayMatch(form, [&](const Painted&) {
             const QImage shown = image(form.screen()->grabWindow(form.winId()));
             if (shown != image(form.grab()))
                 firstDifference = rallies;

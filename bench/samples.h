@@ -15,7 +15,8 @@ enum class BenchWindow { Empty, Button, Main, Board };
 int RunStartSample(BenchWindow window);
 
 // A click and the paint it causes, every click timed. The main window plays a whole
-// three-game match by its rally buttons (with the board open, until both are painted); the button window's button is clicked `clicks`
+// three-game match by its rally buttons (with the board open, also timed to the board painted:
+// board_ns); the button window's button is clicked `clicks`
 // times and shows the count. Prints click_ns (the median), clicks and peak_kb (VmHWM at the end).
 int RunClickSample(BenchWindow window, int clicks);
 

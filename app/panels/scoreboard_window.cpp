@@ -5,8 +5,11 @@
 #include "text/cp932.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -24,23 +27,6 @@ const QColor NoticeColour(255, 120, 60);
 
 int Pixels(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
-// A text drawn at most `width` wide: smaller, then elided, so a long name shows its start.
-void DrawFitted(QPainter& painter, const QRectF& rect, const QString& text, int pixels, const QColor& colour,
-                Qt::Alignment align, bool bold = false)
-{
-    QFont font = toolkit::UiFont(pixels, bold);
-    QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    if (width > rect.width() && width > 0) {
-        font.setPixelSize(std::max(1, static_cast<int>(pixels * std::max(0.6, rect.width() / width))));
-        metrics = QFontMetricsF(font);
-    }
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(rect, static_cast<int>(align),
-                     metrics.elidedText(text, Qt::ElideRight, rect.width()));
-}
-
 }  // namespace
 
 ScoreboardLayout LayOutScoreboard(QSizeF size)
@@ -51,7 +37,7 @@ ScoreboardLayout LayOutScoreboard(QSizeF size)
     const double margin = std::min(w, h) * 0.03;
     const double namesBottom = h * 0.24;
     const double scoresBottom = h * 0.78;
-    const double middle = w * 0.18;  // the games column between the scores
+    const double middle = w * 0.12;  // the games column between the scores
     const double half = (w - middle) / 2;
     l.names[0] = QRectF(margin, margin, half - margin, namesBottom - margin);
     l.names[1] = QRectF(w - half, margin, half - margin, namesBottom - margin);
@@ -60,9 +46,10 @@ ScoreboardLayout LayOutScoreboard(QSizeF size)
     l.games = QRectF(half, namesBottom, middle, scoresBottom - namesBottom);
     l.status = QRectF(margin, scoresBottom, w - 2 * margin, h - scoresBottom - margin);
     l.namePixels = Pixels(std::min(h * 0.09, w * 0.045));
-    // Two digits take about one em: the score fills its band's height unless the board is narrow.
-    l.scorePixels = Pixels(std::min(h * 0.52, half * 0.9));
-    l.gamesPixels = Pixels(std::min(h * 0.07, middle * 0.2));
+    // Two condensed digits take 1.1 em: the score fills its band's height unless the board is
+    // narrower than 5:4.
+    l.scorePixels = Pixels(std::min(h * 0.50, (half - 4) / 1.12));
+    l.gamesPixels = Pixels(std::min(h * 0.07, middle * 0.24));
     l.statusPixels = Pixels(std::min(h * 0.09, w * 0.05));
     l.countdownPixels = Pixels(std::min(h * 0.17, w * 0.12));
     return l;
@@ -117,8 +104,9 @@ void ScoreboardWindow::drawTexts()
         }
     }
     t.changeEnds = board.changeEnds;
+    const Texts before = texts_;
     texts_ = t;
-    update();
+    updateChanged(before, texts_);
 }
 
 // Not showFullScreen() nor showNormal(): they would activate the board, which must leave the
@@ -153,64 +141,163 @@ void ScoreboardWindow::openOn(QScreen* screen, QScreen* umpireScreen, const QRec
     show();
 }
 
-void ScoreboardWindow::paintEvent(QPaintEvent*)
+// Text this large is drawn by the raster engine as paths, far too slow for every rally: each
+// text is drawn once into an image at its size and colour, and copied from then on.
+const QImage& ScoreboardWindow::textImage(const QString& text, int pixels, bool bold, const QColor& colour,
+                                          double maxWidth, int stretch)
+{
+    const TextKey key{text, pixels, bold, stretch, colour.rgb(), static_cast<int>(maxWidth)};
+    if (const auto found = images_.constFind(key); found != images_.constEnd())
+        return *found;
+    if (images_.size() > 256)
+        images_.clear();
+    // Too wide: smaller, then cut short, so that a long name still shows its start.
+    QFont font = toolkit::UiFont(pixels, bold);
+    font.setStretch(stretch);
+    QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text);
+    if (width > maxWidth && width > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(pixels * std::max(0.6, maxWidth / width))));
+        metrics = QFontMetricsF(font);
+    }
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, maxWidth);
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF size(metrics.horizontalAdvance(shown) + 2, metrics.height() + 1);
+    // Opaque, on the board's own background: copied, not blended, onto the window.
+    QImage image((size * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(1, metrics.ascent()), shown);
+    painter.end();
+    return *images_.insert(key, image);
+}
+
+void ScoreboardWindow::drawText(QPainter& painter, const QRectF& rect, const QString& text, int pixels, bool bold,
+                                const QColor& colour, Qt::Alignment align, int stretch)
+{
+    if (text.isEmpty())
+        return;
+    const QImage& image = textImage(text, pixels, bold, colour, rect.width(), stretch);
+    const QSizeF size = image.deviceIndependentSize();
+    double x = rect.left() + (rect.width() - size.width()) / 2;
+    if (align & Qt::AlignLeft)
+        x = rect.left();
+    else if (align & Qt::AlignRight)
+        x = rect.right() - size.width();
+    const double y = (align & Qt::AlignTop) ? rect.top() : rect.top() + (rect.height() - size.height()) / 2;
+    // Never over a neighbour: only the part inside its own area.
+    const QRectF placed(std::round(x), std::round(y), size.width(), size.height());
+    const QRectF shown = placed.intersected(rect);
+    if (shown.isEmpty())
+        return;
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source((shown.topLeft() - placed.topLeft()) * ratio, shown.size() * ratio);
+    painter.drawImage(shown, image, source);
+}
+
+ScoreboardWindow::Areas ScoreboardWindow::areasOf(const ScoreboardLayout& l) const
+{
+    Areas a;
+    a.names = {l.names[0].toAlignedRect(), l.names[1].toAlignedRect()};
+    a.scores = {l.scores[0].toAlignedRect(), l.scores[1].toAlignedRect()};
+    a.games = l.games.toAlignedRect();
+    a.status = l.status.toAlignedRect();
+    return a;
+}
+
+// Only the parts whose texts changed are painted again, at once: a repaint left to the event
+// queue would wait behind the journal's sync of the same press.
+void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
+{
+    const Areas a = areasOf(LayOutScoreboard(size()));
+    QRegion changed;
+    for (std::size_t e = 0; e < 2; ++e) {
+        if (before.names[e] != now.names[e] || before.server[e] != now.server[e])
+            changed += a.names[e];
+        if (before.scores[e] != now.scores[e])
+            changed += a.scores[e];
+    }
+    if (before.gamesWon != now.gamesWon || before.gameScores != now.gameScores)
+        changed += a.games;
+    if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds)
+        changed += a.status;
+    if (!changed.isEmpty() && isVisible())
+        repaint(changed);
+}
+
+void ScoreboardWindow::resizeEvent(QResizeEvent* event)
+{
+    images_.clear();
+    QWidget::resizeEvent(event);
+}
+
+void ScoreboardWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Background);
+    for (const QRect& part : event->region())
+        painter.fillRect(part, Background);
     const ScoreboardLayout l = LayOutScoreboard(size());
     const Texts& t = texts_;
+    const QRegion& dirty = event->region();
 
     for (std::size_t e = 0; e < 2; ++e) {
         const QRectF& area = l.names[e];
         const Qt::Alignment side = e == 0 ? Qt::AlignLeft : Qt::AlignRight;
         const double line = area.height() / 2;
-        for (std::size_t k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < 2 && dirty.intersects(area.toAlignedRect()); ++k) {
             const bool serves = t.server[e] == static_cast<int>(k);
             QRectF row(area.left(), area.top() + line * static_cast<double>(k), area.width(), line);
             if (serves) {
                 // A shuttle mark beside the server's name, on the court's outer side.
                 const double mark = l.namePixels * 0.6;
                 const QRectF dot(e == 0 ? row.left() : row.right() - mark, row.center().y() - mark / 2, mark, mark);
+                painter.setRenderHint(QPainter::Antialiasing);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(ServerColour);
                 painter.drawEllipse(dot);
                 row.adjust(e == 0 ? mark * 1.6 : 0, 0, e == 0 ? 0 : -mark * 1.6, 0);
             }
-            DrawFitted(painter, row, t.names[e][k], l.namePixels, serves ? ServerColour : NameColour,
-                       side | Qt::AlignVCenter, serves);
+            drawText(painter, row, t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
+                     side | Qt::AlignVCenter);
         }
-        if (!t.scores[e].isEmpty()) {
-            painter.setFont(toolkit::UiFont(l.scorePixels, true));
-            painter.setPen(ScoreColour);
-            painter.drawText(l.scores[e], Qt::AlignCenter, t.scores[e]);
-        }
+        if (dirty.intersects(l.scores[e].toAlignedRect()))
+            drawText(painter, l.scores[e], t.scores[e], l.scorePixels, true, ScoreColour, Qt::AlignCenter,
+                     QFont::SemiCondensed);
     }
 
-    if (!t.gamesWon.isEmpty()) {
+    if (dirty.intersects(l.games.toAlignedRect())) {
         const QRectF won(l.games.left(), l.games.top(), l.games.width(), l.gamesPixels * 2.0);
-        DrawFitted(painter, won, t.gamesWon, l.gamesPixels * 3 / 2, GamesColour, Qt::AlignCenter, true);
-        painter.setFont(toolkit::UiFont(l.gamesPixels));
-        painter.setPen(GamesColour);
-        painter.drawText(l.games.adjusted(0, l.gamesPixels * 2.5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t.gameScores);
+        drawText(painter, won, t.gamesWon, l.gamesPixels * 3 / 2, true, GamesColour, Qt::AlignCenter);
+        const double line = l.gamesPixels * 1.3;
+        const QStringList games = t.gameScores.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype g = 0; g < games.size(); ++g) {
+            const QRectF row(l.games.left(), l.games.top() + l.gamesPixels * 2.5 + line * static_cast<double>(g),
+                             l.games.width(), line);
+            drawText(painter, row, games[g], l.gamesPixels, false, GamesColour, Qt::AlignHCenter | Qt::AlignTop);
+        }
     }
 
+    if (!dirty.intersects(l.status.toAlignedRect()))
+        return;
     QRectF status = l.status;
     if (t.changeEnds) {
         const QRectF notice(status.left(), status.top(), status.width(), status.height() * 0.45);
-        DrawFitted(painter, notice, ui::ChangeEndsNotice.toString(), l.statusPixels, NoticeColour, Qt::AlignCenter, true);
+        drawText(painter, notice, ui::ChangeEndsNotice.toString(), l.statusPixels, true, NoticeColour, Qt::AlignCenter);
         status.setTop(notice.bottom());
     }
     if (t.countdown.isEmpty()) {
-        DrawFitted(painter, status, t.status, l.statusPixels, CallColour, Qt::AlignCenter, true);
+        drawText(painter, status, t.status, l.statusPixels, true, CallColour, Qt::AlignCenter);
         return;
     }
     const double captionWidth = status.width() * 0.55;
-    DrawFitted(painter, QRectF(status.left(), status.top(), captionWidth, status.height()), t.status, l.statusPixels,
-               CallColour, Qt::AlignRight | Qt::AlignVCenter, true);
-    painter.setFont(toolkit::UiFont(std::min(l.countdownPixels, static_cast<int>(status.height())), true));
-    painter.setPen(CallColour);
-    painter.drawText(QRectF(status.left() + captionWidth, status.top(), status.width() - captionWidth, status.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("  ") + t.countdown);
+    drawText(painter, QRectF(status.left(), status.top(), captionWidth - l.statusPixels, status.height()), t.status,
+             l.statusPixels, true, CallColour, Qt::AlignRight | Qt::AlignVCenter);
+    drawText(painter, QRectF(status.left() + captionWidth, status.top(), status.width() - captionWidth, status.height()),
+             t.countdown, std::min(l.countdownPixels, static_cast<int>(status.height())), true, CallColour,
+             Qt::AlignLeft | Qt::AlignVCenter, QFont::SemiCondensed);
 }
 
 bool ScoreboardWindow::event(QEvent* event)

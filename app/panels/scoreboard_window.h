@@ -6,6 +6,8 @@
 #include "match/scoreboard.h"
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -65,13 +67,40 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The texts of board_, then a repaint.
+    // The texts of board_, and a repaint of what changed.
     void drawTexts();
+    struct Areas {
+        std::array<QRect, 2> names;
+        std::array<QRect, 2> scores;
+        QRect games;
+        QRect status;
+    };
+    Areas areasOf(const ScoreboardLayout& layout) const;
+    void updateChanged(const Texts& before, const Texts& now);
+    const QImage& textImage(const QString& text, int pixels, bool bold, const QColor& colour, double maxWidth,
+                            int stretch);
+    void drawText(QPainter& painter, const QRectF& rect, const QString& text, int pixels, bool bold,
+                  const QColor& colour, Qt::Alignment align, int stretch = QFont::Unstretched);
 
     match::Scoreboard board_;
     Texts texts_;
-    QRect normalPlace_;  // as a normal window, last; empty until it has been one
+    QRect normalPlace_;
+    struct TextKey {
+        QString text;
+        int pixels = 0;
+        bool bold = false;
+        int stretch = 0;
+        QRgb colour = 0;
+        int width = 0;
+        friend bool operator==(const TextKey&, const TextKey&) = default;
+        friend size_t qHash(const TextKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.pixels, key.bold, key.stretch, key.colour, key.width);
+        }
+    };
+    QHash<TextKey, QImage> images_;  // texts drawn at the board's present size  // as a normal window, last; empty until it has been one
 };

@@ -180,7 +180,7 @@ TEST_F(Courtside, TheScoreDigitsFillAThirdOfTheBoardAtAnySize)
     StartMatch();
     Play(std::string(18, 'L'));
     ScoreboardWindow* board = form->scoreboard();
-    for (const QSize size : {QSize(640, 360), QSize(1280, 720), QSize(800, 600), QSize(1920, 1080)}) {
+    for (const QSize size : {QSize(640, 360), QSize(1280, 720), QSize(800, 600), QSize(1920, 1080), QSize(1280, 1024)}) {
         SCOPED_TRACE(size.width());
         board->resize(size);
         QCoreApplication::sendPostedEvents();

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace mainwindowtest {
@@ -158,6 +159,10 @@ TEST_F(Courtside, AfterEveryRallyTheBoardShowsWhatTheCourtShows)
                                             : board.status + QStringLiteral("\nあと") + board.countdown + QStringLiteral("秒"),
                   call);
         EXPECT_EQ(board.changeEnds, court->changeEndsNotice()->isVisible());
+        // What the board shows, painted part by part, is what a paint of all of it gives.
+        ScoreboardWindow* window = form->scoreboard();
+        const auto rgb = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); };
+        EXPECT_TRUE(rgb(window->screen()->grabWindow(window->winId())) == rgb(window->grab()));
     };
     // Long runs and quick exchanges, so that serves pass both ways and games go to deuce.
     const std::string_view pattern = "LRLLRRLRRLLLRRRLRLRLRLRRLLRLLRRRLLL";

@@ -34,9 +34,11 @@ QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture)
 
 void SetTextColor(QWidget* widget, const QColor& color)
 {
+    // Active and inactive only: a disabled control keeps the style's grey text, or it looks enabled.
     QPalette palette = widget->palette();
-    palette.setColor(qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText,
-                     color);
+    const QPalette::ColorRole role = qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, color);
     widget->setPalette(palette);
 }
 

@@ -24,7 +24,7 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, QStringView text = {});
 // A label showing a picture at its own size.
 QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture);
 
-// The colour of a label's or a button's text.
+// The colour of a label's or a button's text while it is enabled.
 void SetTextColor(QWidget* widget, const QColor& color);
 
 }  // namespace toolkit

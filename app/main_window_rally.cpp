@@ -41,12 +41,15 @@ void MainWindow::rallyWon(engine::Side side)
         showChange(change);
 }
 
-// Undo leaves a running countdown and the end-change notice alone.
+// Undo leaves a running countdown alone, and the end-change notice unless it took the change
+// back.
 void MainWindow::undoRally()
 {
     const match::Change change = session_.undo(now());
     if (!change.made)
         return;
+    if (change.endsChangeTakenBack)
+        court_->hideChangeEnds();
     sheetView_->refresh();
     showChange(change);
 }

@@ -64,8 +64,6 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     entry_ = new PlayerEntryPanel(centralWidget());
     setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
-    // The focus frame from the start, not only after a Tab: Enter presses the focused button.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     intervalsDialog_ = new IntervalsDialog(this);
     saveNamesDialog_ = new SaveNamesDialog(this);
     rosterEditorDialog_ = new RosterEditorDialog(*environment_.dialogs, this);

@@ -89,6 +89,8 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
                                   pictures::OkGlyph());
     // What Enter presses at the match's end: drawn as a default button says so.
     nextMatchButton_->setDefault(true);
+    for (QPushButton* button : {leftWinsButton_, nextMatchButton_})
+        toolkit::ShowFocusFrameOnProgramFocus(button);
 
     connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Left); });
     connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Right); });

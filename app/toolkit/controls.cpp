@@ -1,5 +1,7 @@
 #include "app/toolkit/controls.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,6 +32,30 @@ QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture)
     label->setPixmap(picture);
     label->setGeometry(left, top, picture.width(), picture.height());
     return label;
+}
+
+namespace {
+
+class ProgramFocusFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // setFocus() without a reason is the program's; a click or a Tab gives its own reason.
+        if (event->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            static_cast<QWidget*>(watched)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
+}  // namespace
+
+void ShowFocusFrameOnProgramFocus(QWidget* widget)
+{
+    widget->installEventFilter(new ProgramFocusFrame(widget));
 }
 
 void SetTextColor(QWidget* widget, const QColor& color)

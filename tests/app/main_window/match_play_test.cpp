@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 
+#include <ostream>
+
 namespace mainwindowtest {
 namespace {
 
@@ -155,6 +157,8 @@ struct EndsChange {
     int pointsToWin;
     int changeAt;
 };
+
+void PrintTo(const EndsChange& change, std::ostream* out) { *out << change.what; }
 
 class LetAtTheEndsChange : public MainWindowTest, public ::testing::WithParamInterface<EndsChange> {};
 

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +42,8 @@ struct ColouredButton {
     std::function<QPushButton*(const PlayerEntryPanel&, const GameSetupPanel&, const CourtView&)> find;
     QColor caption;
 };
+
+void PrintTo(const ColouredButton& button, std::ostream* out) { *out << button.role; }
 
 class ColouredCaptions : public ::testing::TestWithParam<ColouredButton> {};
 

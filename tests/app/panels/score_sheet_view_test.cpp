@@ -70,13 +70,14 @@ TEST_F(SheetScrollBar, KeepsTheDesignedRangeAndSteps)
     EXPECT_EQ(Bar().width(), designed.width);
 }
 
-TEST_F(SheetScrollBar, ItsThumbTakesLessThanHalfTheTrackAndTravelsItAll)
+TEST_F(SheetScrollBar, ItsThumbIsTheUsualSmallOneAndTravelsTheWholeTrack)
 {
     const QRect groove = Part(Bar(), QStyle::SC_ScrollBarGroove);
     const QRect thumb = Part(Bar(), QStyle::SC_ScrollBarSlider);
     ASSERT_GT(groove.width(), 0);
     EXPECT_GT(thumb.width(), 0);
-    EXPECT_LT(2 * thumb.width(), groove.width());
+    // Sized by the page step, the thumb took half the track; the usual one is far smaller.
+    EXPECT_LE(4 * thumb.width(), groove.width());
     EXPECT_EQ(thumb.left(), groove.left());
 
     Bar().setValue(Bar().maximum());

@@ -57,6 +57,8 @@ int Sample(int argc, char* argv[])
         which = BenchWindow::Main;
     else if (window == QLatin1String("button"))
         which = BenchWindow::Button;
+    else if (window == QLatin1String("label"))
+        which = BenchWindow::Label;
     else if (window != QLatin1String("empty"))
         return Usage();
     if (kind == QLatin1String("start"))

@@ -8,6 +8,7 @@
 #include "app/panels/player_entry_panel.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -300,6 +301,24 @@ TEST_F(ControlSteps, TheButtonEnterPressesShowsItIsTheOneEvenAfterMouseClicks)
     ASSERT_EQ(form->step(), MatchStep::MatchOver);
     EXPECT_TRUE(framed(form->court()->nextMatchButton()));
     EXPECT_TRUE(form->court()->nextMatchButton()->isDefault());
+}
+
+TEST_F(ControlSteps, ADialogIsMadeWhenFirstNeededAndKeptFromThen)
+{
+    // Dialogs built with the window cost its first paint time and memory.
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+    std::vector<QDialog*> opened;
+    for (int opening = 0; opening < 2; ++opening) {
+        dialogs.AnswerDialog([&opened](QDialog& dialog) {
+            opened.push_back(&dialog);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        form->setIntervalsAction()->trigger();
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_NE(qobject_cast<IntervalsDialog*>(opened[0]), nullptr);
+    EXPECT_EQ(form->findChildren<QDialog*>(), QList<QDialog*>{opened[0]});
 }
 
 TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)

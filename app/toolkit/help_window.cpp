@@ -4,13 +4,13 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 
-#include <algorithm>
-
 #include <QMargins>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace toolkit {
 

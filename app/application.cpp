@@ -5,7 +5,11 @@
 #include "app/window_place.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
+
+#include <memory>
 
 void Application::setUp()
 {
@@ -13,6 +17,16 @@ void Application::setUp()
     QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
     toolkit::InstallFontSubstitutions();
     QApplication::setFont(toolkit::UiFont(12));
+    loadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QTranslator* Application::loadQtTranslations(const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"), folder))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
 }
 
 void Application::place(QWidget& window)

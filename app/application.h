@@ -5,6 +5,8 @@
 
 #include "app/main_window.h"
 
+class QString;
+class QTranslator;
 class QWidget;
 
 class Application {
@@ -12,6 +14,10 @@ public:
     // Once, after the QApplication exists and before any window: the name the desktop shows,
     // the fonts the designed screens name.
     static void setUp();
+    // Qt's own texts (the file dialogs, the standard buttons, their questions) in Japanese, from
+    // Qt's translation file in `folder`. Without the file they stay English: returns null.
+    // The translator installed belongs to the application.
+    static QTranslator* loadQtTranslations(const QString& folder);
     // Where the program puts a window of its own: its frame centred on the screen's free area,
     // its menu bar always on it.
     static void place(QWidget& window);

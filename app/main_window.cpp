@@ -65,10 +65,6 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     entry_ = new PlayerEntryPanel(centralWidget());
     setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
-    intervalsDialog_ = new IntervalsDialog(this);
-    saveNamesDialog_ = new SaveNamesDialog(this);
-    rosterEditorDialog_ = new RosterEditorDialog(*environment_.dialogs, this);
-    pastMatchesDialog_ = new PastMatchesDialog(this);
     countdownTimer_ = new QTimer(this);
     countdownTimer_->setInterval(1000);
 
@@ -94,11 +90,6 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     // The match file is offered exactly when the sheet is.
     exportMatchAction_->setEnabled(saveScoreSheetAction_->isEnabled());
     connect(saveScoreSheetAction_, &QAction::enabledChanged, exportMatchAction_, &QAction::setEnabled);
-    connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
-    connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &MainWindow::savePastPdf);
-    connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &MainWindow::printPastSheet);
-    connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
-    connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &MainWindow::exportPastMatch);
     connect(setIntervalsAction_, &QAction::triggered, this, &MainWindow::setIntervals);
     connect(undoLastRallyAction_, &QAction::triggered, this, &MainWindow::undoLastRally);
     connect(correctRallyAction_, &QAction::triggered, this, [this] { correctRally(0); });
@@ -509,6 +500,8 @@ void MainWindow::chooseRoster()
 // written, the match being set up stays as it was.
 void MainWindow::editRoster()
 {
+    if (!rosterEditorDialog_)
+        rosterEditorDialog_ = new RosterEditorDialog(*environment_.dialogs, this);
     if (rosterFiles_.edit(*rosterEditorDialog_))
         startAMatch();
 }
@@ -525,6 +518,8 @@ void MainWindow::addNameOrNot()
         return;
     namesOffered_ = true;
     const std::string rosterBefore = settings_.rosterPath();
+    if (!saveNamesDialog_)
+        saveNamesDialog_ = new SaveNamesDialog(this);
     rosterFiles_.addTypedNames(setup, *saveNamesDialog_);
     if (settings_.rosterPath() != rosterBefore)  // a new roster was made
         writeSettingsNow();
@@ -550,6 +545,8 @@ void MainWindow::editMatchInfo()
 
 void MainWindow::setIntervals()
 {
+    if (!intervalsDialog_)
+        intervalsDialog_ = new IntervalsDialog(this);
     intervalsDialog_->prepare(state().IntervalMidGame, state().IntervalInterGame, state().IntervalBeforeFinal);
     if (environment_.dialogs->Exec(*intervalsDialog_) != QDialog::Accepted)
         return;

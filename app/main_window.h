@@ -308,9 +308,11 @@ private:
     QTimer* countdownTimer_ = nullptr;
     SettingsStore settings_;
     RosterFiles rosterFiles_;
+    // The dialogs are made when first needed, not before the window's first paint; each is
+    // kept from then on, so that it opens as the user left it.
     IntervalsDialog* intervalsDialog_ = nullptr;
-    CorrectRallyDialog* correctRallyDialog_ = nullptr;  // made when first needed
-    MatchInfoDialog* matchInfoDialog_ = nullptr;        // made when first needed
+    CorrectRallyDialog* correctRallyDialog_ = nullptr;
+    MatchInfoDialog* matchInfoDialog_ = nullptr;
     SaveNamesDialog* saveNamesDialog_ = nullptr;
     RosterEditorDialog* rosterEditorDialog_ = nullptr;
     PastMatchesDialog* pastMatchesDialog_ = nullptr;

@@ -130,6 +130,14 @@ void MainWindow::showPastRows(const QString& path)
             selected = static_cast<int>(rows.size());
         rows.push_back(rowOf(listed.match, listed.fileName, listed.current));
     }
+    if (!pastMatchesDialog_) {
+        pastMatchesDialog_ = new PastMatchesDialog(this);
+        connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
+        connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &MainWindow::savePastPdf);
+        connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &MainWindow::printPastSheet);
+        connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
+        connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &MainWindow::exportPastMatch);
+    }
     pastMatchesDialog_->showRows(std::move(rows), selected);
 }
 

@@ -41,7 +41,8 @@ void MainWindow::rallyWon(engine::Side side)
         showChange(change);
 }
 
-// Undo leaves a running countdown and the end-change notice alone.
+// Undo leaves a running countdown alone, and the end-change notice unless it took the change
+// back.
 void MainWindow::undoRally()
 {
     // A press put right at once is not a bounce.
@@ -49,6 +50,8 @@ void MainWindow::undoRally()
     const match::Change change = session_.undo(now());
     if (!change.made)
         return;
+    if (change.endsChangeTakenBack)
+        court_->hideChangeEnds();
     sheetView_->refresh();
     showChange(change);
 }

@@ -114,6 +114,7 @@ int RunBenchmark(const BenchPlan& plan)
 {
     const QString empty = QStringLiteral("empty");
     const QString button = QStringLiteral("button");
+    const QString label = QStringLiteral("label");
     const QString main = QStringLiteral("main");
     const QString board = QStringLiteral("board");
     const QString startField = QStringLiteral("start_ns");
@@ -121,7 +122,7 @@ int RunBenchmark(const BenchPlan& plan)
     const QString peakField = QStringLiteral("peak_kb");
     QString platform;
 
-    const auto starts = Collect(plan.starts, QStringLiteral("start"), {empty, button, main}, {},
+    const auto starts = Collect(plan.starts, QStringLiteral("start"), {empty, button, label, main}, {},
                                 {startField, peakField}, platform);
     if (!starts)
         return 1;
@@ -144,6 +145,7 @@ int RunBenchmark(const BenchPlan& plan)
     constexpr double Mega = 1.0 / 1024;
     const Spread startEmpty = SpreadOf(starts->value(startField).value(empty), Milli);
     const Spread startButton = SpreadOf(starts->value(startField).value(button), Milli);
+    const Spread startLabel = SpreadOf(starts->value(startField).value(label), Milli);
     const Spread startMain = SpreadOf(starts->value(startField).value(main), Milli);
     const Spread clickButton = SpreadOf(matches->value(clickField).value(button), Milli);
     const Spread clickMain = SpreadOf(matches->value(clickField).value(main), Milli);
@@ -163,6 +165,14 @@ int RunBenchmark(const BenchPlan& plan)
              Ratio(startEmpty, startMain), "<= 1.25 x", startMain.median <= 1.25 * startEmpty.median);
     PrintRow("start-up to first paint", "one button", startButton, startMain, "ms", 1,
              Ratio(startButton, startMain), "", std::nullopt);
+    PrintRow("start-up to first paint", "one label", startLabel, startMain, "ms", 1,
+             Ratio(startLabel, startMain), "<= 1.5 x", startMain.median <= 1.5 * startLabel.median);
+    // At the first paint, against the label's window: what the program holds beyond the fonts.
+    const Spread firstPeakLabel = SpreadOf(starts->value(peakField).value(label), Mega);
+    const Spread firstPeakMain = SpreadOf(starts->value(peakField).value(main), Mega);
+    const double firstAbove = firstPeakMain.median - firstPeakLabel.median;
+    PrintRow("peak resident at first paint", "one label", firstPeakLabel, firstPeakMain, "MB", 1,
+             QString::asprintf("%+.1f MB", firstAbove), "<= +6 MB", firstAbove <= 6.0);
     PrintRow("one rally, click to painted", "one button", clickButton, clickMain, "ms", 3,
              Ratio(clickButton, clickMain), "< 1 ms", clickMain.median < 1.0);
     PrintRow("  the same, scoreboard open", "one button", clickButton, clickBoard, "ms", 3,

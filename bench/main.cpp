@@ -59,6 +59,8 @@ int Sample(int argc, char* argv[])
         which = BenchWindow::Board;
     else if (window == QLatin1String("button"))
         which = BenchWindow::Button;
+    else if (window == QLatin1String("label"))
+        which = BenchWindow::Label;
     else if (window != QLatin1String("empty"))
         return Usage();
     if (kind == QLatin1String("start"))

@@ -7,6 +7,7 @@
 #include "app/panels/player_entry_panel.h"
 #include "app/panels/scoreboard_window.h"
 #include "app/toolkit/combo_box.h"
+#include "app/toolkit/fonts.h"
 #include "bench/quiet_dialogs.h"
 #include "bench/sample_line.h"
 
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -184,6 +186,13 @@ public:
                 [button, n = 0]() mutable { button->setText(QString::number(++n)); });
         return button;
     }
+
+    void AddLabel()
+    {
+        auto* label = new QLabel(QString::fromUtf8(reinterpret_cast<const char*>(u8"左の勝ち")), centralWidget());
+        label->setFont(toolkit::UiFont(16, true));
+        label->setGeometry(304, 184, 89, 41);
+    }
 };
 
 QString Screen(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
@@ -325,6 +334,8 @@ int RunStartSample(BenchWindow window)
         shown = &empty.emplace();
         if (window == BenchWindow::Button)
             empty->AddButton();
+        if (window == BenchWindow::Label)
+            empty->AddLabel();
     }
     Application::place(*shown);
     const PaintCounter paints(shown);

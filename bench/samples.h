@@ -3,12 +3,13 @@
 // prints one sample line (see sample_line.h) and returns the process's exit code.
 //
 // The main window is measured against baselines measured the same way: an empty QMainWindow
-// of the same client size, and that window with one button (whose text needs the fonts).
+// of the same client size, that window with one button (whose text needs the fonts), and with
+// one Japanese label in the program's font (which needs the Japanese font as well).
 
 #include <QString>
 
 // Board: the main window with the scoreboard open, which every rally also repaints.
-enum class BenchWindow { Empty, Button, Main, Board };
+enum class BenchWindow { Empty, Button, Label, Main, Board };
 
 // From the application ready to the window's first complete paint. Prints start_ns and
 // peak_kb (VmHWM then).

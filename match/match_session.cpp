@@ -183,14 +183,23 @@ Change MatchSession::rally(engine::Side side, const engine::LocalDateTime& now)
     return change;
 }
 
-// An undo leaves a running countdown and the ends notice alone.
+// An undo leaves a running countdown alone, and the ends notice unless it takes back the
+// rally that changed the ends: the players are then at their former ends again.
 Change MatchSession::undo(const engine::LocalDateTime& now)
 {
     Change change;
+    const auto pair1Left = [this] {
+        return engine::IsLeftEnd(state_.RallyLog[static_cast<std::size_t>(state_.CurrentRally)].Position[0]);
+    };
+    const bool pair1LeftBefore = pair1Left();
     const int removed = engine::Undo(state_);
     if (removed == 0)
         return change;
     change.made = true;
+    if (pair1Left() != pair1LeftBefore) {
+        change.endsChangeTakenBack = true;
+        changeEndsShown_ = false;
+    }
     sheet_.ClearRallyColumn(state_.GameNo, removed);
     change.cell = sheet_.WriteRallyCell(state_, state_.CurrentRally);
     record(now, journal::Undo{});

@@ -30,6 +30,7 @@ struct Change {
     bool made = false;     // false: nothing happened (no rally to take back, a full log)
     std::optional<sheet::CellAt> cell;  // the cell of the current record, written again
     engine::Judgement judgement;
+    bool endsChangeTakenBack = false;  // an undo of the rally that changed the ends
 };
 
 // Why a press from a journal cannot be part of the match.

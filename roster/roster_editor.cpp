@@ -101,7 +101,8 @@ int RosterEditor::AddPlayer(std::string_view name, std::string_view team)
     if (!IsPlayerName(name))
         return 0;
     const int row = RowCount();
-    rows_.push_back({std::to_string(row), std::string(name), std::string(team)});
+    const bool teamPrompt = team == texts::TeamPrompt.cp932;
+    rows_.push_back({std::to_string(row), std::string(name), teamPrompt ? std::string() : std::string(team)});
     return row;
 }
 

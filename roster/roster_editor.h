@@ -51,7 +51,8 @@ public:
     static bool IsPlayerName(std::string_view name);
 
     // Adds a player row at the end and returns it as the new current row. A name that is not a
-    // player name (above) is refused with 0. The team is taken as given, even the prompt.
+    // player name (above) is refused with 0. The team is taken as given, except the untouched
+    // prompt "チーム名", which counts as no team.
     int AddPlayer(std::string_view name, std::string_view team);
 
     // What OK writes: the heading line as loaded, byte for byte (empty when the roster had no

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, when missing.
+# Installs the Debian 12 packages that building and running the program need, when missing;
+# `test` adds what the tests need, `fuzz` what the fuzz targets need:
+#   scripts/install-deps.sh [test] [fuzz]
 # Safe to run again: it asks apt only for what is not installed yet.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic
-          xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
+for set in "$@"; do
+    case "$set" in
+    test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "usage: $0 [test] [fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

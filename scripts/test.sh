@@ -3,7 +3,7 @@
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # The engine on its own, with no Qt found: proves it needs none.
 cmake --preset engine-only

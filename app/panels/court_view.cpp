@@ -89,6 +89,10 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     rightWinsButton_ = toolkit::MakeButton(this, "rightWinsButton", {401, 160, 120, 33}, ui::RightWins, toolkit::UiFont(21, true));
     nextMatchButton_ = toolkit::MakeButton(this, "nextMatchButton", {616, 160, 145, 33}, ui::NextMatch, toolkit::UiFont(16, true),
                                   pictures::OkGlyph());
+    // What Enter presses at the match's end: drawn as a default button says so.
+    nextMatchButton_->setDefault(true);
+    for (QPushButton* button : {leftWinsButton_, nextMatchButton_})
+        toolkit::ShowFocusFrameOnProgramFocus(button);
 
     connect(leftWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Left); });
     connect(rightWinsButton_, &QPushButton::clicked, this, [this] { emit rallyWon(engine::Side::Right); });

@@ -55,6 +55,8 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
     loveAllPlayButton_ = toolkit::MakeButton(this, "loveAllPlayButton", {584, 27, 177, 34}, ui::LoveAllPlay, toolkit::UiFont(16, true),
                                     pictures::OkGlyph());
     toolkit::SetTextColor(loveAllPlayButton_, colours::Teal);
+    loveAllPlayButton_->setDefault(true);  // what Enter presses at a game's start
+    toolkit::ShowFocusFrameOnProgramFocus(loveAllPlayButton_);
     abandonButton_ = toolkit::MakeButton(this, "abandonButton", {16, 36, 113, 25}, ui::AbandonMatch, toolkit::UiFont(15),
                                 pictures::NoGlyph());
     toolkit::SetTextColor(abandonButton_, colours::Purple);

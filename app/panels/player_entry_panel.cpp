@@ -58,6 +58,7 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
     tossButton_ = toolkit::MakeButton(this, "tossButton", {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
                              pictures::OkGlyph());
     toolkit::SetTextColor(tossButton_, colours::Teal);
+    tossButton_->setDefault(true);  // what Enter presses while the players are entered
 
     for (int p = 0; p < 4; ++p)
         connect(teamBoxes_[static_cast<std::size_t>(p)], &toolkit::ComboBox::changed, this,

@@ -8,8 +8,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -18,6 +20,30 @@ const QColor RuleColor(192, 192, 192);
 const QColor CellColor(Qt::white);
 const QColor TextColor(Qt::black);
 constexpr int TextTopMargin = 2;
+constexpr int CellSideMargin = 1;  // blank pixels kept each side of a number
+
+// Two digits fill a 14-pixel column edge to edge, so that "10" beside "11" read as "1011":
+// text wider than the cell less a blank pixel each side is squeezed to fit, not clipped.
+void DrawCondensed(QPainter& painter, const QRect& cell, const QString& text)
+{
+    const qreal room = cell.width() - 2 * CellSideMargin;
+    const qreal advance = painter.fontMetrics().horizontalAdvance(text);
+    // The glyphs' ink may reach past their advance; the bounding rectangle shows how far.
+    const QRectF ink = painter.fontMetrics().boundingRect(text);
+    const qreal wide = std::max(advance, ink.width());
+    if (wide <= room) {
+        painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         text);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(cell);
+    painter.translate(cell.left() + cell.width() / 2.0, cell.top() + TextTopMargin);
+    painter.scale(room / wide, 1.0);
+    painter.drawText(QRectF(-wide / 2, 0, wide, cell.height() - TextTopMargin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.restore();
+}
 
 }  // namespace
 
@@ -65,15 +91,17 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
             QString shown = cp932::toScreen(text);
             // Column 0 is no wider than MaxNameColumnWidth: a longer name shows its start and
             // an ellipsis rather than a centred middle.
-            if (column == 0)
+            if (column == 0) {
                 shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, cell.width());
-            // drawText clips to its rectangle, which lies inside the cell.
-            painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
+                // drawText clips to its rectangle, which lies inside the cell.
+                painter.drawText(cell.adjusted(0, TextTopMargin, 0, 0),
+                                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
+            } else {
+                DrawCondensed(painter, cell, shown);
+            }
         }
     }
 }
-
 
 void ScoreSheetGrid::mousePressEvent(QMouseEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "app/panels/score_sheet_view.h"
 
+#include "app/toolkit/fixed_thumb_style.h"
 #include "app/toolkit/fonts.h"
 #include "app/panels/score_sheet_grid.h"
 
@@ -15,6 +16,7 @@ ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent) 
     scrollBar_->setObjectName(QStringLiteral("scrollBar"));
     scrollBar_->setGeometry(0, 472, 772, 17);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
+    toolkit::UseFixedThumb(scrollBar_);
     connect(scrollBar_, &QScrollBar::valueChanged, this, &ScoreSheetView::scrolled);
     connect(grid_, &ScoreSheetGrid::cellClicked, this, [this](int column, int row) {
         if (column >= sheet::RallyColumn(0) && row % sheet::BlockRows != sheet::BlockRows - 1)

@@ -134,7 +134,10 @@ void ComboBox::Pick(int index)
     index_ = index;
     text_ = items_[static_cast<std::size_t>(index)];
     ShowState();
-    lineEdit()->selectAll();
+    // All selected, so that typing replaces it, with the cursor at the start so that a name
+    // longer than the box shows its beginning.
+    const auto length = static_cast<int>(lineEdit()->text().size());
+    lineEdit()->setSelection(length, -length);
     emit changed();
 }
 
@@ -164,10 +167,14 @@ void ComboBox::ShowItems()
 void ComboBox::ShowState()
 {
     const QSignalBlocker blocker(this);
+    const QString before = lineEdit()->text();
     QComboBox::setCurrentIndex(index_);
     // Only when it differs: setText moves the cursor and clears the field's undo history.
     if (const QString shown = FieldShown(text_); lineEdit()->text() != shown)
         lineEdit()->setText(shown);
+    // A new text shows its start, not its end where setText leaves the cursor.
+    if (lineEdit()->text() != before)
+        lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "app/toolkit/controls.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,11 +34,37 @@ QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture)
     return label;
 }
 
+namespace {
+
+class ProgramFocusFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // setFocus() without a reason is the program's; a click or a Tab gives its own reason.
+        if (event->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            static_cast<QWidget*>(watched)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
+}  // namespace
+
+void ShowFocusFrameOnProgramFocus(QWidget* widget)
+{
+    widget->installEventFilter(new ProgramFocusFrame(widget));
+}
+
 void SetTextColor(QWidget* widget, const QColor& color)
 {
+    // Active and inactive only: a disabled control keeps the style's grey text, or it looks enabled.
     QPalette palette = widget->palette();
-    palette.setColor(qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText,
-                     color);
+    const QPalette::ColorRole role = qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, color);
     widget->setPalette(palette);
 }
 

@@ -24,7 +24,11 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, QStringView text = {});
 // A label showing a picture at its own size.
 QLabel* MakePicture(QWidget* parent, int left, int top, const QPixmap& picture);
 
-// The colour of a label's or a button's text.
+// The focus frame drawn whenever the program moves the focus to `widget` (to show what Enter
+// presses), not only after a Tab: Qt hides focus frames from the first mouse click on.
+void ShowFocusFrameOnProgramFocus(QWidget* widget);
+
+// The colour of a label's or a button's text while it is enabled.
 void SetTextColor(QWidget* widget, const QColor& color);
 
 }  // namespace toolkit

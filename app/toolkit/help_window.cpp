@@ -4,16 +4,20 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 
+#include <QMargins>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace toolkit {
 
 namespace {
 
-constexpr int Width = 640;
-constexpr int Height = 480;
+constexpr int Width = 720;
+constexpr int Height = 760;
 // A help text is some pages; a larger file is not shown rather than read into memory.
 constexpr std::size_t HelpFileCap = std::size_t{1} << 20;
 
@@ -42,7 +46,28 @@ QString HelpText(const QString& path)
     return CannotOpenText(path);
 }
 
+// `low`..`high` for a window's edge, `low` when the window does not fit at all.
+int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
 }  // namespace
+
+QRect HelpWindowFrame(const QRect& owner, const QRect& available)
+{
+    const QSize size(std::min(Width, available.width()), std::min(Height, available.height()));
+    const int lowestTop = available.bottom() + 1 - size.height();
+    const int furthestLeft = available.right() + 1 - size.width();
+    if (owner.isValid()) {
+        const int top = Clamped(owner.top(), available.top(), lowestTop);
+        if (owner.right() + 1 + size.width() <= available.right() + 1)
+            return {QPoint(owner.right() + 1, top), size};
+        if (owner.left() - size.width() >= available.left())
+            return {QPoint(owner.left() - size.width(), top), size};
+    }
+    const QPoint centre = owner.isValid() ? owner.center() : available.center();
+    const QPoint topLeft(Clamped(centre.x() - size.width() / 2, available.left(), furthestLeft),
+                         Clamped(centre.y() - size.height() / 2, available.top(), lowestTop));
+    return {topLeft, size};
+}
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -58,10 +83,24 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(Width, Height);
 }
 
-void HelpWindow::ShowFile(const QString& path)
+void HelpWindow::ShowFile(const QString& path, const QWidget* owner)
 {
     view_->setPlainText(HelpText(path));
+    const bool opening = !isVisible();
     show();
+    if (opening) {
+        const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+        const QRect frame = HelpWindowFrame(owner != nullptr ? owner->frameGeometry() : QRect(),
+                                            screen->availableGeometry());
+        // Placed once shown, when the frame's edges are known: move() places the frame,
+        // resize() sizes what is inside it.
+        const QRect inner = geometry();
+        const QRect outer = frameGeometry();
+        const QMargins edges(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        resize(frame.size().shrunkBy(edges));
+        move(frame.topLeft());
+    }
     raise();
     activateWindow();
 }

@@ -173,7 +173,7 @@ void ScreenDialogs::ShowHelp(const QString& path)
 {
     if (!help_)
         help_ = std::make_unique<HelpWindow>();
-    help_->ShowFile(path);
+    help_->ShowFile(path, owner_);
 }
 
 Button ScreenDialogs::Show(const Message& message)

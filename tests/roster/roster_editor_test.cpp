@@ -162,23 +162,26 @@ TEST(RosterEditor, DeletingTheLastRowMovesTheCurrentRowUpAndTheHeadingAloneHasNo
     EXPECT_EQ(open.editor.ResultLines(), Lines{"h"});
 }
 
-TEST(RosterEditor, AddingAPlayerAppendsANumberedRowWithTheTeamAsGiven)
+TEST(RosterEditor, AddingAPlayerAppendsANumberedRowWithTheTeamAsGivenButNotThePrompt)
 {
+    // The team box opens with the prompt in it: a player added without touching it has no team.
     struct Case {
         const char* what;
         std::string team;
+        std::string stored;
     };
     const Case cases[] = {
-        {"typed team", "Nishi"},
-        {"team box clicked empty", ""},
-        {"team prompt left untouched", TeamPrompt},
+        {"typed team", "Nishi", "Nishi"},
+        {"team box clicked empty", "", ""},
+        {"team prompt left untouched", TeamPrompt, ""},
+        {"a team that merely contains the prompt", TeamPrompt + "2", TeamPrompt + "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenEditor open(FourPlayers);
         EXPECT_EQ(open.editor.AddPlayer("Eto", c.team), 5);
         ASSERT_EQ(open.editor.RowCount(), 6);
-        EXPECT_EQ(open.editor.Row(5), (EditorRow{"5", "Eto", c.team}));
+        EXPECT_EQ(open.editor.Row(5), (EditorRow{"5", "Eto", c.stored}));
     }
 }
 

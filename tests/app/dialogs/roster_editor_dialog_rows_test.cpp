@@ -171,7 +171,7 @@ TEST_F(EditorRows, AHeadingOnlyRosterShowsTheTitlesWithoutACurrentCellAndAnAddCr
     EXPECT_EQ(form->resultLines(), (Lines{Sjis(u8"氏名,チーム,予備,予備"), Sjis(u8"青木,,,")}));
 }
 
-TEST_F(EditorRows, AnAddTakesTheTeamBoxAsItIsAndEmptiesBothBoxes)
+TEST_F(EditorRows, AnAddTakesTheTeamBoxAsItIsExceptItsPromptAndEmptiesBothBoxes)
 {
     struct Case {
         const char* what;
@@ -180,7 +180,7 @@ TEST_F(EditorRows, AnAddTakesTheTeamBoxAsItIsAndEmptiesBothBoxes)
         const char8_t* team;
     };
     const Case cases[] = {
-        {"only a name typed: the prompt is the team", false, u8"", u8"チーム名"},
+        {"only a name typed: the team prompt counts as no team", false, u8"", u8""},
         {"team box clicked: the prompt is gone", true, u8"", u8""},
         {"team typed", true, u8"チーム３", u8"チーム３"},
     };

@@ -8,7 +8,10 @@
 #include "app/panels/player_entry_panel.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <initializer_list>
@@ -268,6 +271,54 @@ TEST_F(ControlSteps, EnterAtGameStartRecordsARallyForTheLeftAndEscAsksToAbandon)
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
     EXPECT_EQ(dialogs.AskedSoFar().front().message.text, Screen(u8"本当に試合を中止しますか？"));
     EXPECT_EQ(State().CurrentRally, 1);
+}
+
+TEST_F(ControlSteps, TheButtonEnterPressesShowsItIsTheOneEvenAfterMouseClicks)
+{
+    // Qt stops drawing focus frames after a mouse click, and a push button outside a dialog
+    // is not drawn as a default button: nothing showed what Enter would press.
+    const auto framed = [this](QPushButton* button) {
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return option.state.testFlag(QStyle::State_KeyboardFocusChange) && option.state.testFlag(QStyle::State_HasFocus);
+    };
+    EXPECT_TRUE(form->playerEntry()->tossButton()->isDefault());
+    form->setAttribute(Qt::WA_KeyboardFocusChange, false);  // as a click leaves it
+    StartMatch();
+    EXPECT_TRUE(framed(form->court()->leftWinsButton()));
+
+    form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    Play(std::string(21, 'L'));
+    EXPECT_TRUE(framed(form->gameSetup()->loveAllPlayButton()));
+    EXPECT_TRUE(form->gameSetup()->loveAllPlayButton()->isDefault());
+
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    Play(std::string(11, 'L') + std::string(10, 'R'));
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    EXPECT_TRUE(framed(form->court()->nextMatchButton()));
+    EXPECT_TRUE(form->court()->nextMatchButton()->isDefault());
+}
+
+TEST_F(ControlSteps, ADialogIsMadeWhenFirstNeededAndKeptFromThen)
+{
+    // Dialogs built with the window cost its first paint time and memory.
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+    std::vector<QDialog*> opened;
+    for (int opening = 0; opening < 2; ++opening) {
+        dialogs.AnswerDialog([&opened](QDialog& dialog) {
+            opened.push_back(&dialog);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        form->setIntervalsAction()->trigger();
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_NE(qobject_cast<IntervalsDialog*>(opened[0]), nullptr);
+    EXPECT_EQ(form->findChildren<QDialog*>(), QList<QDialog*>{opened[0]});
 }
 
 TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)

@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 
+#include <ostream>
+
 namespace mainwindowtest {
 namespace {
 
@@ -148,6 +150,60 @@ TEST_F(MatchPlay, ADecidingGameChangesEndsAtElevenAndTheMatchEndsTwoGamesToOne)
     EXPECT_EQ(form->summaryView()->resultLabel(2)->text(), QStringLiteral("21 -  0"));
     EXPECT_TRUE(form->saveScoreSheetAction()->isEnabled());
 }
+
+struct EndsChange {
+    const char* what;
+    bool fifteen;
+    int pointsToWin;
+    int changeAt;
+};
+
+void PrintTo(const EndsChange& change, std::ostream* out) { *out << change.what; }
+
+class LetAtTheEndsChange : public MainWindowTest, public ::testing::WithParamInterface<EndsChange> {};
+
+TEST_P(LetAtTheEndsChange, TakesTheNoticeBackWithTheRallyThatChangedTheEnds)
+{
+    // After the let the players are at their former ends again: the notice would send them wrong.
+    const EndsChange& c = GetParam();
+    if (c.fifteen)
+        form->scoring15Action()->trigger();
+    StartMatch(0, 0);
+    Play(std::string(static_cast<std::size_t>(c.pointsToWin), 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(static_cast<std::size_t>(c.pointsToWin), 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    ASSERT_EQ(State().GameNo, 2);
+    const auto notice = [this] { return form->court()->changeEndsNotice(); };
+
+    Play(std::string(static_cast<std::size_t>(c.changeAt), 'L'));
+    EXPECT_FALSE(notice()->isHidden());
+    Play("U");
+    EXPECT_TRUE(notice()->isHidden());
+    EXPECT_EQ(form->court()->leftScore()->caption(), QString::number(c.changeAt - 1));
+
+    // A resumed match shows the notice as the window last showed it.
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Start();
+    ASSERT_EQ(State().GameNo, 2);
+    EXPECT_EQ(form->court()->leftScore()->caption(), QString::number(c.changeAt - 1));
+    EXPECT_TRUE(notice()->isHidden());
+
+    Play("L");  // the rally again changes the ends again
+    EXPECT_FALSE(notice()->isHidden());
+    EXPECT_EQ(form->court()->rightScore()->caption(), QString::number(c.changeAt));
+
+    // A let of a later rally leaves the ends changed, and the notice as it was: hidden.
+    Play("R");
+    Play("U");
+    EXPECT_TRUE(notice()->isHidden());
+    EXPECT_EQ(form->court()->rightScore()->caption(), QString::number(c.changeAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(DecidingGame, LetAtTheEndsChange,
+                         ::testing::Values(EndsChange{"TwentyOnePointsAtEleven", false, 21, 11},
+                                           EndsChange{"FifteenPointsAtEight", true, 15, 8}),
+                         [](const ::testing::TestParamInfo<EndsChange>& named) { return std::string(named.param.what); });
 
 TEST_F(MatchPlay, TheIntervalCountsDownOnTheLabelAndARallyEndsIt)
 {

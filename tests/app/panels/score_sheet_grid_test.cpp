@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +169,49 @@ TEST(ScoreSheetGrid, ANameLongerThanTheWidestColumnShowsItsStartAndEndsInAnEllip
         darkRows += DarkPixels(image, QRect(right - 3, y, 4, 1)) > 0 ? 1 : 0;
     EXPECT_GT(darkRows, 0);
     EXPECT_LE(darkRows, 3);
+}
+
+TEST(ScoreSheetGrid, TwoDigitNumbersSideBySideEachKeepABlankColumnInsideTheirOwnCell)
+{
+    // Drawn edge to edge, "10" beside "11" read as "1011".
+    const std::vector<int> scores{10, 11, 20, 21, 22, 28, 29, 30};
+    engine::MatchState state;
+    state.PlayerNames = {"A", "B", "C", "D"};
+    state.MatchFirstServer = 0;
+    state.MatchFirstReceiver = 2;
+    sheet::ScoreSheet sheet;
+    sheet.LayOutFirstGame(state);
+    for (std::size_t k = 0; k < scores.size(); ++k) {
+        const int rally = static_cast<int>(k) + 1;
+        state.RallyLog[static_cast<std::size_t>(rally)].ServerPlayer = 0;
+        state.RallyLog[static_cast<std::size_t>(rally)].LeftScore = scores[k];
+        sheet.WriteRallyCell(state, rally);
+    }
+    const sheet::ScoreSheet before = sheet;
+    const QImage image = Grab(sheet, 60);
+    EXPECT_EQ(sheet, before);  // the texts stay as the model holds them
+
+    const auto inked = [&](int x, const QRect& cell) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (QColor(image.pixel(x, y)) != White)
+                return true;
+        return false;
+    };
+    for (std::size_t k = 0; k < scores.size(); ++k) {
+        const int column = sheet::RallyColumn(static_cast<int>(k) + 1);
+        SCOPED_TRACE(scores[k]);
+        ASSERT_EQ(sheet.Cell(column, 0), std::to_string(scores[k]));
+        const QRect cell = CellRect(60, column, 0);
+        ASSERT_EQ(cell.width(), 14);
+        EXPECT_FALSE(inked(cell.left(), cell)) << "ink on the left edge";
+        EXPECT_FALSE(inked(cell.right(), cell)) << "ink on the right edge";
+        // Still two digits, not squeezed into a smudge: ink over half the cell at least ("11").
+        int inkedColumns = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            inkedColumns += inked(x, cell) ? 1 : 0;
+        EXPECT_GE(inkedColumns, 7);
+        ExpectColour(image, cell.right() + 1, cell.top() + 5, Silver);  // the rule between them
+    }
 }
 
 TEST(ScoreSheetGrid, DrawsTextTwoPixelsBelowTheCellTop)

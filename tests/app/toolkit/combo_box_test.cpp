@@ -176,6 +176,48 @@ TEST_F(ComboBoxTest, EveryWayOfPickingSetsTextAndIndexAndFiresOnce)
     }
 }
 
+TEST_F(ComboBoxTest, ANameLongerThanTheBoxShowsItsStartWhetherPickedOrSetByTheProgram)
+{
+    // Scrolled to the cursor at its end, two long names with the same ending looked alike.
+    const std::vector<std::string> longNames{Sjis(u8"山田太郎左衛門之助（北高等学校）"), Sjis(u8"XYZ (a rather long name of a team)")};
+    struct Case {
+        const char* how;
+        std::function<void(ComboBoxTest&)> show;
+    };
+    const Case cases[] = {
+        {"Down with the list closed", [](ComboBoxTest&) { Press(Qt::Key_Down); }},
+        {"F4, Down, Enter in the list",
+         [](ComboBoxTest& t) {
+             Press(Qt::Key_F4);
+             QTest::keyClick(t.box->view(), Qt::Key_Down);
+             QTest::keyClick(t.box->view(), Qt::Key_Return);
+         }},
+        {"SetItemIndex", [](ComboBoxTest& t) { t.box->SetItemIndex(1); }},
+        {"SetText", [longNames](ComboBoxTest& t) { t.box->SetText(longNames[1]); }},
+    };
+    box->setFixedWidth(90);
+    box->SetItems(longNames);
+    QCoreApplication::processEvents();  // the layout takes the new width
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        box->SetItemIndex(0);
+        box->setFocus();
+        c.show(*this);
+        QLineEdit* field = box->lineEdit();
+        ASSERT_EQ(field->text(), cp932::toScreen(longNames[1]));
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+        EXPECT_EQ(field->cursorPosition(), 0);
+        // The cursor stands before the first character, at the field's left: the view is not
+        // scrolled on.
+        EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), field->fontMetrics().horizontalAdvance(QStringLiteral("XY")));
+    }
+    // A pick still selects the whole name, so that typing replaces it.
+    box->SetItemIndex(1);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(box->lineEdit()->selectedText(), cp932::toScreen(longNames[0]));
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 0);
+}
+
 TEST_F(ComboBoxTest, PickingTheItemShownAfterTypingOverItRestoresTheItem)
 {
     // QComboBox skips its own update when the picked row is already its current one.

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -506,6 +507,48 @@ TEST_F(HelpTest, ScreenDialogsShowTheHelpBesideTheProgramInOneWindow)
         EXPECT_FALSE(shown.front()->isModal());
     }
     EXPECT_TRUE(helpWindows().empty());
+}
+
+TEST(HelpWindowFrame, OpensBesideTheProgramWhenTheScreenHasRoomElseCentredOnIt)
+{
+    // Opened at the screen's corner, the help covered the program's menu.
+    struct Case {
+        const char* why;
+        QRect owner;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room at the right", {0, 0, 780, 540}, {0, 0, 1920, 1080}, {780, 0, 720, 760}},
+        {"room only at the left", {1140, 100, 780, 540}, {0, 0, 1920, 1080}, {420, 100, 720, 760}},
+        {"beside, but lifted to stay on the screen", {0, 500, 780, 540}, {0, 0, 1920, 1080}, {780, 320, 720, 760}},
+        {"a panel above the available area", {0, 0, 780, 540}, {0, 28, 1920, 1052}, {780, 28, 720, 760}},
+        {"no room either side: centred on the program", {250, 242, 780, 540}, {0, 0, 1280, 1024}, {279, 131, 720, 760}},
+        {"a small screen: as high as it, centred and on it", {10, 30, 780, 540}, {0, 0, 800, 600}, {39, 0, 720, 600}},
+        {"a screen narrower than the page", {0, 0, 600, 400}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+        {"no program window: centred on the screen", {}, {0, 0, 1280, 1024}, {279, 131, 720, 760}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QRect frame = toolkit::HelpWindowFrame(c.owner, c.available);
+        EXPECT_EQ(frame, c.expected);
+        EXPECT_TRUE(c.available.contains(frame));
+    }
+}
+
+TEST_F(HelpTest, TheHelpOpensWhereItsFrameIsPlacedAndStaysWhereTheUserMovedIt)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 40, 40);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QString path = Put(QStringLiteral("sukoran.hlp"), "text");
+    toolkit::HelpWindow help;
+    help.ShowFile(path, &owner);
+    EXPECT_EQ(help.frameGeometry(), toolkit::HelpWindowFrame(owner.frameGeometry(), owner.screen()->availableGeometry()));
+    help.move(5, 5);
+    help.ShowFile(path, &owner);
+    EXPECT_EQ(help.pos(), QPoint(5, 5));
 }
 
 // The preview's page is the whole A4 landscape sheet, drawn by the caller's painter when shown.

@@ -198,32 +198,22 @@ void ScoreboardWindow::drawText(QPainter& painter, const QRectF& rect, const QSt
     painter.drawImage(shown, image, source);
 }
 
-ScoreboardWindow::Areas ScoreboardWindow::areasOf(const ScoreboardLayout& l) const
-{
-    Areas a;
-    a.names = {l.names[0].toAlignedRect(), l.names[1].toAlignedRect()};
-    a.scores = {l.scores[0].toAlignedRect(), l.scores[1].toAlignedRect()};
-    a.games = l.games.toAlignedRect();
-    a.status = l.status.toAlignedRect();
-    return a;
-}
-
 // Only the parts whose texts changed are painted again, at once: a repaint left to the event
 // queue would wait behind the journal's sync of the same press.
 void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
 {
-    const Areas a = areasOf(LayOutScoreboard(size()));
+    const ScoreboardLayout l = LayOutScoreboard(size());
     QRegion changed;
     for (std::size_t e = 0; e < 2; ++e) {
         if (before.names[e] != now.names[e] || before.server[e] != now.server[e])
-            changed += a.names[e];
+            changed += l.names[e].toAlignedRect();
         if (before.scores[e] != now.scores[e])
-            changed += a.scores[e];
+            changed += l.scores[e].toAlignedRect();
     }
     if (before.gamesWon != now.gamesWon || before.gameScores != now.gameScores)
-        changed += a.games;
+        changed += l.games.toAlignedRect();
     if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds)
-        changed += a.status;
+        changed += l.status.toAlignedRect();
     if (!changed.isEmpty() && isVisible())
         repaint(changed);
 }

@@ -73,13 +73,6 @@ protected:
 private:
     // The texts of board_, and a repaint of what changed.
     void drawTexts();
-    struct Areas {
-        std::array<QRect, 2> names;
-        std::array<QRect, 2> scores;
-        QRect games;
-        QRect status;
-    };
-    Areas areasOf(const ScoreboardLayout& layout) const;
     void updateChanged(const Texts& before, const Texts& now);
     const QImage& textImage(const QString& text, int pixels, bool bold, const QColor& colour, double maxWidth,
                             int stretch);

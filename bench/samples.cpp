@@ -69,6 +69,13 @@ bool ProcessUntil(const std::function<bool()>& done)
     return true;
 }
 
+// The clock a repaint is timed by.
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Counts the paint events of the widgets of one window: a window's repaint is one pass over
 // its dirty widgets, so once a count has risen the pass is over and on its way to the screen.
 // A repaint asked for by update() comes as one UpdateRequest to the window, which paints and
@@ -114,9 +121,7 @@ protected:
             QCoreApplication::sendEvent(window_, event);
             delivering_ = false;
             if (count_ != before)
-                paintedAtNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count();
+                paintedAtNs_ = NowNs();
             return true;
         }
         if (event->type() == QEvent::Paint && watched->isWidgetType()
@@ -251,9 +256,7 @@ struct Painted {
 std::optional<Painted> ClickAndPaint(QPushButton* button, const PaintCounter& paints,
                                      const PaintCounter* alsoPaints = nullptr)
 {
-    const qint64 start = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+    const qint64 start = NowNs();
     const int before = paints.Count();
     const int alsoBefore = alsoPaints ? alsoPaints->Count() : 0;
     button->click();

@@ -333,7 +333,7 @@ TEST_F(Courtside, TheKeyDialogAssignsAKeyRefusesConflictsAndStoresTheKeys)
         EXPECT_EQ(d.messageLabel()->text(), QStringLiteral("A は文字の入力に使うため、割り当てられません。"));
         QTest::keyClick(slot, Qt::Key_Return);
         EXPECT_EQ(d.messageLabel()->text(), QStringLiteral("Return は操作に使うキーのため、割り当てられません。"));
-        EXPECT_EQ(d.result(), 0);  // Enter did not close it
+        EXPECT_TRUE(d.isVisible());  // Enter did not close it
         QTest::keyClick(slot, Qt::Key_F5);
         EXPECT_EQ(slot->text(), QStringLiteral("F5"));
         EXPECT_EQ(d.messageLabel()->text(), QString());

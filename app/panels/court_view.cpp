@@ -55,10 +55,11 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     callLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     toolkit::SetTextColor(callLabel_, colours::Red);
 
-    serveArrows_[engine::LF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLF());
-    serveArrows_[engine::LB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowLB());
-    serveArrows_[engine::RF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRF());
-    serveArrows_[engine::RB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), pictures::ArrowRB());
+    const pictures::ServeArrowSet arrows = pictures::ServeArrows();
+    serveArrows_[engine::LF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), arrows.lf);
+    serveArrows_[engine::LB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), arrows.lb);
+    serveArrows_[engine::RF] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), arrows.rf);
+    serveArrows_[engine::RB] = toolkit::MakePicture(this, ArrowPlace.x(), ArrowPlace.y(), arrows.rb);
     serveArrows_[engine::LF]->setObjectName(QStringLiteral("serveArrowLF"));
     serveArrows_[engine::LB]->setObjectName(QStringLiteral("serveArrowLB"));
     serveArrows_[engine::RF]->setObjectName(QStringLiteral("serveArrowRF"));

@@ -44,9 +44,6 @@ GameSetupPanel::GameSetupPanel(QWidget* parent) : toolkit::Panel(parent)
     swapEndsButton_ = new QPushButton(this);
     swapEndsButton_->setObjectName(QStringLiteral("swapEndsButton"));
     swapEndsButton_->setGeometry(384, 12, 153, 25);
-    const QPixmap swap = pictures::SwapEnds();
-    swapEndsButton_->setIcon(swap);
-    swapEndsButton_->setIconSize(swap.size());
 
     chooseEndsLabel_ = toolkit::MakeLabel(this, 404, 44, ui::ChooseEnds);
     chooseEndsLabel_->setObjectName(QStringLiteral("chooseEndsLabel"));
@@ -77,6 +74,12 @@ void GameSetupPanel::askFirstServer(std::vector<std::string> servers, std::strin
     receiverBox_->SetText(std::move(receiverPrompt));
     receiverBox_->setEnabled(false);
     loveAllPlayButton_->setEnabled(false);
+    if (swapEndsButton_->icon().isNull()) {
+        // Drawn when first needed: the button is hidden at start, and the picture has text.
+        const QPixmap swap = pictures::SwapEnds();
+        swapEndsButton_->setIcon(swap);
+        swapEndsButton_->setIconSize(swap.size());
+    }
     swapEndsButton_->show();
     chooseEndsLabel_->show();
     abandonButton_->show();

@@ -9,6 +9,11 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace pictures {
 
 namespace {
@@ -42,17 +47,25 @@ void Draw(QPainter& painter, Glyph glyph)
 
 QIcon Render(Glyph glyph)
 {
-    QIcon icon;
-    for (const int size : {16, 18, 32, 36}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 18.0, size / 18.0);
-        Draw(painter, glyph);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+    // Drawn once per kind: several buttons show the same glyph, and every drawing costs
+    // start-up time. Images, not pixmaps, so that the cache may outlive the application.
+    static std::array<std::vector<QImage>, 3> drawn;
+    std::vector<QImage>& images = drawn[static_cast<std::size_t>(glyph)];
+    if (images.empty()) {
+        for (const int size : {16, 18, 32, 36}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 18.0, size / 18.0);
+            Draw(painter, glyph);
+            painter.end();
+            images.push_back(std::move(image));
+        }
     }
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

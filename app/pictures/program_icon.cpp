@@ -3,12 +3,16 @@
 #include "shuttlecock.h"
 
 #include <QColor>
+#include <QIconEngine>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace pictures {
 
@@ -92,12 +96,54 @@ QImage ProgramIconImage(int size)
     return image;
 }
 
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
-}
+namespace {
+
+constexpr int IconSizes[] = {16, 32, 48, 64, 128};
+
+// Draws the sizes when the icon's pixels are first asked for: a window system may never ask,
+// and drawing all five is a noticeable part of start-up before the first paint.
+class DrawnOnFirstUse final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new DrawnOnFirstUse(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon& drawn()
+    {
+        if (drawn_.isNull()) {
+            for (const int size : IconSizes)
+                drawn_.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+        }
+        return drawn_;
+    }
+
+    QIcon drawn_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new DrawnOnFirstUse); }
 
 }  // namespace pictures

@@ -69,31 +69,14 @@ QImage BottomLeftToTopRight()
     return image;
 }
 
-QPixmap Mirrored(bool horizontally, bool vertically)
-{
-    return QPixmap::fromImage(BottomLeftToTopRight().mirrored(horizontally, vertically));
-}
-
 }  // namespace
 
-QPixmap ArrowLF()
+ServeArrowSet ServeArrows()
 {
-    return Mirrored(false, false);
-}
-
-QPixmap ArrowLB()
-{
-    return Mirrored(false, true);
-}
-
-QPixmap ArrowRF()
-{
-    return Mirrored(true, true);  // LF turned half about: as after a change of ends
-}
-
-QPixmap ArrowRB()
-{
-    return Mirrored(true, false);
+    const QImage lf = BottomLeftToTopRight();
+    return {QPixmap::fromImage(lf), QPixmap::fromImage(lf.mirrored(false, true)),
+            // RF is LF turned half about: as after a change of ends
+            QPixmap::fromImage(lf.mirrored(true, true)), QPixmap::fromImage(lf.mirrored(true, false))};
 }
 
 }  // namespace pictures

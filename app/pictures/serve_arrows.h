@@ -7,9 +7,14 @@
 
 namespace pictures {
 
-QPixmap ArrowLF();  // served from LF: bottom left to top right
-QPixmap ArrowLB();  // served from LB: top left to bottom right
-QPixmap ArrowRF();  // served from RF: top right to bottom left
-QPixmap ArrowRB();  // served from RB: bottom right to top left
+struct ServeArrowSet {
+    QPixmap lf;  // served from LF: bottom left to top right
+    QPixmap lb;  // served from LB: top left to bottom right
+    QPixmap rf;  // served from RF: top right to bottom left
+    QPixmap rb;  // served from RB: bottom right to top left
+};
+
+// All four, mirrored from one drawing.
+ServeArrowSet ServeArrows();
 
 }  // namespace pictures

@@ -6,9 +6,12 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+#include "app/pictures/program_icon.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -319,6 +322,20 @@ TEST_F(ControlSteps, ADialogIsMadeWhenFirstNeededAndKeptFromThen)
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_NE(qobject_cast<IntervalsDialog*>(opened[0]), nullptr);
     EXPECT_EQ(form->findChildren<QDialog*>(), QList<QDialog*>{opened[0]});
+}
+
+TEST_F(ControlSteps, TheWindowCarriesTheProgramIconAtEverySize)
+{
+    // The icon is drawn only when its pixels are first asked for.
+    const QIcon icon = form->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, pictures::ProgramIconImage(size.width()));
+    }
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }
 
 TEST_F(ControlSteps, AWholeMatchCanBePlayedWithTheKeyboardAlone)

@@ -132,10 +132,10 @@ TEST_P(ServeArrows, EndsInAHeadAtTheReceiversCornerAndStartsAtAShuttlecock)
 
 INSTANTIATE_TEST_SUITE_P(
     Court, ServeArrows,
-    ::testing::Values(Arrow{"LF", pictures::ArrowLF, Corner::BottomLeft, Corner::TopRight},
-                      Arrow{"LB", pictures::ArrowLB, Corner::TopLeft, Corner::BottomRight},
-                      Arrow{"RF", pictures::ArrowRF, Corner::TopRight, Corner::BottomLeft},
-                      Arrow{"RB", pictures::ArrowRB, Corner::BottomRight, Corner::TopLeft}),
+    ::testing::Values(Arrow{"LF", [] { return pictures::ServeArrows().lf; }, Corner::BottomLeft, Corner::TopRight},
+                      Arrow{"LB", [] { return pictures::ServeArrows().lb; }, Corner::TopLeft, Corner::BottomRight},
+                      Arrow{"RF", [] { return pictures::ServeArrows().rf; }, Corner::TopRight, Corner::BottomLeft},
+                      Arrow{"RB", [] { return pictures::ServeArrows().rb; }, Corner::BottomRight, Corner::TopLeft}),
     [](const ::testing::TestParamInfo<Arrow>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -259,6 +259,10 @@ void CheckToss(const MainWindow& f, Rules& rules)
     rules.Expect(f.gameSetup()->y() == 177, "gameSetup at top " + Number(f.gameSetup()->y()));
     rules.Expect(AllShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
                  "swapEndsButton, chooseEndsLabel or the set-up's abandonButton is hidden");
+    const QPushButton* swap = f.gameSetup()->swapEndsButton();
+    rules.Expect(!swap->icon().isNull() && swap->icon().actualSize(swap->iconSize()) == swap->iconSize()
+                     && swap->iconSize().width() > 100,
+                 "swapEndsButton shows no picture");
     rules.Expect(NoneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
                  "serverCaption, receiverCaption, brace or changeServerHint is shown");
     rules.Expect(f.gameSetup()->serverBox()->isEnabled(), "serverBox is disabled");

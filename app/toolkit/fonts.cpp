@@ -1,5 +1,6 @@
 #include "app/toolkit/fonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +15,26 @@ const QString FixedStandIn = QStringLiteral("IPAGothic");
 
 QFont MakeFont(const QString& name, const QString& standIn, int pixelSize, bool bold)
 {
-    QFont font(name);
-    // The stand-in as a second family keeps the font right even before the substitutions
-    // are installed (pictures drawn in tests, for one).
-    font.setFamilies({name, standIn});
+    static const QStringList installed = QFontDatabase::families();
+    QFont font;
+    font.setFamilies(FontFamilies(name, standIn, installed));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
 }  // namespace
+
+QStringList FontFamilies(const QString& designed, const QString& standIn, const QStringList& installed)
+{
+    // Qt asks fontconfig for fallbacks of every script a text uses when the first family is
+    // missing, before it tries the next: many searches at start-up. So the stand-in goes
+    // first unless the designed face is there. The other family stays in the list, which
+    // keeps the font right before the substitutions are installed (pictures drawn in tests).
+    if (installed.contains(designed))
+        return {designed, standIn};
+    return {standIn, designed};
+}
 
 void InstallFontSubstitutions()
 {

@@ -84,7 +84,7 @@ TEST_F(TheIntervalsDialog, IsAFixedSizeWindowWithTheDesignedCaptionAndFont)
     EXPECT_EQ(form.minimumSize(), QSize(350, 122));
     EXPECT_EQ(form.maximumSize(), QSize(350, 122));
     EXPECT_FALSE(form.isSizeGripEnabled());
-    EXPECT_EQ(form.font().family(), u(u8"ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(form.font().families().contains(u(u8"ＭＳ Ｐゴシック")));
     EXPECT_EQ(form.font().pixelSize(), 16);
 }
 

@@ -79,7 +79,7 @@ TEST_F(TheSaveNamesDialog, ControlsArePlacedAndLabelledAsDesigned)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.widget->objectName(), QLatin1String(row.name));
         EXPECT_EQ(row.widget->geometry(), row.geometry);
-        EXPECT_EQ(row.widget->font().family(), u(u8"ＭＳ Ｐゴシック"));
+        EXPECT_TRUE(row.widget->font().families().contains(u(u8"ＭＳ Ｐゴシック")));
         EXPECT_EQ(row.widget->font().pixelSize(), 15);
         EXPECT_FALSE(row.widget->font().bold());
         if (const auto* label = qobject_cast<QLabel*>(row.widget)) {

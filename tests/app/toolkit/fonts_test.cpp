@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct Case {
     bool bold;
 };
 
-TEST_F(UiFonts, KeepTheDesignedNameAndPixelSizeAndResolveEvenWithoutSubstitutions)
+TEST_F(UiFonts, NameTheDesignedFaceAndItsStandInKeepThePixelSizeAndResolveEvenWithoutSubstitutions)
 {
     QFont::removeSubstitutions(Proportional);
     QFont::removeSubstitutions(Fixed);
@@ -41,11 +42,29 @@ TEST_F(UiFonts, KeepTheDesignedNameAndPixelSizeAndResolveEvenWithoutSubstitution
                           Case{toolkit::UiFixedFont(16, true), Fixed, "IPAGothic", 16, true},
                           Case{toolkit::UiFixedFont(21), Fixed, "IPAGothic", 21, false}}) {
         SCOPED_TRACE(c.font.toString().toStdString());
-        EXPECT_EQ(c.font.family(), c.designed);
+        // The designed faces are not installed here, so the stand-in is asked for first.
+        EXPECT_EQ(c.font.families(), (QStringList{QString::fromLatin1(c.standIn), c.designed}));
         const QFontInfo resolved(c.font);
         EXPECT_EQ(resolved.family(), QString::fromLatin1(c.standIn));
         EXPECT_EQ(resolved.pixelSize(), c.pixelSize);
         EXPECT_EQ(resolved.bold(), c.bold);
+    }
+}
+
+TEST(FontFamilies, PutTheDesignedFaceFirstOnlyWhereItIsInstalled)
+{
+    const QString standIn = QStringLiteral("IPAPGothic");
+    struct Row {
+        QStringList installed;
+        QStringList expected;
+    };
+    for (const Row& row : {Row{{QStringLiteral("DejaVu Sans"), standIn}, {standIn, Proportional}},
+                           Row{{}, {standIn, Proportional}},
+                           Row{{standIn, Proportional}, {Proportional, standIn}},
+                           // The other designed face does not count.
+                           Row{{standIn, Fixed}, {standIn, Proportional}}}) {
+        SCOPED_TRACE(row.installed.join(QStringLiteral(", ")).toStdString());
+        EXPECT_EQ(toolkit::FontFamilies(Proportional, standIn, row.installed), row.expected);
     }
 }
 

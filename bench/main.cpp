@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -45,6 +46,8 @@ int Usage()
 int Sample(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Start-up is timed from here: the program's set-up is part of it.
+    const auto ready = std::chrono::steady_clock::now();
     Application::setUp();
 
     const QStringList arguments = QCoreApplication::arguments();
@@ -64,7 +67,7 @@ int Sample(int argc, char* argv[])
     else if (window != QLatin1String("empty"))
         return Usage();
     if (kind == QLatin1String("start"))
-        return RunStartSample(which);
+        return RunStartSample(which, ready);
     if (kind == QLatin1String("click"))
         return RunClickSample(which, arguments.value(4).toInt());
     return Usage();

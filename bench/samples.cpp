@@ -319,15 +319,13 @@ const char* PlayMatch(MainWindow& form, const std::function<bool(const Painted&)
 
 }  // namespace
 
-int RunStartSample(BenchWindow window)
+int RunStartSample(BenchWindow window, std::chrono::steady_clock::time_point ready)
 {
     QTemporaryDir folder;
     QuietDialogs dialogs;
     if (!folder.isValid())
         return Fail("no temporary folder");
 
-    QElapsedTimer clock;
-    clock.start();
     std::optional<Application> program;
     std::optional<EmptyWindow> empty;
     QWidget* shown = nullptr;
@@ -345,7 +343,8 @@ int RunStartSample(BenchWindow window)
     shown->show();
     if (!paints.WaitFirst())
         return Fail("the window was never painted");
-    const qint64 elapsed = clock.nsecsElapsed();
+    const qint64 elapsed =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ready).count();
     return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
 }

@@ -8,12 +8,15 @@
 
 #include <QString>
 
+#include <chrono>
+
 // Board: the main window with the scoreboard open, which every rally also repaints.
 enum class BenchWindow { Empty, Button, Label, Main, Board };
 
-// From the application ready to the window's first complete paint. Prints start_ns and
-// peak_kb (VmHWM then).
-int RunStartSample(BenchWindow window);
+// From the application ready (`ready`: taken before the program's own set-up of it, which
+// chooses the fonts) to the window's first complete paint. Prints start_ns and peak_kb (VmHWM
+// then).
+int RunStartSample(BenchWindow window, std::chrono::steady_clock::time_point ready);
 
 // A click and the paint it causes, every click timed. The main window plays a whole
 // three-game match by its rally buttons (with the board open, also timed to the board painted:

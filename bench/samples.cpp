@@ -89,7 +89,7 @@ public:
     PaintCounter& operator=(const PaintCounter&) = delete;
 
     int Count() const { return count_; }
-    // When the latest repaint asked for by update() was on its way to the screen.
+    // When the latest repaint was on its way to the screen.
     qint64 PaintedAtNs() const { return paintedAtNs_; }
 
     // Waits for the window's first paint (it comes from the platform, perhaps the X server).
@@ -115,10 +115,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest && watched == window_ && !delivering_) {
+        // The first paint comes with the platform's expose of the window, the later ones as
+        // update requests.
+        const bool first = event->type() == QEvent::Expose && watched == window_->windowHandle();
+        if ((first || (event->type() == QEvent::UpdateRequest && watched == window_)) && !delivering_) {
             delivering_ = true;
             const int before = count_;
-            QCoreApplication::sendEvent(window_, event);
+            QCoreApplication::sendEvent(watched, event);
             delivering_ = false;
             if (count_ != before)
                 paintedAtNs_ = NowNs();
@@ -343,8 +346,12 @@ int RunStartSample(BenchWindow window, std::chrono::steady_clock::time_point rea
     shown->show();
     if (!paints.WaitFirst())
         return Fail("the window was never painted");
+    if (paints.PaintedAtNs() == 0)
+        return Fail("the first paint came by an unknown way");
+    // To the end of the paint, not of the round of events it came in: work the window defers
+    // until after its first paint comes in that round.
     const qint64 elapsed =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ready).count();
+        paints.PaintedAtNs() - std::chrono::duration_cast<std::chrono::nanoseconds>(ready.time_since_epoch()).count();
     return Ended(dialogs, {{QStringLiteral("start_ns"), QString::number(elapsed)},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
 }

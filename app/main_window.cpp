@@ -19,6 +19,7 @@
 #include "app/pictures/program_icon.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/combo_box.h"
+#include "app/toolkit/controls.h"
 #include "app/toolkit/cp932_validator.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
@@ -58,27 +59,17 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     centralWidget()->setFixedSize(ClientWidth, ClientHeight);
 
     createMenu();
-    // Made in this order, so that each covers the ones before it where they overlap.
-    court_ = new CourtView(centralWidget());
+    // Made in this order, so that each covers the ones before it where they overlap; the court
+    // (under them all) and the game set-up (over them all) follow the first paint.
     summaryView_ = new SummaryView(centralWidget());
     sheetView_ = new ScoreSheetView(session_.sheet(), centralWidget());
     entry_ = new PlayerEntryPanel(centralWidget());
-    setup_ = new GameSetupPanel(centralWidget());
     setTabOrder();
     countdownTimer_ = new QTimer(this);
     countdownTimer_->setInterval(1000);
 
     connect(entry_, &PlayerEntryPanel::oneGameMatchToggled, this, &MainWindow::oneGameMatchToggled);
     connect(entry_, &PlayerEntryPanel::tossClicked, this, &MainWindow::toss);
-    connect(setup_, &GameSetupPanel::swapEndsClicked, this, &MainWindow::swapEnds);
-    connect(setup_, &GameSetupPanel::serverPicked, this, &MainWindow::serverPicked);
-    connect(setup_, &GameSetupPanel::receiverPicked, this, &MainWindow::receiverPicked);
-    connect(setup_, &GameSetupPanel::loveAllPlayClicked, this, &MainWindow::loveAllPlay);
-    connect(setup_, &GameSetupPanel::abandonClicked, this, &MainWindow::abandonMatch);
-    connect(court_, &CourtView::abandonClicked, this, &MainWindow::abandonMatch);
-    connect(court_, &CourtView::nextMatchClicked, this, &MainWindow::nextMatch);
-    connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyPressed);
-    connect(court_, &CourtView::undoClicked, this, &MainWindow::undoRally);
     connect(countdownTimer_, &QTimer::timeout, this, &MainWindow::countdownTick);
     connect(chooseRosterAction_, &QAction::triggered, this, &MainWindow::chooseRoster);
     connect(editRosterAction_, &QAction::triggered, this, &MainWindow::editRoster);
@@ -103,7 +94,6 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     connect(helpContentsAction_, &QAction::triggered, this, &MainWindow::showHelp);
 
     // What the window shows before the first match, the settings, then the first match.
-    setup_->hide();
     setWindowTitle(ui::MainCaption.toString());
     entry_->showPrompt(ui::EnterPlayersFirst);
 
@@ -123,6 +113,45 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     startAMatch();
     resumeLatestMatch();
     setFixedSize(sizeHint());
+    toolkit::AfterFirstPaint(this, [this] { buildMatchPanels(); });
+}
+
+void MainWindow::buildMatchPanels()
+{
+    if (court_)
+        return;
+    court_ = new CourtView(centralWidget());
+    court_->lower();
+    setup_ = new GameSetupPanel(centralWidget());
+    connect(setup_, &GameSetupPanel::swapEndsClicked, this, &MainWindow::swapEnds);
+    connect(setup_, &GameSetupPanel::serverPicked, this, &MainWindow::serverPicked);
+    connect(setup_, &GameSetupPanel::receiverPicked, this, &MainWindow::receiverPicked);
+    connect(setup_, &GameSetupPanel::loveAllPlayClicked, this, &MainWindow::loveAllPlay);
+    connect(setup_, &GameSetupPanel::abandonClicked, this, &MainWindow::abandonMatch);
+    connect(court_, &CourtView::abandonClicked, this, &MainWindow::abandonMatch);
+    connect(court_, &CourtView::nextMatchClicked, this, &MainWindow::nextMatch);
+    connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyPressed);
+    connect(court_, &CourtView::undoClicked, this, &MainWindow::undoRally);
+    // As a new match leaves them; whoever asked for them draws the rest.
+    court_->move(court_->x(), 1);
+    court_->clearForMatch();
+    const StepPanels shown = PanelsOf(session_.step());
+    setup_->setVisible(shown.gameSetup);
+    court_->setVisible(shown.court);
+    setTabOrder();
+}
+
+GameSetupPanel* MainWindow::gameSetup() const
+{
+    // Made on demand from a const accessor: the panels are the window's, not its state.
+    const_cast<MainWindow*>(this)->buildMatchPanels();
+    return setup_;
+}
+
+CourtView* MainWindow::court() const
+{
+    const_cast<MainWindow*>(this)->buildMatchPanels();
+    return court_;
 }
 
 MainWindow::~MainWindow() = default;
@@ -139,8 +168,10 @@ void MainWindow::showStep()
     const MatchStep step = session_.step();
     const StepPanels shown = PanelsOf(step);
     entry_->setVisible(shown.playerEntry);
-    setup_->setVisible(shown.gameSetup);
-    court_->setVisible(shown.court);
+    if (court_) {
+        setup_->setVisible(shown.gameSetup);
+        court_->setVisible(shown.court);
+    }
     summaryView_->setVisible(shown.matchRecord);
     // The scoring system is chosen with the players and fixed at the toss.
     scoringMenu_->menuAction()->setEnabled(step == MatchStep::PlayerEntry);
@@ -160,10 +191,12 @@ void MainWindow::startAMatch()
         player->SetText({});
     showStep();
     chooseRosterAction_->setEnabled(true);
-    court_->move(court_->x(), 1);
     summaryView_->clearForMatch();
     sheetView_->clearForMatch();
-    court_->clearForMatch();
+    if (court_) {
+        court_->move(court_->x(), 1);
+        court_->clearForMatch();
+    }
     countdownTimer_->stop();
 
     entry_->openEntry();
@@ -192,9 +225,9 @@ void MainWindow::toss()
     // The court and officials of the last match are offered again (nothing when none were set).
     session_.setMatchInfo(settings_.matchInfo(), now());
     prepareGameSetup();
-    setup_->placeAt(177);
+    gameSetup()->placeAt(177);
     showStep();
-    setup_->serverBox()->setFocus();
+    gameSetup()->serverBox()->setFocus();
 }
 
 void MainWindow::prepareGameSetup()
@@ -209,7 +242,7 @@ void MainWindow::prepareGameSetup()
     case 0:
         serverPlayers_ = {0, 1, 2, 3};
         receiverPlayers_ = {};
-        setup_->askFirstServer(names(serverPlayers_), BytesOf(ui::ChooseFirstServer),
+        gameSetup()->askFirstServer(names(serverPlayers_), BytesOf(ui::ChooseFirstServer),
                                BytesOf(ui::ChooseFirstReceiver));
         break;
     case 1:
@@ -217,7 +250,7 @@ void MainWindow::prepareGameSetup()
         const engine::GameProposal proposal = engine::ProposeNextGame(state());
         serverPlayers_.assign(proposal.servers.begin(), proposal.servers.end());
         receiverPlayers_.assign(proposal.receivers.begin(), proposal.receivers.end());
-        setup_->proposeLaterGame(names(serverPlayers_), proposal.serverItem,
+        gameSetup()->proposeLaterGame(names(serverPlayers_), proposal.serverItem,
                                  names(receiverPlayers_), proposal.receiverItem);
         break;
     }
@@ -237,7 +270,7 @@ void MainWindow::swapEnds()
 // starts from what the boxes hold at "ラブオールプレイ".
 void MainWindow::serverPicked()
 {
-    const int item = setup_->serverBox()->ItemIndex();
+    const int item = gameSetup()->serverBox()->ItemIndex();
     if (item < 0 || static_cast<std::size_t>(item) >= serverPlayers_.size())
         return;
     const std::uint8_t server = serverPlayers_[static_cast<std::size_t>(item)];
@@ -259,12 +292,12 @@ void MainWindow::offerReceivers(std::uint8_t server)
     std::vector<std::string> items;
     for (const std::uint8_t p : receiverPlayers_)
         items.push_back(state().PlayerNames[p]);
-    setup_->askFirstReceiver(std::move(items));
+    gameSetup()->askFirstReceiver(std::move(items));
 }
 
 void MainWindow::receiverPicked()
 {
-    const int item = setup_->receiverBox()->ItemIndex();
+    const int item = gameSetup()->receiverBox()->ItemIndex();
     if (item < 0 || static_cast<std::size_t>(item) >= receiverPlayers_.size())
         return;
     if (session_.step() == MatchStep::BetweenGames) {
@@ -273,7 +306,7 @@ void MainWindow::receiverPicked()
     }
     if (state().GameNo != 0)
         return;
-    setup_->enableLoveAllPlay();
+    gameSetup()->enableLoveAllPlay();
     session_.chooseFirstReceiver(receiverPlayers_[static_cast<std::size_t>(item)], now());
 }
 
@@ -300,12 +333,12 @@ void MainWindow::startAGame()
         return engine::Choice{box->Text(), player};
     };
     const bool started = firstGame ? session_.loveAllPlay(now())
-                                   : session_.loveAllPlay(now(), choice(setup_->serverBox(), serverPlayers_),
-                                                          choice(setup_->receiverBox(), receiverPlayers_));
+                                   : session_.loveAllPlay(now(), choice(gameSetup()->serverBox(), serverPlayers_),
+                                                          choice(gameSetup()->receiverBox(), receiverPlayers_));
     showStep();
     chooseRosterAction_->setEnabled(false);
     editRosterAction_->setEnabled(false);
-    court_->openGame();
+    court()->openGame();
     if (!started)
         return;
     if (firstGame) {
@@ -321,16 +354,16 @@ void MainWindow::startAGame()
 void MainWindow::restartAGame()
 {
     prepareGameSetup();
-    setup_->placeAt(132);
+    gameSetup()->placeAt(132);
     showStep();
-    setup_->loveAllPlayButton()->setFocus();
+    gameSetup()->loveAllPlayButton()->setFocus();
 }
 
 void MainWindow::abandonMatch()
 {
     if (!environment_.dialogs->Confirm(ui::ReallyAbandon.toString(), toolkit::Button::Cancel))
         return;
-    setup_->hide();
+    gameSetup()->hide();
     addNameOrNot();
     startAMatch();
 }
@@ -351,7 +384,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             focused->click();
             return;
         }
-        for (QPushButton* button : {entry_->tossButton(), setup_->loveAllPlayButton(), court_->nextMatchButton()}) {
+        for (QPushButton* button : {entry_->tossButton(), gameSetup()->loveAllPlayButton(), court()->nextMatchButton()}) {
             if (usable(button)) {
                 button->click();
                 return;
@@ -360,7 +393,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         break;
     }
     case Qt::Key_Escape:
-        for (QPushButton* button : {court_->abandonButton(), setup_->abandonButton()}) {
+        for (QPushButton* button : {court()->abandonButton(), gameSetup()->abandonButton()}) {
             if (usable(button)) {
                 button->click();
                 return;
@@ -422,16 +455,16 @@ void MainWindow::setTabOrder()
     // Across the window: player entry, then the court, then the set-up panel; hidden
     // controls are passed over.
     const PlayerEntryPanel& e = *entry_;
-    QWidget* const chain[] = {e.tossButton(),  e.teamBox(0),   e.playerBox(0),
-                              e.teamBox(1),    e.playerBox(1), e.teamBox(2),
-                              e.playerBox(2),  e.teamBox(3),   e.playerBox(3),
-                              e.oneGameMatchBox(),             court_->leftWinsButton(),
-                              court_->rightWinsButton(),       court_->undoButton(),
-                              court_->nextMatchButton(),       court_->abandonButton(),
-                              setup_->loveAllPlayButton(),     setup_->serverBox(),
-                              setup_->receiverBox(),           setup_->swapEndsButton(),
-                              setup_->abandonButton()};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
+    std::vector<QWidget*> chain = {e.tossButton(), e.teamBox(0),   e.playerBox(0), e.teamBox(1),
+                                   e.playerBox(1), e.teamBox(2),   e.playerBox(2), e.teamBox(3),
+                                   e.playerBox(3), e.oneGameMatchBox()};
+    if (court_) {
+        chain.insert(chain.end(), {court_->leftWinsButton(), court_->rightWinsButton(), court_->undoButton(),
+                                   court_->nextMatchButton(), court_->abandonButton(), setup_->loveAllPlayButton(),
+                                   setup_->serverBox(), setup_->receiverBox(), setup_->swapEndsButton(),
+                                   setup_->abandonButton()});
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

@@ -105,8 +105,10 @@ public:
 
     // The panels, each owning its controls.
     PlayerEntryPanel* playerEntry() const { return entry_; }
-    GameSetupPanel* gameSetup() const { return setup_; }
-    CourtView* court() const { return court_; }
+    // Hidden until the toss or a resumed match, these two are made right after the window's
+    // first paint, or on the first call, whichever comes first.
+    GameSetupPanel* gameSetup() const;
+    CourtView* court() const;
     SummaryView* summaryView() const { return summaryView_; }
     ScoreSheetView* scoreSheet() const { return sheetView_; }
 
@@ -276,6 +278,8 @@ private:
 
     void createMenu();
     void setTabOrder();
+    // Makes the court and the game set-up, in the state the current step shows, once.
+    void buildMatchPanels();
     // The panels of the match's step are shown, the others hidden.
     void showStep();
 

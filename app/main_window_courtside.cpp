@@ -134,7 +134,7 @@ void MainWindow::rallyPressed(engine::Side side)
     const std::int64_t pressed = environment_.monotonicMs();
     const int guard = settings_.courtside().bounceGuardMs;
     if (guard > 0 && lastRallyPressMs_ && pressed - *lastRallyPressMs_ < guard) {
-        court_->flashIgnored();
+        court()->flashIgnored();
         return;
     }
     lastRallyPressMs_ = pressed;

@@ -189,18 +189,18 @@ void MainWindow::showWholeMatch()
     if (step == MatchStep::Toss) {
         prepareGameSetup();
         if (session_.serverChosen()) {
-            setup_->serverBox()->SetItemIndex(s.MatchFirstServer);
+            gameSetup()->serverBox()->SetItemIndex(s.MatchFirstServer);
             offerReceivers(static_cast<std::uint8_t>(s.MatchFirstServer));
         }
         if (session_.receiverChosen()) {
             const std::uint8_t receiver = static_cast<std::uint8_t>(s.MatchFirstReceiver);
             for (std::size_t item = 0; item < receiverPlayers_.size(); ++item) {
                 if (receiverPlayers_[item] == receiver)
-                    setup_->receiverBox()->SetItemIndex(static_cast<int>(item));
+                    gameSetup()->receiverBox()->SetItemIndex(static_cast<int>(item));
             }
-            setup_->enableLoveAllPlay();
+            gameSetup()->enableLoveAllPlay();
         }
-        setup_->placeAt(177);
+        gameSetup()->placeAt(177);
         showStep();
         return;
     }
@@ -208,19 +208,19 @@ void MainWindow::showWholeMatch()
     summaryView_->showTable(s.OneGameMatch);
     chooseRosterAction_->setEnabled(false);
     editRosterAction_->setEnabled(false);
-    court_->openGame();
+    court()->openGame();
     layOutScoreSheet();
     sheetView_->refresh();
     showRecord();
     showResults();
     if (session_.changeEndsShown())
-        court_->showChangeEnds();
-    court_->showCall(session_.call());
+        court()->showChangeEnds();
+    court()->showCall(session_.call());
     if (session_.countdownRunning())
         countdownTimer_->start(1000);
     switch (step) {
     case MatchStep::BetweenGames: {
-        court_->closeGame();
+        court()->closeGame();
         restartAGame();
         // The picks made since the game ended, over the proposal.
         const auto pickAgain = [](toolkit::ComboBox* box, const std::vector<std::uint8_t>& players, int player) {
@@ -228,20 +228,20 @@ void MainWindow::showWholeMatch()
             if (player >= 0 && at != players.end())
                 box->SetItemIndex(static_cast<int>(at - players.begin()));
         };
-        pickAgain(setup_->serverBox(), serverPlayers_, session_.nextServer());
-        pickAgain(setup_->receiverBox(), receiverPlayers_, session_.nextReceiver());
+        pickAgain(gameSetup()->serverBox(), serverPlayers_, session_.nextServer());
+        pickAgain(gameSetup()->receiverBox(), receiverPlayers_, session_.nextReceiver());
         break;
     }
     case MatchStep::MatchOver:
-        court_->closeGame();
+        court()->closeGame();
         showStep();
-        court_->showMatchOver();
+        court()->showMatchOver();
         saveScoreSheetAction_->setEnabled(true);
-        court_->nextMatchButton()->setFocus();
+        court()->nextMatchButton()->setFocus();
         break;
     default:
         showStep();
-        court_->undoButton()->setEnabled(session_.ralliesPlayed());
+        court()->undoButton()->setEnabled(session_.ralliesPlayed());
         break;
     }
 }

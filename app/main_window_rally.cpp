@@ -33,8 +33,8 @@ constexpr int DesignedLineHeight = 12;  // the 12-pixel font's line as designed,
 
 void MainWindow::rallyWon(engine::Side side)
 {
-    court_->hideCall();
-    court_->hideChangeEnds();
+    court()->hideCall();
+    court()->hideChangeEnds();
     countdownTimer_->stop();
     const match::Change change = session_.rally(side, now());
     if (change.made)
@@ -51,7 +51,7 @@ void MainWindow::undoRally()
     if (!change.made)
         return;
     if (change.endsChangeTakenBack)
-        court_->hideChangeEnds();
+        court()->hideChangeEnds();
     sheetView_->refresh();
     showChange(change);
 }
@@ -69,8 +69,8 @@ void MainWindow::undoLastRally()
         // The game is open again, as it was before its last rally.
         countdownTimer_->stop();
         saveScoreSheetAction_->setEnabled(false);
-        court_->nextMatchButton()->hide();
-        court_->hideChangeEnds();
+        court()->nextMatchButton()->hide();
+        court()->hideChangeEnds();
         showWholeMatch();
         return;
     default:
@@ -131,7 +131,7 @@ void MainWindow::correctRally(int rally)
         return;
     // Everything from the corrected rally on may have changed: the whole window is drawn again.
     countdownTimer_->stop();
-    court_->hideChangeEnds();
+    court()->hideChangeEnds();
     resumeCountdownByClock();
     showWholeMatch();
     if (session_.step() == MatchStep::MatchOver)
@@ -142,7 +142,7 @@ void MainWindow::showRecord()
 {
     const engine::MatchState& s = state();
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
-    court_->showRecord(record, s.PlayerNames, s.CurrentRally);
+    court()->showRecord(record, s.PlayerNames, s.CurrentRally);
     sheetView_->followRally(record);
     offerCorrection();
 }
@@ -152,13 +152,13 @@ void MainWindow::showChange(const match::Change& change)
     showRecord();
     if (change.cell)
         sheetView_->refreshCell(*change.cell);
-    court_->clearCall();
+    court()->clearCall();
     const engine::Judgement& judgement = change.judgement;
     if (judgement.countdownStarted)
         countdownTimer_->start(1000);
     if (judgement.endsChanged)
-        court_->showChangeEnds();
-    court_->showCall(judgement.message);
+        court()->showChangeEnds();
+    court()->showCall(judgement.message);
     if (judgement.gameOver)
         applyGameEnd(judgement);
 }
@@ -166,25 +166,25 @@ void MainWindow::showChange(const match::Change& change)
 void MainWindow::applyGameEnd(const engine::Judgement& judgement)
 {
     sheetView_->refresh();
-    court_->closeGame();
+    court()->closeGame();
     showResults();
 
     if (judgement.nextGame)
         restartAGame();
     if (judgement.matchOver) {
         showStep();
-        court_->showMatchOver();
+        court()->showMatchOver();
         saveScoreSheetAction_->setEnabled(true);
-        court_->nextMatchButton()->setFocus();
+        court()->nextMatchButton()->setFocus();
         addNameOrNot();  // the call still reads "ゲーム終了" meanwhile
     }
-    court_->showCall(judgement.finalMessage);
+    court()->showCall(judgement.finalMessage);
 }
 
 void MainWindow::countdownTick()
 {
     const engine::Tick tick = session_.tick();
-    court_->showCountdown(tick.caption);
+    court()->showCountdown(tick.caption);
     postBoardUpdate();
     if (tick.stop)
         countdownTimer_->stop();

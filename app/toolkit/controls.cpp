@@ -1,9 +1,13 @@
 #include "app/toolkit/controls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
+
+#include <utility>
 
 namespace toolkit {
 
@@ -52,6 +56,42 @@ protected:
 };
 
 }  // namespace
+
+namespace {
+
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
+            // Queued: the paint in progress ends and goes to the screen first.
+            QMetaObject::invokeMethod(
+                window_, [then = std::move(then_)] { then(); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    new FirstPaintWatch(window, std::move(then));
+}
 
 void ShowFocusFrameOnProgramFocus(QWidget* widget)
 {

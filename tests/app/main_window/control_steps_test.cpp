@@ -9,12 +9,14 @@
 #include "app/pictures/program_icon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <functional>
 #include <initializer_list>
@@ -322,6 +324,43 @@ TEST_F(ControlSteps, ADialogIsMadeWhenFirstNeededAndKeptFromThen)
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_NE(qobject_cast<IntervalsDialog*>(opened[0]), nullptr);
     EXPECT_EQ(form->findChildren<QDialog*>(), QList<QDialog*>{opened[0]});
+}
+
+TEST_F(ControlSteps, TheCourtAndTheSetUpAreMadeAfterTheFirstPaintUnderAndOverTheOtherPanels)
+{
+    // Hidden until the toss, they are left out of the work before the first paint.
+    Start(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->findChildren<CourtView*>().isEmpty());
+    EXPECT_TRUE(form->findChildren<GameSetupPanel*>().isEmpty());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->findChildren<CourtView*>().isEmpty(); }));
+    ASSERT_EQ(form->findChildren<GameSetupPanel*>().size(), 1);
+    // Children are in stacking order: the court under the panels made before it, the set-up
+    // over them all, as when they were all made at once.
+    const QObjectList panels = form->centralWidget()->children();
+    EXPECT_EQ(panels.front(), form->court());
+    EXPECT_EQ(panels.back(), form->gameSetup());
+    EXPECT_TRUE(form->court()->isHidden());
+    EXPECT_TRUE(form->gameSetup()->isHidden());
+}
+
+TEST_F(ControlSteps, TheCourtAndTheSetUpAreMadeWhenAskedForBeforeThePaint)
+{
+    Start(false);
+    ASSERT_NE(form->court(), nullptr);
+    EXPECT_EQ(form->findChildren<CourtView*>(), QList<CourtView*>{form->court()});
+    EXPECT_TRUE(form->court()->isHidden());
+    EXPECT_TRUE(form->gameSetup()->isHidden());
+    // The toss works on them as on panels made with the window.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->playerEntry()->tossButton()->click();
+    EXPECT_EQ(form->step(), MatchStep::Toss);
+    EXPECT_TRUE(form->gameSetup()->isVisible());
+    EXPECT_TRUE(form->gameSetup()->swapEndsButton()->isVisible());
+    EXPECT_EQ(form->findChildren<CourtView*>().size(), 1);
 }
 
 TEST_F(ControlSteps, TheWindowCarriesTheProgramIconAtEverySize)

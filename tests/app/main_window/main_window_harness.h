@@ -76,14 +76,16 @@ protected:
         Start();
     }
 
-    // Starts the program (again) from the files in its folder.
-    void Start()
+    // Starts the program (again) from the files in its folder; `shown`: and shows its window.
+    void Start(bool shown = true)
     {
         form.reset();
         form = std::make_unique<MainWindow>(MainWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder),
             [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens});
+        if (!shown)
+            return;
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -133,12 +133,25 @@ void MainWindow::buildMatchPanels()
     connect(court_, &CourtView::rallyWon, this, &MainWindow::rallyPressed);
     connect(court_, &CourtView::undoClicked, this, &MainWindow::undoRally);
     // As a new match leaves them; whoever asked for them draws the rest.
+    clearMatchPanels();
+    showMatchPanels(PanelsOf(session_.step()));
+    setTabOrder();
+}
+
+void MainWindow::clearMatchPanels()
+{
+    if (!court_)
+        return;
     court_->move(court_->x(), 1);
     court_->clearForMatch();
-    const StepPanels shown = PanelsOf(session_.step());
+}
+
+void MainWindow::showMatchPanels(const StepPanels& shown)
+{
+    if (!court_)
+        return;
     setup_->setVisible(shown.gameSetup);
     court_->setVisible(shown.court);
-    setTabOrder();
 }
 
 GameSetupPanel* MainWindow::gameSetup() const
@@ -168,10 +181,7 @@ void MainWindow::showStep()
     const MatchStep step = session_.step();
     const StepPanels shown = PanelsOf(step);
     entry_->setVisible(shown.playerEntry);
-    if (court_) {
-        setup_->setVisible(shown.gameSetup);
-        court_->setVisible(shown.court);
-    }
+    showMatchPanels(shown);
     summaryView_->setVisible(shown.matchRecord);
     // The scoring system is chosen with the players and fixed at the toss.
     scoringMenu_->menuAction()->setEnabled(step == MatchStep::PlayerEntry);
@@ -193,10 +203,7 @@ void MainWindow::startAMatch()
     chooseRosterAction_->setEnabled(true);
     summaryView_->clearForMatch();
     sheetView_->clearForMatch();
-    if (court_) {
-        court_->move(court_->x(), 1);
-        court_->clearForMatch();
-    }
+    clearMatchPanels();
     countdownTimer_->stop();
 
     entry_->openEntry();

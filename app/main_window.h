@@ -280,6 +280,9 @@ private:
     void setTabOrder();
     // Makes the court and the game set-up, in the state the current step shows, once.
     void buildMatchPanels();
+    // Once made: the court and the set-up as a new match leaves them; shown as a step shows them.
+    void clearMatchPanels();
+    void showMatchPanels(const StepPanels& shown);
     // The panels of the match's step are shown, the others hidden.
     void showStep();
 

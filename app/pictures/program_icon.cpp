@@ -98,8 +98,6 @@ QImage ProgramIconImage(int size)
 
 namespace {
 
-constexpr int IconSizes[] = {16, 32, 48, 64, 128};
-
 // Draws the sizes when the icon's pixels are first asked for: a window system may never ask,
 // and drawing all five is a noticeable part of start-up before the first paint.
 class DrawnOnFirstUse final : public QIconEngine {
@@ -109,7 +107,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int size : IconSizes)
+        for (const int size : ProgramIconSizes)
             sizes.append(QSize(size, size));
         return sizes;
     }
@@ -133,7 +131,7 @@ private:
     const QIcon& drawn()
     {
         if (drawn_.isNull()) {
-            for (const int size : IconSizes)
+            for (const int size : ProgramIconSizes)
                 drawn_.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
         }
         return drawn_;

@@ -6,8 +6,11 @@
 
 namespace pictures {
 
-// The icon drawn at size × size pixels (32 is the designed size; 16, 48, 64 and 128 serve
-// the desktop). Below 32 pixels the drawing is simplified to stay legible.
+// The sizes the icon comes in: 32 is the designed size; 16, 48, 64 and 128 serve the desktop.
+inline constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128};
+
+// The icon drawn at size × size pixels. Below 32 pixels the drawing is simplified to stay
+// legible.
 QImage ProgramIconImage(int size);
 
 // All of those sizes in one icon, for the windows.

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const int size : {16, 32, 48, 64, 128}) {
+    for (const int size : pictures::ProgramIconSizes) {
         const QString sub = QStringLiteral("%1x%1").arg(size);
         if (!folder.mkpath(sub) || !pictures::ProgramIconImage(size).save(folder.filePath(sub + QStringLiteral("/sukoran.png")))) {
             std::fprintf(stderr, "cannot write the %dx%d icon\n", size, size);

@@ -34,6 +34,10 @@ public:
         std::int32_t interGame = 0;
         std::int32_t beforeFinal = 0;
     };
+    static Intervals intervalsOf(const engine::MatchState& state)
+    {
+        return {state.IntervalMidGame, state.IntervalInterGame, state.IntervalBeforeFinal};
+    }
 
     // `configHome`: where the settings and the sample roster go when the program's own folder
     // cannot be written (an installed program); empty when no such folder is known.

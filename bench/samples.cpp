@@ -10,6 +10,7 @@
 #include "app/toolkit/fonts.h"
 #include "bench/quiet_dialogs.h"
 #include "bench/sample_line.h"
+#include "tests/support/test_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -40,7 +41,7 @@
 namespace {
 
 // The program in a temporary folder of its own, its settings and sample roster written there.
-MainWindow::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
+TestWindow::Environment BenchEnvironment(const QTemporaryDir& folder, toolkit::Dialogs& dialogs)
 {
     // Each rally press a second after the one before: none is taken for a bounce.
     return {folder.filePath(QStringLiteral("sukoran")), &dialogs,
@@ -183,7 +184,7 @@ public:
     EmptyWindow()
     {
         setCentralWidget(new QWidget(this));
-        centralWidget()->setFixedSize(MainWindow::ClientWidth, MainWindow::ClientHeight);
+        centralWidget()->setFixedSize(TestWindow::ClientWidth, TestWindow::ClientHeight);
     }
 
     QPushButton* AddButton()
@@ -272,7 +273,7 @@ std::optional<Painted> ClickAndPaint(QPushButton* button, const PaintCounter& pa
 // Plays a whole three-game match by the rally buttons, shown as the program shows it.
 // `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
 // Returns what went wrong, or nullptr.
-const char* PlayMatch(MainWindow& form, const std::function<bool(const Painted&)>& rallyPainted, bool withBoard = false)
+const char* PlayMatch(TestWindow& form, const std::function<bool(const Painted&)>& rallyPainted, bool withBoard = false)
 {
     Application::place(form);
     const PaintCounter paints(&form);
@@ -329,11 +330,11 @@ int RunStartSample(BenchWindow window, std::chrono::steady_clock::time_point rea
     if (!folder.isValid())
         return Fail("no temporary folder");
 
-    std::optional<Application> program;
+    std::optional<TestWindow> program;
     std::optional<EmptyWindow> empty;
     QWidget* shown = nullptr;
     if (window == BenchWindow::Main) {
-        shown = &program.emplace(BenchEnvironment(folder, dialogs)).window();
+        shown = &program.emplace(BenchEnvironment(folder, dialogs));
     } else {
         shown = &empty.emplace();
         if (window == BenchWindow::Button)
@@ -381,15 +382,15 @@ int RunClickSample(BenchWindow window, int clicks)
             times.push_back(t->window);
         }
     } else {
-        Application program(BenchEnvironment(folder, dialogs));
+        TestWindow program(BenchEnvironment(folder, dialogs));
         syncs.clear();
         boardTimes.clear();
-        if (const char* error = PlayMatch(program.window(), [&](const Painted& t) {
+        if (const char* error = PlayMatch(program, [&](const Painted& t) {
                 times.push_back(t.window);
                 boardTimes.push_back(t.also);
                 // The journal's line reaches the disk once the rally is painted.
                 QCoreApplication::processEvents();
-                if (const MatchJournal* journal = program.window().journal())
+                if (const MatchJournal* journal = program.journal())
                     syncs.push_back(journal->lastSyncNanoseconds());
                 return true;
             }, window == BenchWindow::Board))
@@ -413,8 +414,7 @@ int RunPaintCheck()
     QuietDialogs dialogs;
     if (!folder.isValid())
         return Fail("no temporary folder");
-    Application program(BenchEnvironment(folder, dialogs));
-    MainWindow& form = program.window();
+    TestWindow form(BenchEnvironment(folder, dialogs));
     const auto image = [](const QPixmap& pixmap) {
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     };

@@ -54,7 +54,7 @@ bool noneShown(std::initializer_list<const QWidget*> widgets)
 
 struct Row {
     const char* what;
-    std::function<bool(const MainWindow&)> actual;
+    std::function<bool(const TestWindow&)> actual;
     // One character a step: player entry, toss (nothing picked), toss (server and receiver
     // picked), rally play (game start), between games, match over. '-': not checked there.
     const char* expected;
@@ -63,74 +63,74 @@ struct Row {
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
-        {"playerEntry shown", [](const MainWindow& f) { return f.playerEntry()->isVisible(); }, "111000"},
+        {"playerEntry shown", [](const TestWindow& f) { return f.playerEntry()->isVisible(); }, "111000"},
         {"player boxes and tossButton enabled",
-         [](const MainWindow& f) {
+         [](const TestWindow& f) {
              return allEnabled({f.playerEntry()->teamBox(0), f.playerEntry()->playerBox(0), f.playerEntry()->teamBox(1), f.playerEntry()->playerBox(1), f.playerEntry()->teamBox(2),
                                 f.playerEntry()->playerBox(2), f.playerEntry()->teamBox(3), f.playerEntry()->playerBox(3), f.playerEntry()->tossButton()});
          },
          "100---"},
         {"player boxes and tossButton disabled",
-         [](const MainWindow& f) {
+         [](const TestWindow& f) {
              return !f.playerEntry()->teamBox(0)->isEnabled() && !f.playerEntry()->playerBox(0)->isEnabled()
                  && !f.playerEntry()->teamBox(2)->isEnabled() && !f.playerEntry()->playerBox(3)->isEnabled() && !f.playerEntry()->tossButton()->isEnabled();
          },
          "011---"},
-        {"oneGameMatchBox enabled", [](const MainWindow& f) { return f.playerEntry()->oneGameMatchBox()->isEnabled(); }, "111---"},
-        {"oneGameMatchBox ticked", [](const MainWindow& f) { return f.playerEntry()->oneGameMatchBox()->isChecked(); }, "000---"},
-        {"endsLabel shown", [](const MainWindow& f) { return !f.playerEntry()->endsLabel()->isHidden(); }, "011---"},
+        {"oneGameMatchBox enabled", [](const TestWindow& f) { return f.playerEntry()->oneGameMatchBox()->isEnabled(); }, "111---"},
+        {"oneGameMatchBox ticked", [](const TestWindow& f) { return f.playerEntry()->oneGameMatchBox()->isChecked(); }, "000---"},
+        {"endsLabel shown", [](const TestWindow& f) { return !f.playerEntry()->endsLabel()->isHidden(); }, "011---"},
         {"pair1Panel at 32 and pair2Panel at 392",
-         [](const MainWindow& f) { return f.playerEntry()->pairPanel(0)->x() == 32 && f.playerEntry()->pairPanel(1)->x() == 392; }, "111---"},
-        {"gameSetup shown", [](const MainWindow& f) { return f.gameSetup()->isVisible(); }, "011010"},
-        {"gameSetup at top 177", [](const MainWindow& f) { return f.gameSetup()->y() == 177; }, "-11-0-"},
-        {"gameSetup at top 132", [](const MainWindow& f) { return f.gameSetup()->y() == 132; }, "-00-1-"},
-        {"serverBox enabled", [](const MainWindow& f) { return f.gameSetup()->serverBox()->isEnabled(); }, "-11-1-"},
-        {"receiverBox enabled", [](const MainWindow& f) { return f.gameSetup()->receiverBox()->isEnabled(); }, "-01-1-"},
-        {"loveAllPlayButton enabled", [](const MainWindow& f) { return f.gameSetup()->loveAllPlayButton()->isEnabled(); }, "-01-1-"},
+         [](const TestWindow& f) { return f.playerEntry()->pairPanel(0)->x() == 32 && f.playerEntry()->pairPanel(1)->x() == 392; }, "111---"},
+        {"gameSetup shown", [](const TestWindow& f) { return f.gameSetup()->isVisible(); }, "011010"},
+        {"gameSetup at top 177", [](const TestWindow& f) { return f.gameSetup()->y() == 177; }, "-11-0-"},
+        {"gameSetup at top 132", [](const TestWindow& f) { return f.gameSetup()->y() == 132; }, "-00-1-"},
+        {"serverBox enabled", [](const TestWindow& f) { return f.gameSetup()->serverBox()->isEnabled(); }, "-11-1-"},
+        {"receiverBox enabled", [](const TestWindow& f) { return f.gameSetup()->receiverBox()->isEnabled(); }, "-01-1-"},
+        {"loveAllPlayButton enabled", [](const TestWindow& f) { return f.gameSetup()->loveAllPlayButton()->isEnabled(); }, "-01-1-"},
         {"swapEndsButton, chooseEndsLabel, the set-up's abandonButton shown",
-         [](const MainWindow& f) { return allShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-11-0-"},
+         [](const TestWindow& f) { return allShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-11-0-"},
         {"swapEndsButton, chooseEndsLabel, the set-up's abandonButton hidden",
-         [](const MainWindow& f) { return noneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-00-1-"},
+         [](const TestWindow& f) { return noneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}); }, "-00-1-"},
         {"serverCaption, receiverCaption, brace, changeServerHint shown",
-         [](const MainWindow& f) { return allShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-00-1-"},
+         [](const TestWindow& f) { return allShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-00-1-"},
         {"serverCaption, receiverCaption, brace, changeServerHint hidden",
-         [](const MainWindow& f) { return noneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-11-0-"},
-        {"court shown", [](const MainWindow& f) { return f.court()->isVisible(); }, "000111"},
-        {"court at top 1", [](const MainWindow& f) { return f.court()->y() == 1; }, "---111"},
+         [](const TestWindow& f) { return noneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}); }, "-11-0-"},
+        {"court shown", [](const TestWindow& f) { return f.court()->isVisible(); }, "000111"},
+        {"court at top 1", [](const TestWindow& f) { return f.court()->y() == 1; }, "---111"},
         {"leftWinsButton and rightWinsButton enabled",
-         [](const MainWindow& f) { return f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(); }, "---1--"},
+         [](const TestWindow& f) { return f.court()->leftWinsButton()->isEnabled() && f.court()->rightWinsButton()->isEnabled(); }, "---1--"},
         {"leftWinsButton and rightWinsButton disabled",
-         [](const MainWindow& f) { return !f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled(); }, "----11"},
-        {"undoButton enabled", [](const MainWindow& f) { return f.court()->undoButton()->isEnabled(); }, "---000"},
-        {"the court's abandonButton shown", [](const MainWindow& f) { return !f.court()->abandonButton()->isHidden(); }, "---110"},
-        {"nextMatchButton shown", [](const MainWindow& f) { return !f.court()->nextMatchButton()->isHidden(); }, "0--001"},
-        {"callLabel shown", [](const MainWindow& f) { return !f.court()->callLabel()->isHidden(); }, "0----1"},
-        {"summaryView shown", [](const MainWindow& f) { return f.summaryView()->isVisible(); }, "000111"},
+         [](const TestWindow& f) { return !f.court()->leftWinsButton()->isEnabled() && !f.court()->rightWinsButton()->isEnabled(); }, "----11"},
+        {"undoButton enabled", [](const TestWindow& f) { return f.court()->undoButton()->isEnabled(); }, "---000"},
+        {"the court's abandonButton shown", [](const TestWindow& f) { return !f.court()->abandonButton()->isHidden(); }, "---110"},
+        {"nextMatchButton shown", [](const TestWindow& f) { return !f.court()->nextMatchButton()->isHidden(); }, "0--001"},
+        {"callLabel shown", [](const TestWindow& f) { return !f.court()->callLabel()->isHidden(); }, "0----1"},
+        {"summaryView shown", [](const TestWindow& f) { return f.summaryView()->isVisible(); }, "000111"},
         {"scoreSheet and scrollBar shown",
-         [](const MainWindow& f) { return f.scoreSheet()->isVisible() && f.scoreSheet()->scrollBar()->isVisible(); }, "000111"},
+         [](const TestWindow& f) { return f.scoreSheet()->isVisible() && f.scoreSheet()->scrollBar()->isVisible(); }, "000111"},
         {"scoreSheet and scrollBar hidden",
-         [](const MainWindow& f) { return !f.scoreSheet()->isVisible() && !f.scoreSheet()->scrollBar()->isVisible(); }, "111000"},
-        {"saveScoreSheet enabled", [](const MainWindow& f) { return f.saveScoreSheetAction()->isEnabled(); }, "000001"},
-        {"chooseRoster enabled", [](const MainWindow& f) { return f.chooseRosterAction()->isEnabled(); }, "111000"},
+         [](const TestWindow& f) { return !f.scoreSheet()->isVisible() && !f.scoreSheet()->scrollBar()->isVisible(); }, "111000"},
+        {"saveScoreSheet enabled", [](const TestWindow& f) { return f.saveScoreSheetAction()->isEnabled(); }, "000001"},
+        {"chooseRoster enabled", [](const TestWindow& f) { return f.chooseRosterAction()->isEnabled(); }, "111000"},
         // The sample roster written at the first start is the current roster file.
-        {"editRoster enabled", [](const MainWindow& f) { return f.editRosterAction()->isEnabled(); }, "111000"},
+        {"editRoster enabled", [](const TestWindow& f) { return f.editRosterAction()->isEnabled(); }, "111000"},
         {"setIntervals, exit, helpContents enabled",
-         [](const MainWindow& f) {
+         [](const TestWindow& f) {
              return f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled();
          },
          "111111"},
         {"scoringMenu and its items enabled",
-         [](const MainWindow& f) {
+         [](const TestWindow& f) {
              return f.scoringMenu()->menuAction()->isEnabled() && f.scoring21Action()->isEnabled() && f.scoring15Action()->isEnabled();
          },
          "100000"},
         {"scoringMenu and its items disabled",
-         [](const MainWindow& f) {
+         [](const TestWindow& f) {
              return !f.scoringMenu()->menuAction()->isEnabled() && !f.scoring21Action()->isEnabled() && !f.scoring15Action()->isEnabled();
          },
          "011111"},
-        {"scoringLabel shown", [](const MainWindow& f) { return !f.playerEntry()->scoringLabel()->isHidden(); }, "111---"},
-        {"countdownTimer running", [](const MainWindow& f) { return f.countdownTimer()->isActive(); }, "000010"},
+        {"scoringLabel shown", [](const TestWindow& f) { return !f.playerEntry()->scoringLabel()->isHidden(); }, "111---"},
+        {"countdownTimer running", [](const TestWindow& f) { return f.countdownTimer()->isActive(); }, "000010"},
     };
     return rows;
 }

@@ -2,7 +2,7 @@
 // Runs the real main window headless: a temporary program folder, questions answered by the
 // scripted double, a fixed clock, and helpers that work the controls as the umpire does.
 
-#include "app/main_window.h"
+#include "tests/support/test_window.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -80,7 +80,7 @@ protected:
     void Start(bool shown = true)
     {
         form.reset();
-        form = std::make_unique<MainWindow>(MainWindow::Environment{
+        form = std::make_unique<TestWindow>(TestWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder),
             [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens});
@@ -224,7 +224,7 @@ protected:
     bool monotonicRuns = true;
     // The screens the window sees; empty: Qt's.
     std::function<QList<QScreen*>()> screens;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> form;
 };
 
 }  // namespace mainwindowtest

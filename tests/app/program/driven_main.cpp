@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/config_home.h"
 #include "app/toolkit/termination_signals.h"
+#include "tests/support/test_window.h"
 
 #include <QApplication>
 
@@ -30,18 +31,18 @@ int main(int argc, char* argv[])
     // The presses come faster than a hand: each counts as a second after the one before, so
     // that the bounce guard takes none for a bounce.
     std::int64_t monotonic = 0;
-    Application program({QCoreApplication::applicationFilePath(), &dialogs,
-                         [&reader] { return reader.now(); }, configHome,
-                         [&monotonic] { return monotonic += 1000; }});
+    TestWindow window({QCoreApplication::applicationFilePath(), &dialogs, [&reader] { return reader.now(); },
+                       configHome, [&monotonic] { return monotonic += 1000; }});
 
-    QObject::connect(&termination, &toolkit::TerminationSignals::received, &program.window(),
-                     [&program] {
-                         program.window().closeWithoutQuestion();
-                         QCoreApplication::exit(0);
-                     });
+    QObject::connect(&termination, &toolkit::TerminationSignals::received, &window, [&window] {
+        window.closeWithoutQuestion();
+        QCoreApplication::exit(0);
+    });
 
-    program.show();
-    reader.drive(program.window());
+    // As Application::show() shows the program's window.
+    Application::place(window);
+    window.show();
+    reader.drive(window);
     PrintLine(QStringLiteral("ready"));
     return QApplication::exec();
 }

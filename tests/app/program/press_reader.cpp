@@ -2,7 +2,7 @@
 
 #include "printing_dialogs.h"
 
-#include "app/main_window.h"
+#include "tests/support/test_window.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -54,7 +54,7 @@ PressReader::PressReader(int pressesMade) : pressesMade_(pressesMade) {}
 
 QDateTime PressReader::now() const { return MatchDay.addSecs(60LL * pressesMade_); }
 
-void PressReader::drive(MainWindow& window)
+void PressReader::drive(TestWindow& window)
 {
     window_ = &window;
     notifier_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
@@ -119,7 +119,7 @@ void PressReader::handleLine(const QString& line)
 
 QString PressReader::press(const QString& what, int item)
 {
-    MainWindow& w = *window_;
+    TestWindow& w = *window_;
     if (what == QLatin1String("toss"))
         return click(w.playerEntry()->tossButton());
     if (what == QLatin1String("swap"))

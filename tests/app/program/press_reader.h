@@ -16,7 +16,7 @@
 #include <QObject>
 #include <QString>
 
-class MainWindow;
+class TestWindow;
 class QSocketNotifier;
 
 class PressReader final : public QObject {
@@ -31,7 +31,7 @@ public:
     QDateTime now() const;
 
     // Starts reading; presses go to `window`.
-    void drive(MainWindow& window);
+    void drive(TestWindow& window);
 
 private:
     void readInput();
@@ -40,7 +40,7 @@ private:
     QString press(const QString& what, int item);
 
     int pressesMade_ = 0;
-    MainWindow* window_ = nullptr;
+    TestWindow* window_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
     QByteArray pending_;
 };

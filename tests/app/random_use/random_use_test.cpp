@@ -13,7 +13,7 @@
 #include "random_dialogs.h"
 #include "window_rules.h"
 
-#include "app/main_window.h"
+#include "tests/support/test_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
@@ -227,14 +227,14 @@ private:
     void Open()
     {
         toolkit::InstallFontSubstitutions();
-        form_ = std::make_unique<MainWindow>(MainWindow::Environment{
+        form_ = std::make_unique<TestWindow>(TestWindow::Environment{
             folder_.Path(QStringLiteral("sukoran")), &dialogs_, [this] { return clock_; },
             folder_.Path(QStringLiteral("config")), [this] { return monotonic_ += 1000; }});
         form_->countdownTimer()->installEventFilter(&swallower_);
         form_->show();
         form_->activateWindow();
         Settle();
-        MainWindow& f = *form_;
+        TestWindow& f = *form_;
         named_ = {
             {f.court()->leftWinsButton(), "leftWinsButton", 60},       {f.court()->rightWinsButton(), "rightWinsButton", 60},
             {f.court()->undoButton(), "undoButton", 12},         {f.gameSetup()->loveAllPlayButton(), "loveAllPlayButton", 20},
@@ -278,7 +278,7 @@ private:
         const auto add = [&](int weight, std::string name, std::function<void()> run) {
             actions.push_back({weight, std::move(name), std::move(run)});
         };
-        MainWindow* f = form_.get();
+        TestWindow* f = form_.get();
 
         for (QPushButton* button : InPlaceOrder(f, f->findChildren<QPushButton*>())) {
             if (button->window() != f || !button->isVisible() || !button->isEnabled()
@@ -350,7 +350,7 @@ private:
 
     int ButtonWeight(const QPushButton* button, int weight) const
     {
-        const MainWindow& f = *form_;
+        const TestWindow& f = *form_;
         if (button == f.court()->undoButton())
             return weight * mood_.undo;
         if (!mood_.closeGames || (button != f.court()->leftWinsButton() && button != f.court()->rightWinsButton()))
@@ -516,7 +516,7 @@ private:
     QDateTime clock_{QDate(2026, 12, 14), QTime(9, 0)};
     std::int64_t monotonic_ = 0;
     TimerEventSwallower swallower_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<TestWindow> form_;
     std::vector<Named> named_;
     Mood mood_;
     bool reopened_ = false;

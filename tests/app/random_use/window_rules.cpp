@@ -1,6 +1,6 @@
 #include "window_rules.h"
 
-#include "app/main_window.h"
+#include "tests/support/test_window.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/panels/court_view.h"
@@ -219,7 +219,7 @@ void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, 
 }
 
 // The player-entry panel, shown in the first two steps.
-void CheckEntryPanel(const MainWindow& f, Step step, Rules& rules)
+void CheckEntryPanel(const TestWindow& f, Step step, Rules& rules)
 {
     const engine::MatchState& s = f.state();
     const bool entry = step == Step::PlayerEntry;
@@ -252,7 +252,7 @@ void CheckEntryPanel(const MainWindow& f, Step step, Rules& rules)
                  "a rally button can be pressed");
 }
 
-void CheckToss(const MainWindow& f, Rules& rules)
+void CheckToss(const TestWindow& f, Rules& rules)
 {
     const engine::MatchState& s = f.state();
     rules.Expect(s.GameNo == 0, "GameNo is " + Number(s.GameNo) + " at the toss");
@@ -288,7 +288,7 @@ void CheckToss(const MainWindow& f, Rules& rules)
 
 // The court drawn from the latest record: during a game with the serve marks, after it
 // without them.
-void CheckCourtView(const MainWindow& f, bool playing, Rules& rules)
+void CheckCourtView(const TestWindow& f, bool playing, Rules& rules)
 {
     const engine::RallyRecord& now = Latest(f.state());
     const QLabel* const names[] = {f.court()->nameLabel(engine::LF), f.court()->nameLabel(engine::LB), f.court()->nameLabel(engine::RF), f.court()->nameLabel(engine::RB)};
@@ -316,7 +316,7 @@ void CheckCourtView(const MainWindow& f, bool playing, Rules& rules)
                      "the serve arrows do not start at the server");
 }
 
-void CheckBetweenGames(const MainWindow& f, Rules& rules)
+void CheckBetweenGames(const TestWindow& f, Rules& rules)
 {
     const engine::MatchState& s = f.state();
     rules.Expect(f.gameSetup()->y() == 132, "gameSetup at top " + Number(f.gameSetup()->y()));
@@ -342,7 +342,7 @@ void CheckBetweenGames(const MainWindow& f, Rules& rules)
                      + " games won");
 }
 
-void CheckMatchOver(const MainWindow& f, Rules& rules)
+void CheckMatchOver(const TestWindow& f, Rules& rules)
 {
     const engine::MatchState& s = f.state();
     rules.Expect(Shown(f.court()->callLabel()) && f.court()->callLabel()->text() == cp932::toScreen(texts::MatchOver),
@@ -356,7 +356,7 @@ void CheckMatchOver(const MainWindow& f, Rules& rules)
 }
 
 // The court panel, shown from the first game on.
-void CheckCourt(const MainWindow& f, Step step, Rules& rules)
+void CheckCourt(const TestWindow& f, Step step, Rules& rules)
 {
     const engine::MatchState& s = f.state();
     const bool playing = step == Step::RallyPlay;
@@ -397,7 +397,7 @@ void CheckCourt(const MainWindow& f, Step step, Rules& rules)
 }
 
 // The step as the panels shown tell it.
-Step ShownStep(const MainWindow& f)
+Step ShownStep(const TestWindow& f)
 {
     const bool entry = Shown(f.playerEntry());
     const bool setup = Shown(f.gameSetup());
@@ -414,7 +414,7 @@ Step ShownStep(const MainWindow& f)
 
 }  // namespace
 
-Step StepOf(const MainWindow& f)
+Step StepOf(const TestWindow& f)
 {
     switch (f.step()) {
     case MatchStep::PlayerEntry: return Step::PlayerEntry;
@@ -439,7 +439,7 @@ const char* StepName(Step step)
     return "no step";
 }
 
-std::vector<std::string> BrokenRules(const MainWindow& f)
+std::vector<std::string> BrokenRules(const TestWindow& f)
 {
     Rules rules;
     const engine::MatchState& s = f.state();

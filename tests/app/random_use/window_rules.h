@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-class MainWindow;
+class TestWindow;
 
 namespace randomuse {
 
 enum class Step { PlayerEntry, Toss, RallyPlay, BetweenGames, MatchOver, Unknown };
 
 // The step the window says it is at.
-Step StepOf(const MainWindow& form);
+Step StepOf(const TestWindow& form);
 const char* StepName(Step step);
 
 // Every rule the window breaks now, one line each; empty when all hold.
-std::vector<std::string> BrokenRules(const MainWindow& form);
+std::vector<std::string> BrokenRules(const TestWindow& form);
 
 }  // namespace randomuse

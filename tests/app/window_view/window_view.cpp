@@ -1,6 +1,6 @@
 #include "window_view.h"
 
-#include "app/main_window.h"
+#include "tests/support/test_window.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -23,7 +23,7 @@ namespace windowview {
 namespace {
 
 // The widgets shown to the umpire, in their place on the screen (top to bottom, left to right).
-std::vector<const QWidget*> ShownWidgets(const MainWindow& window)
+std::vector<const QWidget*> ShownWidgets(const TestWindow& window)
 {
     std::vector<const QWidget*> shown;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
@@ -51,7 +51,7 @@ std::string Line(const QWidget* w, const QString& what)
 
 }  // namespace
 
-std::string ViewOf(const MainWindow& window, std::initializer_list<const QObject*> leaveOut)
+std::string ViewOf(const TestWindow& window, std::initializer_list<const QObject*> leaveOut)
 {
     const auto left = [&](const QObject* o) { return std::find(leaveOut.begin(), leaveOut.end(), o) != leaveOut.end(); };
     std::string view = "step " + std::string(StepName(window.step())) + "\n";

@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <string>
 
-class MainWindow;
+class TestWindow;
 class QObject;
 
 namespace windowview {
 
 // `leaveOut`: widgets and menu items whose state the comparison must not include.
-std::string ViewOf(const MainWindow& window, std::initializer_list<const QObject*> leaveOut = {});
+std::string ViewOf(const TestWindow& window, std::initializer_list<const QObject*> leaveOut = {});
 
 }  // namespace windowview

@@ -1,27 +1,32 @@
-// Courtside: the scoreboard window for players and spectators, the keys that score wherever
-// the focus is (clickers, pedals, the keyboard), and the bounce guard on rally presses.
-
-#include "app/main_window.h"
+#include "app/courtside.h"
 
 #include "app/dialogs/scoring_keys_dialog.h"
-#include "app/panels/court_view.h"
+#include "app/match_on_screen.h"
+#include "app/match_panels.h"
+#include "app/match_step.h"
 #include "app/panels/player_entry_panel.h"
 #include "app/panels/scoreboard_window.h"
 #include "app/screen_texts.h"
+#include "app/settings_store.h"
 #include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
+#include "app/window_environment.h"
+#include "match/match_session.h"
 #include "settings/settings_file.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
+
+const QEvent::Type UpdateBoard = static_cast<QEvent::Type>(QEvent::User + 2);
 
 toolkit::ScoringKeys DefaultKeys()
 {
@@ -31,18 +36,24 @@ toolkit::ScoringKeys DefaultKeys()
 
 }  // namespace
 
-void MainWindow::createCourtsideMenus()
+Courtside::Courtside(const match::MatchSession& session, MatchOnScreen& match, MatchPanels& panels,
+                     SettingsStore& settings, QWidget& window, const WindowEnvironment& environment, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      match_(match),
+      panels_(panels),
+      settings_(settings),
+      window_(window),
+      environment_(environment)
 {
-    optionMenu_->addSeparator();
-    scoringKeysAction_ = optionMenu_->addAction(ui::ScoringKeysItem.toString());
-    // After "編集", as desktop programs place it.
-    viewMenu_ = new QMenu(ui::ViewMenu.toString(), this);
-    menuBar()->insertMenu(optionMenu_->menuAction(), viewMenu_);
-    scoreboardAction_ = viewMenu_->addAction(ui::ScoreboardItem.toString());
+    scoringKeysAction_ = new QAction(ui::ScoringKeysItem.toString(), this);
+    scoreboardAction_ = new QAction(ui::ScoreboardItem.toString(), this);
     scoreboardAction_->setCheckable(true);
 }
 
-void MainWindow::setUpCourtside()
+Courtside::~Courtside() = default;
+
+void Courtside::setUp()
 {
     scoringKeys_ = toolkit::ScoringKeys(settings_.courtside().keys);
     qApp->installEventFilter(this);
@@ -53,12 +64,12 @@ void MainWindow::setUpCourtside()
         if (courtside.scoreboard != open) {
             courtside.scoreboard = open;
             settings_.setCourtside(courtside);
-            writeSettingsNow();
+            settings_.writeNow(SettingsStore::intervalsOf(session_.state()));
         }
     });
-    connect(scoringKeysAction_, &QAction::triggered, this, &MainWindow::setScoringKeys);
-    for (toolkit::ComboBox* box : entry_->playerBoxes())
-        connect(box, &toolkit::ComboBox::changed, this, &MainWindow::postBoardUpdate);
+    connect(scoringKeysAction_, &QAction::triggered, this, &Courtside::setScoringKeys);
+    for (toolkit::ComboBox* box : panels_.entry()->playerBoxes())
+        connect(box, &toolkit::ComboBox::changed, this, &Courtside::postBoardUpdate);
     // A screen plugged in or out: the board moves once the screens have settled.
     const auto replace = [this] {
         QMetaObject::invokeMethod(this, [this] {
@@ -68,7 +79,7 @@ void MainWindow::setUpCourtside()
     };
     connect(qApp, &QGuiApplication::screenAdded, this, replace);
     connect(qApp, &QGuiApplication::screenRemoved, this, replace);
-    // Opened as it was left, once this window has its place on the screen.
+    // Opened as it was left, once the umpire's window has its place on the screen.
     if (settings_.courtside().scoreboard) {
         QMetaObject::invokeMethod(this, [this] {
             const QSignalBlocker quiet(scoreboardAction_);
@@ -78,7 +89,7 @@ void MainWindow::setUpCourtside()
     }
 }
 
-void MainWindow::showScoreboard(bool open)
+void Courtside::showScoreboard(bool open)
 {
     if (!open) {
         if (scoreboard_)
@@ -87,21 +98,27 @@ void MainWindow::showScoreboard(bool open)
     }
     if (!scoreboard_) {
         scoreboard_ = std::make_unique<ScoreboardWindow>();
-        scoreboard_->setWindowIcon(windowIcon());
+        scoreboard_->setWindowIcon(window_.windowIcon());
         connect(scoreboard_.get(), &ScoreboardWindow::closedByUser, this,
                 [this] { scoreboardAction_->setChecked(false); });
         connect(scoreboard_.get(), &ScoreboardWindow::activated, this, [this] {
-            if (isVisible())
-                activateWindow();
+            if (window_.isVisible())
+                window_.activateWindow();
         });
     }
     placeScoreboard();
     refreshScoreboard();
 }
 
-void MainWindow::placeScoreboard()
+void Courtside::hideBoard()
 {
-    QScreen* mine = screen();
+    if (scoreboard_)
+        scoreboard_->hide();
+}
+
+void Courtside::placeScoreboard()
+{
+    QScreen* mine = window_.screen();
     QScreen* other = nullptr;
     const QList<QScreen*> screens = environment_.screens ? environment_.screens() : QGuiApplication::screens();
     for (QScreen* candidate : screens) {
@@ -110,61 +127,68 @@ void MainWindow::placeScoreboard()
             break;
         }
     }
-    scoreboard_->openOn(other, mine, frameGeometry());
+    scoreboard_->openOn(other, mine, window_.frameGeometry());
 }
 
-match::Scoreboard MainWindow::scoreboardNow() const
+match::Scoreboard Courtside::scoreboardNow() const
 {
     if (session_.step() != MatchStep::PlayerEntry)
         return match::ScoreboardOf(session_);
     std::array<std::string, 4> names;
     for (std::size_t p = 0; p < 4; ++p)
-        names[p] = entry_->playerBoxes()[p]->Text();
-    return match::ScoreboardBeforeToss(names, state().Pair1OnLeft);
+        names[p] = panels_.entry()->playerBoxes()[p]->Text();
+    return match::ScoreboardBeforeToss(names, session_.state().Pair1OnLeft);
 }
 
-void MainWindow::refreshScoreboard()
+void Courtside::postBoardUpdate()
+{
+    if (boardUpdatePosted_ || !scoreboard_ || !scoreboard_->isVisible())
+        return;
+    boardUpdatePosted_ = true;
+    // After the umpire's window has painted the press.
+    QCoreApplication::postEvent(this, new QEvent(UpdateBoard), Qt::LowEventPriority - 1);
+}
+
+bool Courtside::event(QEvent* event)
+{
+    if (event->type() == UpdateBoard) {
+        boardUpdatePosted_ = false;
+        refreshScoreboard();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void Courtside::refreshScoreboard()
 {
     if (scoreboard_ && scoreboard_->isVisible())
         scoreboard_->showBoard(scoreboardNow());
 }
 
-void MainWindow::rallyPressed(engine::Side side)
-{
-    const std::int64_t pressed = environment_.monotonicMs();
-    const int guard = settings_.courtside().bounceGuardMs;
-    if (guard > 0 && lastRallyPressMs_ && pressed - *lastRallyPressMs_ < guard) {
-        court()->flashIgnored();
-        return;
-    }
-    lastRallyPressMs_ = pressed;
-    rallyWon(side);
-}
-
-void MainWindow::scoringKeyPressed(toolkit::ScoringAction action)
+void Courtside::scoringKeyPressed(toolkit::ScoringAction action)
 {
     switch (action) {
     case toolkit::ScoringAction::LeftWins:
-        rallyPressed(engine::Side::Left);
+        match_.rallyPressed(engine::Side::Left);
         return;
     case toolkit::ScoringAction::RightWins:
-        rallyPressed(engine::Side::Right);
+        match_.rallyPressed(engine::Side::Right);
         return;
     case toolkit::ScoringAction::Undo:
-        undoRally();
+        match_.undoRally();
         return;
     }
 }
 
 // Seen for every event of the program, so it decides on the event's type first. A scoring key
-// scores in rally play whatever control of this window or the board has the focus; anywhere
-// else in a match's steps, in a question or a menu it only beeps, so it can never start a game
-// or answer. Another window of the program (the help) keeps its keys, and the key dialog takes
-// every key to assign it.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+// scores in rally play whatever control of the umpire's window or the board has the focus;
+// anywhere else in a match's steps, in a question or a menu it only beeps, so it can never
+// start a game or answer. Another window of the program (the help) keeps its keys, and the key
+// dialog takes every key to assign it.
+bool Courtside::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QMainWindow::eventFilter(watched, event);
+        return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const auto action = scoringKeys_.actionOf(key->keyCombination());
     if (!action)
@@ -173,7 +197,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<const ScoringKeysDialog*>(window))
         return false;
     const bool blocked = QApplication::activeModalWidget() || QApplication::activePopupWidget();
-    if (!blocked && window != this && window != scoreboard_.get())
+    if (!blocked && window != &window_ && window != scoreboard_.get())
         return false;
     // A held key repeats: one press is one rally.
     if (key->isAutoRepeat())
@@ -186,10 +210,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void MainWindow::setScoringKeys()
+void Courtside::setScoringKeys()
 {
     if (!scoringKeysDialog_)
-        scoringKeysDialog_ = new ScoringKeysDialog(this);
+        scoringKeysDialog_ = new ScoringKeysDialog(&window_);
     const settings::Settings defaults;
     scoringKeysDialog_->prepare(scoringKeys_, settings_.courtside().bounceGuardMs, DefaultKeys(),
                                 defaults.bounceGuardMs);
@@ -203,5 +227,5 @@ void MainWindow::setScoringKeys()
         courtside.keys = names;
     courtside.bounceGuardMs = scoringKeysDialog_->bounceGuardMs();
     settings_.setCourtside(courtside);
-    writeSettingsNow();
+    settings_.writeNow(SettingsStore::intervalsOf(session_.state()));
 }

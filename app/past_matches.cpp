@@ -1,18 +1,21 @@
-// The past matches: every journal of the matches folder listed, newest first, to save the
-// score sheet of a match already closed or write its match file, or to delete its record.
-
-#include "app/main_window.h"
+#include "app/past_matches.h"
 
 #include "app/dialogs/past_matches_dialog.h"
+#include "app/journal_keeper.h"
 #include "app/match_journal.h"
+#include "app/match_step.h"
 #include "app/printing/sheet_page.h"
 #include "app/screen_texts.h"
+#include "app/sheet_files.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
+#include "app/window_environment.h"
 #include "match/journal_replay.h"
+#include "match/match_session.h"
 #include "sheet/score_file.h"
 #include "text/cp932.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,19 +86,29 @@ PastMatchesDialog::Row rowOf(const match::PastMatch& match, const QString& fileN
 
 }  // namespace
 
-void MainWindow::showPastMatches()
+PastMatches::PastMatches(match::MatchSession& session, const JournalKeeper& keeper, SheetFiles& files,
+                         QWidget& window, const WindowEnvironment& environment, QObject* parent)
+    : QObject(parent), session_(session), keeper_(keeper), files_(files), window_(window), environment_(environment)
 {
-    if (!journal_)
+    pastMatchesAction_ = new QAction(ui::PastMatches.toString(), this);
+    connect(pastMatchesAction_, &QAction::triggered, this, &PastMatches::showPastMatches);
+}
+
+void PastMatches::journalsKept(bool kept) { pastMatchesAction_->setEnabled(kept); }
+
+void PastMatches::showPastMatches()
+{
+    if (!keeper_.journal())
         return;
     showPastRows({});
     environment_.dialogs->Exec(*pastMatchesDialog_);
     pastMatches_.clear();
 }
 
-void MainWindow::readPastMatches()
+void PastMatches::readPastMatches()
 {
     pastMatches_.clear();
-    const QDir folder(journal_->folder());
+    const QDir folder(keeper_.journal()->folder());
     // Records set aside as unreadable are matches too; a folder or FIFO of such a name is
     // listed and never read.
     QStringList names = folder.entryList({QStringLiteral("*.journal"), QStringLiteral("*.journal.unreadable*")},
@@ -109,10 +122,10 @@ void MainWindow::readPastMatches()
     });
     const bool playing = session_.step() != MatchStep::PlayerEntry;
     for (const QString& name : names) {
-        PastListed listed;
+        Listed listed;
         listed.path = folder.filePath(name);
         listed.fileName = name;
-        listed.current = playing && listed.path == journal_->path();
+        listed.current = playing && listed.path == keeper_.journal()->path();
         const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
         if (file.status == toolkit::ReadStatus::Ok)
             listed.match = match::ReadPastMatch(file.bytes);
@@ -120,77 +133,78 @@ void MainWindow::readPastMatches()
     }
 }
 
-void MainWindow::showPastRows(const QString& path)
+void PastMatches::showPastRows(const QString& path)
 {
     readPastMatches();
     std::vector<PastMatchesDialog::Row> rows;
     int selected = pastMatches_.empty() ? -1 : 0;
-    for (const PastListed& listed : pastMatches_) {
+    for (const Listed& listed : pastMatches_) {
         if (listed.path == path)
             selected = static_cast<int>(rows.size());
         rows.push_back(rowOf(listed.match, listed.fileName, listed.current));
     }
     if (!pastMatchesDialog_) {
-        pastMatchesDialog_ = new PastMatchesDialog(this);
-        connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &MainWindow::savePastSheet);
-        connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &MainWindow::savePastPdf);
-        connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &MainWindow::printPastSheet);
-        connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &MainWindow::deletePastMatch);
-        connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &MainWindow::exportPastMatch);
+        pastMatchesDialog_ = new PastMatchesDialog(&window_);
+        connect(pastMatchesDialog_, &PastMatchesDialog::saveClicked, this, &PastMatches::savePastSheet);
+        connect(pastMatchesDialog_, &PastMatchesDialog::pdfClicked, this, &PastMatches::savePastPdf);
+        connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &PastMatches::printPastSheet);
+        connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &PastMatches::deletePastMatch);
+        connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &PastMatches::exportPastMatch);
     }
     pastMatchesDialog_->showRows(std::move(rows), selected);
 }
 
-void MainWindow::savePastSheet(int row)
+void PastMatches::savePastSheet(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
         return;
-    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
     if (!canSave(listed.match))
         return;
     // The match on the screen is saved from the window's own session, as the menu saves it.
     const match::MatchSession& played = listed.current ? session_ : listed.match.session;
     const std::string bytes =
         sheet::ScoreFileBytes(played.state(), played.teams(), played.sheet(), played.summary());
-    writeScoreSheet(bytes, played.state().MatchStartTime, [&] {
+    files_.writeScoreSheet(bytes, played.state().MatchStartTime, [&] {
         if (listed.current) {
-            session_.markSaved(now());
+            session_.markSaved(environment_.localNow());
             return;
         }
-        if (!AppendToClosedJournal(listed.path, listed.match.wholeBytes, {now(), journal::SheetSaved{}}))
+        if (!AppendToClosedJournal(listed.path, listed.match.wholeBytes,
+                                   {environment_.localNow(), journal::SheetSaved{}}))
             environment_.dialogs->Warn(ui::SavedNotJournaled.toString().arg(listed.path));
     });
     showPastRows(listed.path);
 }
 
-const match::MatchSession* MainWindow::pastSheetSession(int row) const
+const match::MatchSession* PastMatches::pastSheetSession(int row) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
         return nullptr;
-    const PastListed& listed = pastMatches_[static_cast<std::size_t>(row)];
+    const Listed& listed = pastMatches_[static_cast<std::size_t>(row)];
     if (!canSave(listed.match))
         return nullptr;
     // The match on the screen is taken from the window's own session, as the menu takes it.
     return listed.current ? &session_ : &listed.match.session;
 }
 
-void MainWindow::savePastPdf(int row)
+void PastMatches::savePastPdf(int row)
 {
     if (const match::MatchSession* played = pastSheetSession(row))
-        writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
+        files_.writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
 }
 
-void MainWindow::printPastSheet(int row)
+void PastMatches::printPastSheet(int row)
 {
     if (const match::MatchSession* played = pastSheetSession(row))
-        printSheetPage(SheetPageOf(*played));
+        files_.printSheetPage(SheetPageOf(*played));
 }
 
-void MainWindow::deletePastMatch(int row)
+void PastMatches::deletePastMatch(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
         return;
-    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
     if (listed.current)
         return;
     const PastMatchesDialog::Row shown = rowOf(listed.match, listed.fileName, listed.current);
@@ -204,16 +218,16 @@ void MainWindow::deletePastMatch(int row)
     showPastRows(removed ? QString() : listed.path);
 }
 
-void MainWindow::exportPastMatch(int row)
+void PastMatches::exportPastMatch(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
         return;
-    const PastListed listed = pastMatches_[static_cast<std::size_t>(row)];
+    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
     if (!canSave(listed.match))
         return;
     // The match on the screen from the window's own presses, as its sheet is saved.
     if (listed.current) {
-        exportMatch(presses_, state().MatchStartTime);
+        files_.exportMatch(keeper_.presses(), session_.state().MatchStartTime);
         return;
     }
     const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
@@ -222,5 +236,5 @@ void MainWindow::exportPastMatch(int row)
         return;
     }
     match::MatchSession replayed;
-    exportMatch(match::ReplayJournal(file.bytes, replayed).entries, listed.match.start);
+    files_.exportMatch(match::ReplayJournal(file.bytes, replayed).entries, listed.match.start);
 }

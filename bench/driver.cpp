@@ -140,6 +140,14 @@ int RunBenchmark(const BenchPlan& plan)
     const std::optional<SampleLine> check = RunSample({QStringLiteral("check")});
     if (!check)
         return 1;
+    const QString firstField = QStringLiteral("first_ns");
+    const QString againField = QStringLiteral("again_ns");
+    const QString beforeField = QStringLiteral("before_kb");
+    const QString firstStartField = QStringLiteral("first_start_ns");
+    const auto past = Collect(plan.pastSamples, QStringLiteral("past"), {QString::number(plan.journals)}, {},
+                              {firstStartField, startField, firstField, againField, beforeField, peakField}, platform);
+    if (!past)
+        return 1;
 
     constexpr double Milli = 1e-6;
     constexpr double Mega = 1.0 / 1024;
@@ -190,6 +198,27 @@ int RunBenchmark(const BenchPlan& plan)
     const double aboveEmpty = peakMain.median - peakEmpty.median;
     PrintRow("peak resident after a match", "empty", peakEmpty, peakMain, "MB", 1,
              QString::asprintf("%+.1f MB", aboveEmpty), "<= +10 MB", aboveEmpty <= 10.0);
+
+    const QString journals = QString::number(plan.journals);
+    const Spread pastFirst = SpreadOf(past->value(firstField).value(journals), Milli);
+    const Spread pastAgain = SpreadOf(past->value(againField).value(journals), Milli);
+    const Spread pastBefore = SpreadOf(past->value(beforeField).value(journals), Mega);
+    const Spread pastPeak = SpreadOf(past->value(peakField).value(journals), Mega);
+    std::printf("\n\"過去の試合\" with %d finished matches in the folder (%d samples):\n", plan.journals,
+                plan.pastSamples);
+    const Spread pastFirstStart = SpreadOf(past->value(firstStartField).value(journals), Milli);
+    const Spread pastStart = SpreadOf(past->value(startField).value(journals), Milli);
+    std::printf("  the window made, first start %9.1f ms ±%3.0f%%   (each journal read once into the index)\n",
+                pastFirstStart.median, pastFirstStart.Noise());
+    std::printf("  the window made, later starts%9.1f ms ±%3.0f%%   (the unfinished matches found by the index)\n",
+                pastStart.median, pastStart.Noise());
+    std::printf("  first opening after a start  %9.1f ms ±%3.0f%%   goal < 500 ms  %s\n", pastFirst.median,
+                pastFirst.Noise(), pastFirst.median < 500 ? "met" : "MISSED");
+    std::printf("  opened again                 %9.1f ms ±%3.0f%%   goal < 500 ms  %s\n", pastAgain.median,
+                pastAgain.Noise(), pastAgain.median < 500 ? "met" : "MISSED");
+    const double pastAbove = pastPeak.median - pastBefore.median;
+    std::printf("  peak resident                %9.1f MB: %+.1f MB over the window before it  goal <= +50 MB  %s\n",
+                pastPeak.median, pastAbove, pastAbove <= 50 ? "met" : "MISSED");
 
     const int firstDifference = check->value(QStringLiteral("first_difference")).toInt();
     if (firstDifference >= 0) {

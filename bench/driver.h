@@ -6,6 +6,8 @@
 struct BenchPlan {
     int starts = 15;  // start-up samples per window
     int matches = 5;  // click samples per window: whole matches for the main window
+    int journals = 20000;  // finished matches in the folder when the past matches are opened
+    int pastSamples = 3;
 };
 
 int RunBenchmark(const BenchPlan& plan);

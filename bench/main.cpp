@@ -2,10 +2,11 @@
 // and prints a table; "--sample KIND WINDOW [CLICKS]" is one sample, in a process of its own,
 // and "--sample check" the check that the window shown after each rally is all up to date.
 //
-//   sukoran_bench [--starts N] [--matches N]
+//   sukoran_bench [--starts N] [--matches N] [--journals N]
 
 #include "app/application.h"
 #include "bench/driver.h"
+#include "bench/past_matches_sample.h"
 #include "bench/samples.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ void PrintWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: sukoran_bench [--starts N] [--matches N]\n");
+    std::fprintf(stderr, "usage: sukoran_bench [--starts N] [--matches N] [--journals N]\n");
     return 2;
 }
 
@@ -54,6 +55,8 @@ int Sample(int argc, char* argv[])
     const QString kind = arguments.value(2);
     if (kind == QLatin1String("check"))
         return RunPaintCheck();
+    if (kind == QLatin1String("past"))
+        return RunPastMatchesSample(arguments.value(3).toInt());
     const QString window = arguments.value(3);
     BenchWindow which = BenchWindow::Empty;
     if (window == QLatin1String("main"))
@@ -93,6 +96,8 @@ int main(int argc, char* argv[])
             plan.starts = value;
         else if (arguments[i] == QLatin1String("--matches"))
             plan.matches = value;
+        else if (arguments[i] == QLatin1String("--journals"))
+            plan.journals = value;
         else
             return Usage();
     }

@@ -22,6 +22,10 @@ int QuietDialogs::Exec(QDialog& dialog)
     // every rally was measured: declined, and no reason to throw the sample away.
     if (dynamic_cast<SaveNamesDialog*>(&dialog) != nullptr)
         return SaveNamesDialog::No;
+    if (opened_ && dialog.windowTitle() == expectedTitle_) {
+        opened_();
+        return QDialog::Rejected;
+    }
     asked_.append(QStringLiteral("dialog ") + dialog.windowTitle());
     return QDialog::Rejected;
 }

@@ -7,10 +7,19 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QuietDialogs final : public toolkit::Dialogs {
 public:
     // What was asked, one line each; empty when the run asked nothing.
     const QStringList& Asked() const { return asked_; }
+    // The dialog titled `title` is no question: each time it opens `opened` is called and it
+    // closes at once.
+    void Expect(const QString& title, std::function<void()> opened)
+    {
+        expectedTitle_ = title;
+        opened_ = std::move(opened);
+    }
 
     std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;
     std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
@@ -23,4 +32,6 @@ protected:
 
 private:
     QStringList asked_;
+    QString expectedTitle_;
+    std::function<void()> opened_;
 };

@@ -5,6 +5,7 @@
 #include "engine/scoring.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -51,6 +52,8 @@ struct LocalDateTime {
     int second = 0;
 
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+    // Earlier before later: the fields go from the year down.
+    friend auto operator<=>(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
 struct MatchState {

@@ -1,6 +1,7 @@
 #include "match/past_match.h"
 
 #include "journal/journal_format.h"
+#include "engine/courts.h"
 #include "match/journal_replay.h"
 
 #include <variant>
@@ -25,10 +26,18 @@ bool allDigits(std::string_view text)
     return true;
 }
 
-PastMatch unreadable(PastMatch match)
+PastRecord unreadable(PastRecord record)
 {
-    match.status = PastStatus::Unreadable;
-    return match;
+    record.match.status = PastStatus::Unreadable;
+    return record;
+}
+
+// The score of the game being played or last played, pair 1's first.
+GameScore scoreOf(const engine::MatchState& state)
+{
+    const engine::RallyRecord& record = state.RallyLog[static_cast<std::size_t>(state.CurrentRally)];
+    const bool pair1Left = engine::IsLeftEnd(record.Position[0]);
+    return pair1Left ? GameScore{record.LeftScore, record.RightScore} : GameScore{record.RightScore, record.LeftScore};
 }
 
 }  // namespace
@@ -46,25 +55,26 @@ GameScore ScoreOfSummaryGame(std::string_view text)
     return score;
 }
 
-PastMatch ReadPastMatch(std::string_view bytes)
+PastRecord ReadPastRecord(std::string_view bytes)
 {
-    PastMatch past;
+    PastRecord record;
+    PastMatch& past = record.match;
     const journal::JournalRead read = journal::ReadJournal(bytes);
     if (read.problem != journal::ReadProblem::None || read.entries.empty()
         || !std::holds_alternative<journal::Toss>(read.entries.front().press))
-        return past;
+        return record;
     // The same bytes a replay counts as whole lines.
     MatchSession replayed;
     past.wholeBytes = ReplayJournal(bytes, replayed).wholeBytes;
 
     const engine::LocalDateTime tossTime = read.entries.front().time;
-    MatchSession& session = past.session;
-    bool closed = false;
+    MatchSession& session = record.session;
     bool abandoned = false;
     for (const journal::Entry& entry : read.entries) {
-        if (closed) {
+        past.lastPress = entry.time;
+        if (past.closed) {
             if (!std::holds_alternative<journal::SheetSaved>(entry.press))
-                return unreadable(std::move(past));
+                return unreadable(std::move(record));
             past.saved = true;
             continue;
         }
@@ -72,13 +82,13 @@ PastMatch ReadPastMatch(std::string_view bytes)
             // Checked on a copy: the close would empty the sheet this list is for.
             MatchSession closing = session;
             if (closing.apply(entry) != Refusal::None)
-                return unreadable(std::move(past));
-            closed = true;
+                return unreadable(std::move(record));
+            past.closed = true;
             abandoned = std::holds_alternative<journal::Abandon>(entry.press);
             continue;
         }
         if (session.apply(entry) != Refusal::None)
-            return unreadable(std::move(past));
+            return unreadable(std::move(record));
     }
 
     const engine::MatchState& state = session.state();
@@ -93,14 +103,19 @@ PastMatch ReadPastMatch(std::string_view bytes)
             past.games.push_back(ScoreOfSummaryGame(game));
     }
     past.saved = past.saved || session.sheetSaved();
+    past.step = session.step();
+    past.game = state.GameNo;
+    past.score = session.step() == MatchStep::RallyPlay ? scoreOf(state) : GameScore{};
     if (session.step() == MatchStep::MatchOver)
         past.status = PastStatus::Finished;
     else if (abandoned)
         past.status = PastStatus::Abandoned;
     else
         past.status = PastStatus::Open;
-    return past;
+    return record;
 }
+
+PastMatch ReadPastMatch(std::string_view bytes) { return ReadPastRecord(bytes).match; }
 
 std::string ResultText(const PastMatch& match)
 {

@@ -31,6 +31,8 @@ struct GameScore {
 // The two totals of a summary's game text, "21 -  3": pair 1's, then pair 2's.
 GameScore ScoreOfSummaryGame(std::string_view text);
 
+// What the list of past matches shows of one journal, and what the start-up asks about an
+// unfinished one: small, so that thousands of them can be held at once.
 struct PastMatch {
     PastStatus status = PastStatus::Unreadable;
     // The first "love all, play", or the toss for a match that never started.
@@ -43,11 +45,29 @@ struct PastMatch {
     bool saved = false;            // its sheet was saved, before or after it was closed
     // The bytes of the file's whole lines: a press appended goes after them.
     long long wholeBytes = 0;
-    // The match before the press that closed it; its sheet is the one to save.
+    // "次の試合" or an abandon closed it: no program has it open any more.
+    bool closed = false;
+    // Where the match stands before any close (toss, a game, between games, its end), the game
+    // (0-based) being played or set up, that game's score (pair 1's first), and the time of
+    // the latest press.
+    MatchStep step = MatchStep::PlayerEntry;
+    int game = 0;
+    GameScore score;
+    engine::LocalDateTime lastPress;
+
+    friend bool operator==(const PastMatch&, const PastMatch&) = default;
+};
+
+// A past match with the match as it stood before the press that closed it: the one whose sheet
+// is saved.
+struct PastRecord {
+    PastMatch match;
     MatchSession session;
 };
 
 // Reads one journal. After the press that closes the match only "sheet saved" may follow.
+PastRecord ReadPastRecord(std::string_view bytes);
+// The same without the session, for the list.
 PastMatch ReadPastMatch(std::string_view bytes);
 
 // "2-1 (21-15, 18-21, 21-19)": games won by pair 1 and pair 2, then each ended game.

@@ -2,6 +2,7 @@
 // the match as it stood before it was closed.
 
 #include "journal_builder.h"
+#include "journal/journal_format.h"
 #include "match/past_match.h"
 #include "sheet/score_file.h"
 
@@ -92,9 +93,47 @@ TEST(PastMatch, KeepsTheMatchAsItStoodBeforeItWasClosed)
         sheet::ScoreFileBytes(before.state(), before.teams(), before.sheet(), before.summary());
     journal.Close();
     ASSERT_EQ(journal.Session().step(), match::MatchStep::PlayerEntry);
-    const match::PastMatch past = match::ReadPastMatch(journal.Bytes());
+    const match::PastRecord past = match::ReadPastRecord(journal.Bytes());
     const match::MatchSession& kept = past.session;
     EXPECT_EQ(sheet::ScoreFileBytes(kept.state(), kept.teams(), kept.sheet(), kept.summary()), sheetBefore);
+}
+
+// What the start-up's question tells of an unfinished match: the step, the game, its score
+// with pair 1's points first whatever end pair 1 is at, and the time of the latest press.
+TEST(PastMatch, TellsWhereAnUnfinishedMatchStands)
+{
+    struct Where {
+        const char* name;
+        std::function<void(JournalBuilder&)> play;
+        match::MatchStep step;
+        int game;
+        match::GameScore score;
+        bool closed;
+    };
+    const Where cases[] = {
+        {"at the toss", [](JournalBuilder& j) { j.Begin(false, false); }, match::MatchStep::Toss, 0, {0, 0}, false},
+        {"in game 1", [](JournalBuilder& j) { j.Begin().Play("LLR"); }, match::MatchStep::RallyPlay, 0, {2, 1}, false},
+        {"between games", [](JournalBuilder& j) { j.Begin().Play(repeat('L', 21)); }, match::MatchStep::BetweenGames, 1,
+         {0, 0}, false},
+        // Pair 1 plays game 2 at the right: its points still come first.
+        {"in game 2 at the other end",
+         [](JournalBuilder& j) { j.Begin().Play(repeat('L', 21)).NextGame().Play("RRRL"); },
+         match::MatchStep::RallyPlay, 1, {3, 1}, false},
+        {"abandoned", [](JournalBuilder& j) { j.Begin().Play("LL").Close(); }, match::MatchStep::RallyPlay, 0, {2, 0},
+         true},
+    };
+    for (const Where& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalBuilder journal;
+        c.play(journal);
+        const match::PastMatch past = match::ReadPastMatch(journal.Bytes());
+        EXPECT_EQ(past.step, c.step);
+        EXPECT_EQ(past.game, c.game);
+        EXPECT_EQ(past.score, c.score);
+        EXPECT_EQ(past.closed, c.closed);
+        const journal::JournalRead read = journal::ReadJournal(journal.Bytes());
+        EXPECT_EQ(past.lastPress, read.entries.back().time);
+    }
 }
 
 TEST(PastMatch, ATornLastLineIsLeftOutOfTheWholeBytes)

@@ -45,7 +45,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     match_ = new MatchOnScreen(session_, *panels_, *setupFlow_, *keeper_, settings_, environment_, this);
     mending_ = new Mending(session_, *match_, *panels_, *this, environment_, this);
     sheetFiles_ = new SheetFiles(session_, *keeper_, settings_, environment_, this);
-    pastMatches_ = new PastMatches(session_, *keeper_, *sheetFiles_, *this, environment_, this);
+    resume_ = std::make_unique<MatchResume>(*keeper_, *match_, environment_);
+    pastMatches_ = new PastMatches(session_, *keeper_, *sheetFiles_, *resume_, *this, environment_, this);
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
@@ -69,7 +70,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     pastMatches_->journalsKept(keeper_->journal() != nullptr);
     courtside_->setUp();
     match_->startAMatch();
-    MatchResume(*keeper_, *match_, environment_).offerLatestMatch();
+    resume_->offerUnfinishedMatches();
     setFixedSize(sizeHint());
     toolkit::AfterFirstPaint(this, [this] { panels_->buildMatchPanels(); });
 }

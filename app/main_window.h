@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class CourtView;
 class Courtside;
 class GameSetupFlow;
@@ -19,6 +21,7 @@ class GameSetupPanel;
 class JournalKeeper;
 class MatchJournal;
 class MatchOnScreen;
+class MatchResume;
 class MatchOptions;
 class Mending;
 class PastMatches;
@@ -124,6 +127,7 @@ private:
 
     MatchPanels* panels_ = nullptr;
     JournalKeeper* keeper_ = nullptr;
+    std::unique_ptr<MatchResume> resume_;
     GameSetupFlow* setupFlow_ = nullptr;
     MatchOnScreen* match_ = nullptr;
     Mending* mending_ = nullptr;

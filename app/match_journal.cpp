@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,31 +42,143 @@ void syncFolder(const QString& folder)
     ::close(fd);
 }
 
+// Waits on nothing: a lock another program holds fails at once.
+bool lockExclusive(int fd)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Renames `from` to `to` unless `to` exists, in one step where the file system can.
+bool renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without it: a hard link fails just the same when the name is taken.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
 }  // namespace
+
+JournalHold::~JournalHold()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+JournalHold::JournalHold(JournalHold&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+JournalHold& JournalHold::operator=(JournalHold&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+JournalHold::Result JournalHold::take(const QString& path, JournalHold& hold)
+{
+    hold = JournalHold();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Result::CannotOpen;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Result::CannotOpen;
+    }
+    if (!lockExclusive(fd)) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Result::HeldElsewhere : Result::CannotOpen;
+    }
+    hold.fd_ = fd;
+    return Result::Taken;
+}
+
+bool JournalHold::heldElsewhere(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A shared lock fails only against the exclusive one a player of the match holds; two
+    // copies looking at the same moment do not hinder each other.
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    const bool held = result != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool JournalHold::read(std::size_t cap, std::string& bytes) const
+{
+    bytes.clear();
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_size < 0 || static_cast<std::size_t>(info.st_size) > cap)
+        return false;
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    // A file that grew since is not the one measured: whatever was read is all there is.
+    bytes.resize(done);
+    return true;
+}
+
+int JournalHold::release()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
 
 bool AppendToClosedJournal(const QString& path, long long wholeBytes, const journal::Entry& entry)
 {
-    // Without blocking: a FIFO put in the file's place is never waited on.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    JournalHold hold;
+    if (JournalHold::take(path, hold) != JournalHold::Result::Taken)
         return false;
+    const int fd = hold.release();
     struct stat info {};
-    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool written = ::fstat(fd, &info) == 0;
     if (written && info.st_size > wholeBytes)
         written = ::ftruncate(fd, wholeBytes) == 0;
     const std::string line = journal::EncodeEntry(entry);
-    std::size_t done = 0;
-    while (written && done < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // The file goes back to its whole lines rather than keep a part of one.
-            static_cast<void>(::ftruncate(fd, wholeBytes));
-            written = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+    if (written && !writeAll(fd, line)) {
+        // The file goes back to its whole lines rather than keep a part of one.
+        static_cast<void>(::ftruncate(fd, wholeBytes));
+        written = false;
     }
     written = written && ::fdatasync(fd) == 0;
     ::close(fd);
@@ -108,27 +223,49 @@ bool MatchJournal::open()
 {
     if (!QDir().mkpath(folder_))
         return false;
+    const QDir folder(folder_);
     for (int n = 1; n < 100; ++n) {
-        const QString path = QDir(folder_).filePath(fileNameFor(tossTime_, n));
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            fd_ = fd;
-            path_ = path;
-            goodSize_ = 0;
-            opening_ = false;
-            syncFolder(folder_);
-            return true;
-        }
-        if (errno != EEXIST)
+        const QString name = fileNameFor(tossTime_, n);
+        const QString path = folder.filePath(name);
+        if (QFileInfo::exists(path))
+            continue;
+        // Hidden and named apart from every journal until it is whole and locked.
+        const QString making = folder.filePath(QStringLiteral(".%1.%2.new").arg(name).arg(::getpid()));
+        const QByteArray makingName = QFile::encodeName(making);
+        const int fd = ::open(makingName.constData(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
             return false;
+        if (!lockExclusive(fd) || !writeAll(fd, pending_)) {
+            ::unlink(makingName.constData());
+            ::close(fd);
+            return false;
+        }
+        if (!renameNoReplace(makingName, QFile::encodeName(path))) {
+            const bool taken = errno == EEXIST;
+            ::unlink(makingName.constData());
+            ::close(fd);
+            if (taken)
+                continue;  // another copy made a match at the same second
+            return false;
+        }
+        fd_ = fd;
+        path_ = path;
+        goodSize_ = static_cast<long long>(pending_.size());
+        pending_.clear();
+        dirty_ = true;
+        opening_ = false;
+        syncFolder(folder_);
+        return true;
     }
     return false;
 }
 
 bool MatchJournal::writePending()
 {
-    if (fd_ < 0 && (!opening_ || !open()))
-        return false;
+    if (fd_ < 0) {
+        // The first lines are written as the file is made.
+        return opening_ && open();
+    }
     std::size_t done = 0;
     while (done < pending_.size()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
@@ -158,12 +295,12 @@ void MatchJournal::sync()
     dirty_ = false;
 }
 
-void MatchJournal::reopen(const QString& path, long long wholeBytes)
+void MatchJournal::reopen(const QString& path, JournalHold hold, long long wholeBytes)
 {
     close();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
+    if (!hold.held())
         return;
+    const int fd = hold.release();
     static_cast<void>(::ftruncate(fd, wholeBytes));
     fd_ = fd;
     path_ = path;

@@ -2,6 +2,11 @@
 // The journal file of the match being played: one file per match in the matches folder, made
 // at its toss, one line appended for every press. A line reaches the operating system before
 // the window shows the press, and is synced to the disk once the window has painted it.
+//
+// A match has one writer: the program that plays it holds its journal locked (an exclusive
+// flock on the open file) from the toss until the match is closed, and the system lets go of
+// the lock when the program dies. Another copy of the program never resumes, writes into or
+// deletes a journal that is held.
 
 #include "journal/journal_entry.h"
 
@@ -17,9 +22,41 @@ class Dialogs;
 // A journal is a few kilobytes; a file much larger is not one and is not read.
 inline constexpr std::size_t JournalCap = std::size_t{16} << 20;
 
+// A journal held for this program: open for reading and appending, locked against every other
+// holder. Let go when destroyed.
+class JournalHold {
+public:
+    enum class Result {
+        Taken,
+        HeldElsewhere,  // a live copy of the program plays its match
+        CannotOpen,     // missing, not a regular file, or not readable and writable
+    };
+
+    JournalHold() = default;
+    ~JournalHold();
+    JournalHold(JournalHold&& other) noexcept;
+    JournalHold& operator=(JournalHold&& other) noexcept;
+    JournalHold(const JournalHold&) = delete;
+    JournalHold& operator=(const JournalHold&) = delete;
+
+    // Never waits: neither on the lock nor on a FIFO in the file's place.
+    static Result take(const QString& path, JournalHold& hold);
+    // Whether a live program holds the journal, without holding it.
+    static bool heldElsewhere(const QString& path);
+
+    bool held() const { return fd_ >= 0; }
+    // The file's bytes up to `cap`; false when it is larger or cannot be read.
+    bool read(std::size_t cap, std::string& bytes) const;
+    // The descriptor, handed over to whoever writes the journal from now on.
+    int release();
+
+private:
+    int fd_ = -1;
+};
+
 // Appends `entry` to the journal of a match no longer played, whose whole lines are its first
-// `wholeBytes` bytes (a torn last line is cut off first). Only a regular file is written, and
-// the line reaches the disk before this returns true.
+// `wholeBytes` bytes (a torn last line is cut off first). Only a regular file that no live
+// program holds is written, and the line reaches the disk before this returns true.
 bool AppendToClosedJournal(const QString& path, long long wholeBytes, const journal::Entry& entry);
 
 class MatchJournal {
@@ -36,9 +73,10 @@ public:
     // To the disk: after the window has shown the press.
     void sync();
 
-    // Carries on the file of a resumed match, whose whole lines are its first `wholeBytes`
-    // bytes: a torn last line is cut off, so that the next line does not join it.
-    void reopen(const QString& path, long long wholeBytes);
+    // Carries on the file of a resumed match, held from now on by this journal, whose whole
+    // lines are its first `wholeBytes` bytes: a torn last line is cut off, so that the next
+    // line does not join it.
+    void reopen(const QString& path, JournalHold hold, long long wholeBytes);
 
     // The file of the match being played; empty when none is open.
     const QString& path() const { return path_; }
@@ -47,6 +85,8 @@ public:
     long long lastSyncNanoseconds() const { return lastSyncNs_; }
 
 private:
+    // Makes the match's file with the pending lines in it, under a name no other journal has,
+    // already held: it appears in the folder whole and locked.
     bool open();
     bool writePending();
     void close();

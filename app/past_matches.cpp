@@ -3,7 +3,9 @@
 #include "app/dialogs/past_matches_dialog.h"
 #include "app/journal_keeper.h"
 #include "app/match_journal.h"
+#include "app/match_resume.h"
 #include "app/match_step.h"
+#include "app/match_texts.h"
 #include "app/printing/sheet_page.h"
 #include "app/screen_texts.h"
 #include "app/sheet_files.h"
@@ -13,82 +15,79 @@
 #include "match/journal_replay.h"
 #include "match/match_session.h"
 #include "sheet/score_file.h"
-#include "text/cp932.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-QString dateText(int year, int month, int day)
+QString statusText(const match::PastMatch& match, bool current, bool heldElsewhere)
 {
-    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(twoDigits(month), twoDigits(day));
-}
-
-QString playersText(const std::array<std::string, 4>& players)
-{
-    const QString mates = ui::PairMates.toString();
-    return cp932::toScreen(players[0]) + mates + cp932::toScreen(players[1]) + ui::PairVersus.toString()
-        + cp932::toScreen(players[2]) + mates + cp932::toScreen(players[3]);
-}
-
-QString statusText(match::PastStatus status, bool current)
-{
-    switch (status) {
+    if (heldElsewhere)
+        return ui::MatchOnOtherScreen.toString();
+    switch (match.status) {
     case match::PastStatus::Finished: return ui::MatchFinished.toString();
     case match::PastStatus::Abandoned: return ui::MatchAbandoned.toString();
-    // A match left open that is not the one on the screen is not going on any more.
-    case match::PastStatus::Open: return current ? ui::MatchInProgress.toString() : ui::MatchAbandoned.toString();
+    // Left unfinished and held by no program: it can be taken up again.
+    case match::PastStatus::Open: return current ? ui::MatchInProgress.toString() : ui::MatchSuspended.toString();
     case match::PastStatus::Unreadable: break;
     }
     return ui::MatchUnreadable.toString();
 }
 
 // A closed or finished match that got as far as "ラブオールプレイ": a sheet with its rallies.
-// "saved" after an open match's presses would not replay.
-bool canSave(const match::PastMatch& match)
+// "saved" after an open match's presses would not replay. A match another copy plays is
+// neither read further nor written.
+bool canSave(const PastJournals::Listed& listed)
 {
-    return match.started
+    const match::PastMatch& match = listed.match;
+    return !listed.heldElsewhere && match.started
         && (match.status == match::PastStatus::Finished || match.status == match::PastStatus::Abandoned);
 }
 
-PastMatchesDialog::Row rowOf(const match::PastMatch& match, const QString& fileName, bool current)
+PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, bool entering)
 {
+    const match::PastMatch& match = listed.match;
     PastMatchesDialog::Row row;
-    row.status = statusText(match.status, current);
-    row.canDelete = !current;
+    row.status = statusText(match, current, listed.heldElsewhere);
+    row.canDelete = !current && !listed.heldElsewhere;
+    // Only while the players are entered: no match on the screen gives way to it.
+    row.canResume = entering && !current && !listed.heldElsewhere && match.status == match::PastStatus::Open
+        && listed.fileName.endsWith(QLatin1String(".journal"));
     if (match.status == match::PastStatus::Unreadable) {
         // The name still tells when the match began.
-        const match::JournalNameKey key = match::KeyOfJournalName(fileName.toStdString());
+        const match::JournalNameKey key = match::KeyOfJournalName(listed.fileName.toStdString());
         if (key.valid) {
             const QString time = QString::fromStdString(key.time);
-            row.date = dateText(time.mid(0, 4).toInt(), time.mid(4, 2).toInt(), time.mid(6, 2).toInt());
+            row.date = DateText(time.mid(0, 4).toInt(), time.mid(4, 2).toInt(), time.mid(6, 2).toInt());
             row.start = time.mid(9, 2) + QLatin1Char(':') + time.mid(11, 2);
         }
-        row.players = fileName;
+        row.players = listed.fileName;
         return row;
     }
     const engine::LocalDateTime& start = match.start;
-    row.date = dateText(start.year, start.month, start.day);
-    row.start = twoDigits(start.hour) + QLatin1Char(':') + twoDigits(start.minute);
-    row.players = playersText(match.players);
+    row.date = DateText(start.year, start.month, start.day);
+    row.start = ClockText(start.hour, start.minute);
+    row.players = PlayersText(match.players);
     row.result = QString::fromStdString(match::ResultText(match));
     row.sheet = match.saved ? ui::SheetWasSaved.toString() : QString();
-    row.canSave = canSave(match);
+    row.canSave = canSave(listed);
     return row;
 }
 
 }  // namespace
 
 PastMatches::PastMatches(match::MatchSession& session, const JournalKeeper& keeper, SheetFiles& files,
-                         QWidget& window, const WindowEnvironment& environment, QObject* parent)
-    : QObject(parent), session_(session), keeper_(keeper), files_(files), window_(window), environment_(environment)
+                         MatchResume& resume, QWidget& window, const WindowEnvironment& environment, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      keeper_(keeper),
+      files_(files),
+      resume_(resume),
+      window_(window),
+      environment_(environment)
 {
     pastMatchesAction_ = new QAction(ui::PastMatches.toString(), this);
     connect(pastMatchesAction_, &QAction::triggered, this, &PastMatches::showPastMatches);
@@ -102,46 +101,32 @@ void PastMatches::showPastMatches()
         return;
     showPastRows({});
     environment_.dialogs->Exec(*pastMatchesDialog_);
+    pastMatchesDialog_->showRows(0, {}, -1);
     pastMatches_.clear();
+    pastMatches_.shrink_to_fit();
 }
 
 void PastMatches::readPastMatches()
 {
-    pastMatches_.clear();
-    const QDir folder(keeper_.journal()->folder());
-    // Records set aside as unreadable are matches too; a folder or FIFO of such a name is
-    // listed and never read.
-    QStringList names = folder.entryList({QStringLiteral("*.journal"), QStringLiteral("*.journal.unreadable*")},
-                                         QDir::Files | QDir::System | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const match::JournalNameKey keyA = match::KeyOfJournalName(a.toStdString());
-        const match::JournalNameKey keyB = match::KeyOfJournalName(b.toStdString());
-        if (match::NewerFirst(keyA, keyB) || match::NewerFirst(keyB, keyA))
-            return match::NewerFirst(keyA, keyB);
-        return a > b;
-    });
+    const MatchJournal& journal = *keeper_.journal();
     const bool playing = session_.step() != MatchStep::PlayerEntry;
-    for (const QString& name : names) {
-        Listed listed;
-        listed.path = folder.filePath(name);
-        listed.fileName = name;
-        listed.current = playing && listed.path == keeper_.journal()->path();
-        const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
-        if (file.status == toolkit::ReadStatus::Ok)
-            listed.match = match::ReadPastMatch(file.bytes);
-        pastMatches_.push_back(std::move(listed));
+    const QString current = playing ? journal.path() : QString();
+    pastMatches_.clear();
+    for (PastJournals::Listed& listed : PastJournals(journal.folder()).list(current)) {
+        Listed entry;
+        static_cast<PastJournals::Listed&>(entry) = std::move(listed);
+        entry.current = playing && entry.path == current;
+        pastMatches_.push_back(std::move(entry));
     }
 }
 
 void PastMatches::showPastRows(const QString& path)
 {
     readPastMatches();
-    std::vector<PastMatchesDialog::Row> rows;
     int selected = pastMatches_.empty() ? -1 : 0;
-    for (const Listed& listed : pastMatches_) {
-        if (listed.path == path)
-            selected = static_cast<int>(rows.size());
-        rows.push_back(rowOf(listed.match, listed.fileName, listed.current));
+    for (std::size_t r = 0; r < pastMatches_.size() && !path.isEmpty(); ++r) {
+        if (pastMatches_[r].path == path)
+            selected = static_cast<int>(r);
     }
     if (!pastMatchesDialog_) {
         pastMatchesDialog_ = new PastMatchesDialog(&window_);
@@ -150,22 +135,58 @@ void PastMatches::showPastRows(const QString& path)
         connect(pastMatchesDialog_, &PastMatchesDialog::printClicked, this, &PastMatches::printPastSheet);
         connect(pastMatchesDialog_, &PastMatchesDialog::deleteClicked, this, &PastMatches::deletePastMatch);
         connect(pastMatchesDialog_, &PastMatchesDialog::exportClicked, this, &PastMatches::exportPastMatch);
+        connect(pastMatchesDialog_, &PastMatchesDialog::resumeClicked, this, &PastMatches::resumePastMatch);
     }
-    pastMatchesDialog_->showRows(std::move(rows), selected);
+    // Each row's texts are made when the list shows it.
+    const bool entering = session_.step() == MatchStep::PlayerEntry;
+    pastMatchesDialog_->showRows(
+        static_cast<int>(pastMatches_.size()),
+        [this, entering](int row) {
+            const Listed* listed = listedAt(row);
+            return listed ? rowOf(*listed, listed->current, entering) : PastMatchesDialog::Row{};
+        },
+        selected);
+}
+
+const PastMatches::Listed* PastMatches::listedAt(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+        return nullptr;
+    return &pastMatches_[static_cast<std::size_t>(row)];
+}
+
+std::optional<match::MatchSession> PastMatches::sheetSession(const Listed& listed) const
+{
+    if (!canSave(listed))
+        return std::nullopt;
+    // The match on the screen is taken from the window's own session, as the menu takes it.
+    if (listed.current)
+        return session_;
+    const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
+    if (file.status != toolkit::ReadStatus::Ok) {
+        environment_.dialogs->CannotOpen(listed.path);
+        return std::nullopt;
+    }
+    match::PastRecord record = match::ReadPastRecord(file.bytes);
+    // Changed since it was listed so that it has no sheet any more: nothing to save.
+    if (!record.match.started || record.match.status == match::PastStatus::Unreadable
+        || record.match.status == match::PastStatus::Open)
+        return std::nullopt;
+    return std::move(record.session);
 }
 
 void PastMatches::savePastSheet(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+    const Listed* at = listedAt(row);
+    if (!at)
         return;
-    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
-    if (!canSave(listed.match))
+    const Listed listed = *at;
+    const std::optional<match::MatchSession> played = sheetSession(listed);
+    if (!played)
         return;
-    // The match on the screen is saved from the window's own session, as the menu saves it.
-    const match::MatchSession& played = listed.current ? session_ : listed.match.session;
     const std::string bytes =
-        sheet::ScoreFileBytes(played.state(), played.teams(), played.sheet(), played.summary());
-    files_.writeScoreSheet(bytes, played.state().MatchStartTime, [&] {
+        sheet::ScoreFileBytes(played->state(), played->teams(), played->sheet(), played->summary());
+    files_.writeScoreSheet(bytes, played->state().MatchStartTime, [&] {
         if (listed.current) {
             session_.markSaved(environment_.localNow());
             return;
@@ -177,42 +198,47 @@ void PastMatches::savePastSheet(int row)
     showPastRows(listed.path);
 }
 
-const match::MatchSession* PastMatches::pastSheetSession(int row) const
-{
-    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
-        return nullptr;
-    const Listed& listed = pastMatches_[static_cast<std::size_t>(row)];
-    if (!canSave(listed.match))
-        return nullptr;
-    // The match on the screen is taken from the window's own session, as the menu takes it.
-    return listed.current ? &session_ : &listed.match.session;
-}
-
 void PastMatches::savePastPdf(int row)
 {
-    if (const match::MatchSession* played = pastSheetSession(row))
+    const Listed* listed = listedAt(row);
+    if (!listed)
+        return;
+    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
         files_.writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
 }
 
 void PastMatches::printPastSheet(int row)
 {
-    if (const match::MatchSession* played = pastSheetSession(row))
+    const Listed* listed = listedAt(row);
+    if (!listed)
+        return;
+    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
         files_.printSheetPage(SheetPageOf(*played));
 }
 
 void PastMatches::deletePastMatch(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+    const Listed* at = listedAt(row);
+    if (!at || at->current || at->heldElsewhere)
         return;
-    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
-    if (listed.current)
-        return;
-    const PastMatchesDialog::Row shown = rowOf(listed.match, listed.fileName, listed.current);
+    const Listed listed = *at;
+    const bool entering = session_.step() == MatchStep::PlayerEntry;
+    const PastMatchesDialog::Row shown = rowOf(listed, listed.current, entering);
     if (!environment_.dialogs->Confirm(ui::ReallyDeleteMatch.toString().arg(shown.date, shown.start, shown.players),
                                        toolkit::Button::Cancel))
         return;
     const QFileInfo info(listed.path);
-    const bool removed = info.isDir() && !info.isSymLink() ? QDir().rmdir(listed.path) : QFile::remove(listed.path);
+    bool removed = false;
+    if (info.isDir() && !info.isSymLink()) {
+        removed = QDir().rmdir(listed.path);
+    } else {
+        // Held while it goes, so that no copy of the program takes it up meanwhile; one that
+        // did since it was listed keeps it.
+        JournalHold hold;
+        const bool regular = info.isFile() && !info.isSymLink();
+        if (!regular || JournalHold::take(listed.path, hold) != JournalHold::Result::HeldElsewhere)
+            removed = QFile::remove(listed.path);
+    }
     if (!removed)
         environment_.dialogs->Warn(ui::CannotDeleteMatch.toString().arg(listed.path));
     showPastRows(removed ? QString() : listed.path);
@@ -220,11 +246,10 @@ void PastMatches::deletePastMatch(int row)
 
 void PastMatches::exportPastMatch(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= pastMatches_.size())
+    const Listed* at = listedAt(row);
+    if (!at || !canSave(*at))
         return;
-    const Listed listed = pastMatches_[static_cast<std::size_t>(row)];
-    if (!canSave(listed.match))
-        return;
+    const Listed listed = *at;
     // The match on the screen from the window's own presses, as its sheet is saved.
     if (listed.current) {
         files_.exportMatch(keeper_.presses(), session_.state().MatchStartTime);
@@ -237,4 +262,17 @@ void PastMatches::exportPastMatch(int row)
     }
     match::MatchSession replayed;
     files_.exportMatch(match::ReplayJournal(file.bytes, replayed).entries, listed.match.start);
+}
+
+void PastMatches::resumePastMatch(int row)
+{
+    const Listed* at = listedAt(row);
+    if (!at || at->current || session_.step() != MatchStep::PlayerEntry)
+        return;
+    const QString path = at->path;
+    if (resume_.resume(path)) {
+        pastMatchesDialog_->accept();
+        return;
+    }
+    showPastRows(path);
 }

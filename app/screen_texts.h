@@ -118,8 +118,18 @@ inline constexpr QStringView JournalUnreadable =
     u"試合の記録 %1 は読めません。%2 として残し、新しい試合を始めます。";
 inline constexpr QStringView JournalNewer =
     u"試合の記録 %1 は新しい版のスコランで書かれたため、読めません。";
+// %1 the file, %2 the line's number, %3 what it holds, %4 (refused: %5) the name it is kept under
+inline constexpr QStringView JournalLineUnreadable =
+    u"試合の記録 %1 の %2 行目「%3」は読めません。%4 として残し、新しい試合を始めます。";
 inline constexpr QStringView JournalRefused =
-    u"試合の記録 %1 の %2 行目は試合の規則に合いません（%3）。%4 として残し、新しい試合を始めます。";
+    u"試合の記録 %1 の %2 行目「%3」は試合の規則に合いません（%4）。%5 として残し、新しい試合を始めます。";
+// Below the question: the players, where the match stands, and when it was last pressed.
+inline constexpr QStringView ResumeWhich = u"%1\n%2\n最後の記録 %3";
+inline constexpr QStringView ResumeAtToss = u"トスの途中";
+inline constexpr QStringView ResumeInGame = u"第%1ゲーム %2-%3";
+inline constexpr QStringView ResumeBetweenGames = u"第%1ゲームの前";
+inline constexpr QStringView ResumeGamesWon = u"（ゲーム %1-%2）";
+inline constexpr QStringView ResumeHeldElsewhere = u"この試合は他の画面で試合中のため、再開できません。";
 inline constexpr QStringView RefusedNotAtThisStep = u"この場面ではできない操作です";
 inline constexpr QStringView RefusedWrongPlayer = u"そのサーバーまたはレシーバーは選べません";
 inline constexpr QStringView RefusedNothingToUndo = u"取り消すラリーがありません";
@@ -189,6 +199,10 @@ inline constexpr QStringView MatchFinished = u"終了";
 inline constexpr QStringView MatchAbandoned = u"中止";
 inline constexpr QStringView MatchInProgress = u"試合中";
 inline constexpr QStringView MatchUnreadable = u"読めません";
+// An unfinished match no program has open, and one another copy of the program plays.
+inline constexpr QStringView MatchSuspended = u"中断";
+inline constexpr QStringView MatchOnOtherScreen = u"他の画面で試合中";
+inline constexpr QStringView ResumePastMatch = u"再開(&O)";
 inline constexpr QStringView SheetWasSaved = u"保存済み";
 inline constexpr QStringView PairMates = u"・";
 inline constexpr QStringView PairVersus = u"　対　";

@@ -1,17 +1,22 @@
 #include "app/dialogs/past_matches_dialog.h"
 
+#include "app/dialogs/past_matches_model.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/fonts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
-enum Column { DateColumn, StartColumn, PlayersColumn, ResultColumn, StatusColumn, SheetColumn, ColumnCount };
+using Column = PastMatchesModel::Column;
 
 QPushButton* makeButton(QWidget* parent, const char* role, QRect place, QStringView text)
 {
@@ -32,22 +37,47 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
 
-    matchList_ = new QTableWidget(0, ColumnCount, this);
+    model_ = new PastMatchesModel(this);
+    matchList_ = new QTableView(this);
     matchList_->setObjectName(QStringLiteral("matchList"));
+    matchList_->setModel(model_);
     matchList_->setGeometry(8, 8, ClientWidth - 16, ClientHeight - 100);
-    matchList_->setHorizontalHeaderLabels({ui::DateColumn.toString(), ui::StartColumn.toString(),
-                                           ui::PlayersColumn.toString(), ui::ResultColumn.toString(),
-                                           ui::StatusColumn.toString(), ui::SheetColumn.toString()});
     matchList_->verticalHeader()->hide();
     matchList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     matchList_->setSelectionMode(QAbstractItemView::SingleSelection);
     matchList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matchList_->setWordWrap(false);
     matchList_->setTextElideMode(Qt::ElideRight);
-    // The players take what the other columns leave; the others fit their texts.
+    // Every row the same height, so that thousands of them are never measured one by one.
+    matchList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    matchList_->verticalHeader()->setDefaultSectionSize(matchList_->fontMetrics().height() + 8);
+    // The players take what the other columns leave; each other fits the widest text it can
+    // hold, measured once rather than over every row.
     QHeaderView* header = matchList_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(PlayersColumn, QHeaderView::Stretch);
+    const QFontMetrics metrics(matchList_->font());
+    const auto widest = [&](std::initializer_list<QStringView> texts) {
+        int width = 0;
+        for (QStringView text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text.toString()));
+        return width + 16;
+    };
+    const std::array<int, PastMatchesModel::ColumnCount> widths = {
+        widest({ui::DateColumn, u"2026/12/14"}),
+        widest({ui::StartColumn, u"09:05"}),
+        0,
+        widest({ui::ResultColumn, u"2-1 (30-29, 29-30, 30-29)"}),
+        widest({ui::StatusColumn, ui::MatchFinished, ui::MatchAbandoned, ui::MatchInProgress, ui::MatchUnreadable,
+                ui::MatchSuspended, ui::MatchOnOtherScreen}),
+        widest({ui::SheetColumn, ui::SheetWasSaved}),
+    };
+    for (int c = 0; c < PastMatchesModel::ColumnCount; ++c) {
+        if (c == Column::PlayersColumn) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    }
 
     const int top = ClientHeight - 82;
     const int bottom = ClientHeight - 42;
@@ -59,8 +89,10 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     deleteButton_ = makeButton(this, "deleteButton", {8, bottom, 120, 32}, ui::DeletePastMatch);
     closeButton_ = makeButton(this, "closeButton", {ClientWidth - 128, bottom, 120, 32}, ui::ClosePastMatches);
     closeButton_->setDefault(true);
+    resumeButton_ = makeButton(this, "resumeButton", {ClientWidth - 256, bottom, 120, 32}, ui::ResumePastMatch);
 
-    connect(matchList_, &QTableWidget::itemSelectionChanged, this, &PastMatchesDialog::selectionChanged);
+    connect(matchList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PastMatchesDialog::selectionChanged);
     connect(saveButton_, &QPushButton::clicked, this, [this] {
         if (selectedRow() >= 0)
             emit saveClicked(selectedRow());
@@ -81,49 +113,52 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
         if (selectedRow() >= 0)
             emit exportClicked(selectedRow());
     });
+    connect(resumeButton_, &QPushButton::clicked, this, [this] {
+        if (selectedRow() >= 0)
+            emit resumeClicked(selectedRow());
+    });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     selectionChanged();
 }
 
 PastMatchesDialog::~PastMatchesDialog() = default;
 
-void PastMatchesDialog::showRows(std::vector<Row> rows, int selected)
+void PastMatchesDialog::showRows(int count, RowSource rowAt, int selected)
 {
-    rows_ = std::move(rows);
-    // Emptied first: rows removed at the end would otherwise hand the choice to a row above.
-    matchList_->setRowCount(0);
-    matchList_->setRowCount(static_cast<int>(rows_.size()));
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const Row& row = rows_[r];
-        const std::array<const QString*, ColumnCount> texts = {&row.date, &row.start, &row.players,
-                                                               &row.result, &row.status, &row.sheet};
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto* item = new QTableWidgetItem(*texts[static_cast<std::size_t>(c)]);
-            item->setToolTip(item->text());
-            matchList_->setItem(static_cast<int>(r), c, item);
-        }
-    }
-    matchList_->setCurrentCell(-1, -1);
+    count_ = std::max(count, 0);
+    rowAt_ = std::move(rowAt);
+    model_->showRows(count_, [this](int row) {
+        const Row shown = rowAt_(row);
+        return PastMatchesModel::Texts{shown.date, shown.start, shown.players, shown.result, shown.status, shown.sheet};
+    });
     matchList_->clearSelection();
-    if (selected >= 0 && selected < matchList_->rowCount())
+    if (selected >= 0 && selected < count_)
         matchList_->selectRow(selected);
     selectionChanged();
 }
 
+void PastMatchesDialog::showRows(std::vector<Row> rows, int selected)
+{
+    auto shared = std::make_shared<std::vector<Row>>(std::move(rows));
+    const int count = static_cast<int>(shared->size());
+    showRows(count, [shared](int row) { return (*shared)[static_cast<std::size_t>(row)]; }, selected);
+}
+
 int PastMatchesDialog::selectedRow() const
 {
-    const QList<QTableWidgetItem*> items = matchList_->selectedItems();
-    return items.isEmpty() ? -1 : items.front()->row();
+    const QModelIndexList rows = matchList_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
 void PastMatchesDialog::selectionChanged()
 {
     const int row = selectedRow();
-    const Row* chosen = row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
-    saveButton_->setEnabled(chosen != nullptr && chosen->canSave);
+    const Row chosen = row >= 0 && row < count_ && rowAt_ ? rowAt_(row) : Row{};
+    saveButton_->setEnabled(chosen.canSave);
     pdfButton_->setEnabled(saveButton_->isEnabled());
     printButton_->setEnabled(saveButton_->isEnabled());
-    deleteButton_->setEnabled(chosen != nullptr && chosen->canDelete);
+    deleteButton_->setEnabled(chosen.canDelete);
+    resumeButton_->setEnabled(chosen.canResume);
     // A match whose sheet can be saved has presses enough for its match file.
     exportButton_->setEnabled(saveButton_->isEnabled());
 }

@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,22 +59,23 @@ TEST_F(PastMatchesDialogTest, ControlsAreNamedForTheirRoles)
     for (const auto& [name, widget] : roles)
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
     QStringList headers;
-    for (int c = 0; c < dialog.matchList()->columnCount(); ++c)
-        headers << dialog.matchList()->horizontalHeaderItem(c)->text();
+    const QAbstractItemModel* model = dialog.matchList()->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, (QStringList{u(u8"日付"), u(u8"開始"), u(u8"選手"), u(u8"結果"), u(u8"状態"), u(u8"スコアシート")}));
 }
 
 // Every column but the players' shows its longest text whole.
 TEST_F(PastMatchesDialogTest, ColumnsShowTheirTextsWhole)
 {
-    const QTableWidget* list = dialog.matchList();
+    const QTableView* list = dialog.matchList();
     const QFontMetrics metrics(list->font());
     for (int c : {0, 1, 3, 4, 5}) {
         SCOPED_TRACE(c);
-        EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(list->item(0, c)->text()));
+        EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(list->model()->index(0, c).data().toString()));
     }
     int total = 0;
-    for (int c = 0; c < list->columnCount(); ++c)
+    for (int c = 0; c < list->model()->columnCount(); ++c)
         total += list->columnWidth(c);
     EXPECT_LE(total, list->viewport()->width());
 }
@@ -162,7 +163,7 @@ TEST_F(PastMatchesDialogTest, NewRowsKeepTheGivenChoiceOrNone)
     EXPECT_FALSE(dialog.saveButton()->isEnabled());
     EXPECT_FALSE(dialog.deleteButton()->isEnabled());
     dialog.showRows({}, 0);
-    EXPECT_EQ(dialog.matchList()->rowCount(), 0);
+    EXPECT_EQ(dialog.rowCount(), 0);
     EXPECT_FALSE(dialog.deleteButton()->isEnabled());
 }
 

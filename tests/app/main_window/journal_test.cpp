@@ -50,7 +50,9 @@ protected:
         Start();
         ASSERT_EQ(dialogs.AskedSoFar().size(), before + 1);
         const auto& asked = dialogs.AskedSoFar().back().message;
-        EXPECT_EQ(asked.text, Screen(u8"前回の試合が終わっていません。再開しますか？"));
+        // The question, then the match it is about.
+        EXPECT_TRUE(asked.text.startsWith(Screen(u8"前回の試合が終わっていません。再開しますか？\n\nA・B　対　C・D\n")))
+            << asked.text.toStdString();
         EXPECT_EQ(asked.defaultButton, toolkit::Button::Ok);
     }
 
@@ -167,18 +169,22 @@ TEST_F(Journal, AResumedMatchFinishesAndSavesTheSheetOfTheMatchPlayedStraightThr
     EXPECT_EQ(ReadFile("match.txt"), Fixture("main_window/two_games_to_one.txt"));
 }
 
-TEST_F(Journal, CancelKeepsTheMatchAsAbandonedAndItIsNotOfferedAgain)
+// Cancel only puts the question off: the journal gets no line, and the match is offered at
+// every start until it is resumed or abandoned in the window.
+TEST_F(Journal, CancelLeavesTheMatchUnfinishedAndItIsOfferedAgain)
 {
     StartMatch(0, 0);
     Play("LLR");
+    const std::string journal = JournalBytes();
+    const std::string view = windowview::ViewOf(*form);
     Kill(toolkit::Button::Cancel);
     EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
     EXPECT_EQ(State().CurrentRally, 0);
-    const std::string journal = JournalBytes();
-    EXPECT_TRUE(journal.ends_with("\n2026-12-14T09:05:00 abandon\n")) << journal;
-    const std::size_t asked = dialogs.AskedSoFar().size();
-    Start();
-    EXPECT_EQ(dialogs.AskedSoFar().size(), asked);
+    EXPECT_EQ(JournalBytes(), journal);
+    Kill(toolkit::Button::Cancel);
+    EXPECT_EQ(JournalBytes(), journal);
+    Kill();
+    EXPECT_EQ(windowview::ViewOf(*form), view);
 }
 
 TEST_F(Journal, AnUnfinishedMatchIsOfferedAgainUntilItIsAnswered)
@@ -230,15 +236,24 @@ TEST_F(Journal, AJournalThatCannotBeResumedIsToldAndKept)
     };
     const QString unreadable = Screen(u8"試合の記録 %1 は読めません。%2 として残し、新しい試合を始めます。");
     const Case cases[] = {
-        {"not a journal", "garbage\n", {}, unreadable, true},
-        {"a bad line with lines after it", TossLines + "2026-12-14T09:05:00 jump\n2026-12-14T09:05:00 ends\n", {}, unreadable, true},
+        {"not a journal", "garbage\n", {},
+         Screen(u8"試合の記録 %1 の 1 行目「garbage」は読めません。%2 として残し、新しい試合を始めます。"), true},
+        {"a bad line with lines after it", TossLines + "2026-12-14T09:05:00 jump\n2026-12-14T09:05:00 ends\n", {},
+         Screen(u8"試合の記録 %1 の 4 行目「2026-12-14T09:05:00 jump」は読めません。%2 として残し、新しい試合を始めます。"),
+         true},
         {"a rally before love all",
          TossLines + "2026-12-14T09:05:00 server 0\n2026-12-14T09:05:00 rally L\n", {},
-         Screen(u8"試合の記録 %1 の 5 行目は試合の規則に合いません（この場面ではできない操作です）。%2 として残し、新しい試合を始めます。"),
+         Screen(u8"試合の記録 %1 の 5 行目「2026-12-14T09:05:00 rally L」は試合の規則に合いません（この場面ではできない操作です）。%2 として残し、新しい試合を始めます。"),
          true},
         {"a receiver from the server's own pair",
          TossLines + "2026-12-14T09:05:00 server 0\n2026-12-14T09:05:00 receiver 1\n", {},
-         Screen(u8"試合の記録 %1 の 5 行目は試合の規則に合いません（そのサーバーまたはレシーバーは選べません）。%2 として残し、新しい試合を始めます。"),
+         Screen(u8"試合の記録 %1 の 5 行目「2026-12-14T09:05:00 receiver 1」は試合の規則に合いません（そのサーバーまたはレシーバーは選べません）。%2 として残し、新しい試合を始めます。"),
+         true},
+        // What the line holds is cut to a length a message can show, its controls made visible.
+        {"a long line of controls and bytes that are no text",
+         "sukoran-journal 1\n\t\x80" + std::string(300, 'x') + "\n" + TossLines.substr(18), {},
+         Screen(u8"試合の記録 %1 の 2 行目「\ufffd\ufffd") + QString(58, QLatin1Char('x'))
+             + Screen(u8"…」は読めません。%2 として残し、新しい試合を始めます。"),
          true},
         {"a newer version", "sukoran-journal 2\nwhatever\n", {},
          Screen(u8"試合の記録 %1 は新しい版のスコランで書かれたため、読めません。"), false},
@@ -334,7 +349,7 @@ TEST_F(Journal, AJournalCutAtAnyByteResumesToTheMatchAfterOneOfItsPresses)
             EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
             continue;
         }
-        ASSERT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"前回の試合が終わっていません。再開しますか？"));
+        ASSERT_TRUE(dialogs.AskedSoFar().back().message.text.startsWith(Screen(u8"前回の試合が終わっていません。再開しますか？\n")));
         if (form->step() == MatchStep::RallyPlay)
             EXPECT_NE(std::find(views.begin(), views.end(), windowview::ViewOf(*form)), views.end());
         else

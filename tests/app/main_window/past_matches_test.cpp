@@ -11,7 +11,7 @@
 
 #include <QDir>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <optional>
 #include <sys/stat.h>
@@ -73,9 +73,14 @@ protected:
     static std::vector<QString> RowTexts(const PastMatchesDialog& d, int row)
     {
         std::vector<QString> texts;
-        for (int c = 0; c < d.matchList()->columnCount(); ++c)
-            texts.push_back(d.matchList()->item(row, c)->text());
+        for (int c = 0; c < d.matchList()->model()->columnCount(); ++c)
+            texts.push_back(Cell(d, row, c));
         return texts;
+    }
+
+    static QString Cell(const PastMatchesDialog& d, int row, int column)
+    {
+        return d.matchList()->model()->index(row, column).data().toString();
     }
 
     static void Select(PastMatchesDialog& d, int row) { d.matchList()->selectRow(row); }
@@ -110,7 +115,7 @@ TEST_F(PastMatches, AFinishedMatchsSheetSavedFromTheListIsTheSheetOfItsEndAndSho
     const QString journalName = MatchFiles().front();
 
     InTheList([this](PastMatchesDialog& d) {
-        EXPECT_EQ(d.matchList()->rowCount(), 1);
+        EXPECT_EQ(d.rowCount(), 1);
         EXPECT_EQ(RowTexts(d, 0), (std::vector<QString>{QStringLiteral("2026/12/14"), QStringLiteral("09:05"),
                                                         TwoGamesToOnePlayers, QStringLiteral("2-1 (21-0, 0-21, 21-0)"),
                                                         Screen(u8"終了"), QString()}));
@@ -119,7 +124,7 @@ TEST_F(PastMatches, AFinishedMatchsSheetSavedFromTheListIsTheSheetOfItsEndAndSho
         EXPECT_TRUE(d.deleteButton()->isEnabled());
         dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("past.txt"), 0});
         d.saveButton()->click();
-        EXPECT_EQ(d.matchList()->item(0, 5)->text(), Screen(u8"保存済み"));
+        EXPECT_EQ(Cell(d, 0, 5), Screen(u8"保存済み"));
     });
     EXPECT_EQ(ReadFile("past.txt"), Fixture("main_window/two_games_to_one.txt"));
     const toolkit::FileDialogOptions& asked = dialogs.AskedSoFar().back().file;
@@ -135,7 +140,7 @@ TEST_F(PastMatches, AFinishedMatchsSheetSavedFromTheListIsTheSheetOfItsEndAndSho
     Start();
     EXPECT_EQ(dialogs.AskedSoFar().size(), before);
     EXPECT_EQ(MatchFiles(), QStringList{journalName});
-    InTheList([](PastMatchesDialog& d) { EXPECT_EQ(d.matchList()->item(0, 5)->text(), Screen(u8"保存済み")); });
+    InTheList([](PastMatchesDialog& d) { EXPECT_EQ(Cell(d, 0, 5), Screen(u8"保存済み")); });
 }
 
 TEST_F(PastMatches, TheMatchBeingPlayedCannotBeDeletedAndItsSaveGoesThroughTheWindow)
@@ -143,9 +148,9 @@ TEST_F(PastMatches, TheMatchBeingPlayedCannotBeDeletedAndItsSaveGoesThroughTheWi
     StartMatch(0, 0);
     Play("LLR");
     InTheList([](PastMatchesDialog& d) {
-        ASSERT_EQ(d.matchList()->rowCount(), 1);
-        EXPECT_EQ(d.matchList()->item(0, 4)->text(), Screen(u8"試合中"));
-        EXPECT_EQ(d.matchList()->item(0, 3)->text(), QStringLiteral("0-0"));
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(Cell(d, 0, 4), Screen(u8"試合中"));
+        EXPECT_EQ(Cell(d, 0, 3), QStringLiteral("0-0"));
         EXPECT_FALSE(d.deleteButton()->isEnabled());
         EXPECT_FALSE(d.saveButton()->isEnabled());
     });
@@ -153,12 +158,12 @@ TEST_F(PastMatches, TheMatchBeingPlayedCannotBeDeletedAndItsSaveGoesThroughTheWi
     Play("UUU");
     FinishTwoGamesToOne();
     InTheList([this](PastMatchesDialog& d) {
-        EXPECT_EQ(d.matchList()->item(0, 4)->text(), Screen(u8"終了"));
+        EXPECT_EQ(Cell(d, 0, 4), Screen(u8"終了"));
         EXPECT_FALSE(d.deleteButton()->isEnabled());
         EXPECT_TRUE(d.saveButton()->isEnabled());
         dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("now.txt"), 0});
         d.saveButton()->click();
-        EXPECT_EQ(d.matchList()->item(0, 5)->text(), Screen(u8"保存済み"));
+        EXPECT_EQ(Cell(d, 0, 5), Screen(u8"保存済み"));
     });
     EXPECT_EQ(ReadFile("now.txt"), Fixture("main_window/two_games_to_one.txt"));
     EXPECT_TRUE(form->session().sheetSaved());
@@ -175,25 +180,25 @@ TEST_F(PastMatches, ADeleteAsksFirstCancelKeepsTheRecordOkRemovesIt)
     ASSERT_EQ(files, (QStringList{QStringLiteral("20261214_090500.journal"), QStringLiteral("20261214_091500.journal")}));
 
     InTheList([this](PastMatchesDialog& d) {
-        ASSERT_EQ(d.matchList()->rowCount(), 2);
-        EXPECT_EQ(d.matchList()->item(0, 1)->text(), QStringLiteral("09:15"));
-        EXPECT_EQ(d.matchList()->item(1, 1)->text(), QStringLiteral("09:05"));
-        EXPECT_EQ(d.matchList()->item(1, 4)->text(), Screen(u8"中止"));
-        EXPECT_EQ(d.matchList()->item(1, 3)->text(), QStringLiteral("0-0"));
+        ASSERT_EQ(d.rowCount(), 2);
+        EXPECT_EQ(Cell(d, 0, 1), QStringLiteral("09:15"));
+        EXPECT_EQ(Cell(d, 1, 1), QStringLiteral("09:05"));
+        EXPECT_EQ(Cell(d, 1, 4), Screen(u8"中止"));
+        EXPECT_EQ(Cell(d, 1, 3), QStringLiteral("0-0"));
         Select(d, 1);
         dialogs.AnswerBox(toolkit::Button::Cancel);
         d.deleteButton()->click();
         const toolkit::Message& asked = dialogs.AskedSoFar().back().message;
         EXPECT_EQ(asked.text, Screen(u8"2026/12/14 09:05 の試合（") + TwoGamesToOnePlayers + Screen(u8"）の記録を削除しますか？"));
         EXPECT_EQ(asked.defaultButton, toolkit::Button::Cancel);
-        EXPECT_EQ(d.matchList()->rowCount(), 2);
+        EXPECT_EQ(d.rowCount(), 2);
         EXPECT_EQ(MatchFiles().size(), 2);
 
         dialogs.AnswerBox(toolkit::Button::Ok);
         d.deleteButton()->click();
         EXPECT_EQ(MatchFiles(), QStringList{QStringLiteral("20261214_091500.journal")});
-        ASSERT_EQ(d.matchList()->rowCount(), 1);
-        EXPECT_EQ(d.matchList()->item(0, 1)->text(), QStringLiteral("09:15"));
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(Cell(d, 0, 1), QStringLiteral("09:15"));
     });
 }
 
@@ -218,7 +223,7 @@ TEST_F(PastMatches, ASheetThatCannotBeWrittenIsToldAndNotMarkedSaved)
         dialogs.AnswerBox(toolkit::Button::Ok);
         d.saveButton()->click();
         EXPECT_EQ(dialogs.AskedSoFar().back().message.text, toolkit::CannotCreateText(target));
-        EXPECT_EQ(d.matchList()->item(0, 5)->text(), QString());
+        EXPECT_EQ(Cell(d, 0, 5), QString());
     });
     hold.reset();
     QFile::setPermissions(sheets, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -244,7 +249,7 @@ TEST_F(PastMatches, TheSaveReplacesATornLastLineOfTheJournal)
         d.saveButton()->click();
     });
     EXPECT_EQ(Journal(journalName), whole + "2026-12-14T10:02:40 saved\n");
-    InTheList([](PastMatchesDialog& d) { EXPECT_EQ(d.matchList()->item(0, 5)->text(), Screen(u8"保存済み")); });
+    InTheList([](PastMatchesDialog& d) { EXPECT_EQ(Cell(d, 0, 5), Screen(u8"保存済み")); });
 }
 
 // The sheet is written but its journal refuses the line: the umpire is told, and the list does
@@ -265,7 +270,7 @@ TEST_F(PastMatches, ASaveTheJournalCannotRecordIsTold)
         d.saveButton()->click();
         EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
                   Screen(u8"スコアシートは保存しましたが、試合の記録 ") + journalPath + Screen(u8" に保存したことを書き込めません。"));
-        EXPECT_EQ(d.matchList()->item(0, 5)->text(), QString());
+        EXPECT_EQ(Cell(d, 0, 5), QString());
     });
     hold.reset();
     EXPECT_EQ(ReadFile("past.txt"), Fixture("main_window/two_games_to_one.txt"));
@@ -307,22 +312,22 @@ TEST_F(PastMatches, UnreadableRecordsAreListedByNameAndCanOnlyBeDeleted)
                                             QStringLiteral("20261214_090500_2.journal"), TwoGamesToOnePlayers,
                                             QStringLiteral("20261201_080000.journal"),
                                             QStringLiteral("20261130_080000.journal")};
-        ASSERT_EQ(d.matchList()->rowCount(), static_cast<int>(names.size()));
-        for (int r = 0; r < d.matchList()->rowCount(); ++r) {
+        ASSERT_EQ(d.rowCount(), static_cast<int>(names.size()));
+        for (int r = 0; r < d.rowCount(); ++r) {
             SCOPED_TRACE(r);
-            EXPECT_EQ(d.matchList()->item(r, 2)->text(), names[static_cast<std::size_t>(r)]);
+            EXPECT_EQ(Cell(d, r, 2), names[static_cast<std::size_t>(r)]);
             Select(d, r);
             const bool unreadable = r != 3;
-            EXPECT_EQ(d.matchList()->item(r, 4)->text(), unreadable ? Screen(u8"読めません") : Screen(u8"中止"));
+            EXPECT_EQ(Cell(d, r, 4), unreadable ? Screen(u8"読めません") : Screen(u8"中止"));
             EXPECT_EQ(d.saveButton()->isEnabled(), !unreadable);
             EXPECT_TRUE(d.deleteButton()->isEnabled());
         }
-        EXPECT_EQ(d.matchList()->item(1, 0)->text(), QStringLiteral("2026/12/14"));
-        EXPECT_EQ(d.matchList()->item(1, 1)->text(), QStringLiteral("09:05"));
+        EXPECT_EQ(Cell(d, 1, 0), QStringLiteral("2026/12/14"));
+        EXPECT_EQ(Cell(d, 1, 1), QStringLiteral("09:05"));
         Select(d, 2);
         dialogs.AnswerBox(toolkit::Button::Ok);
         d.deleteButton()->click();
-        EXPECT_EQ(d.matchList()->rowCount(), static_cast<int>(names.size()) - 1);
+        EXPECT_EQ(d.rowCount(), static_cast<int>(names.size()) - 1);
     });
     EXPECT_FALSE(MatchFiles().contains(QStringLiteral("20261214_090500_2.journal")));
 }
@@ -341,7 +346,7 @@ TEST_F(PastMatches, ARecordThatCannotBeRemovedIsToldAndStaysListed)
         d.deleteButton()->click();
         EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
                   Screen(u8"試合の記録 ") + QDir(MatchesFolder()).filePath(name) + Screen(u8" を削除できません。"));
-        EXPECT_EQ(d.matchList()->rowCount(), 1);
+        EXPECT_EQ(d.rowCount(), 1);
         EXPECT_EQ(d.selectedRow(), 0);
     });
     hold.reset();

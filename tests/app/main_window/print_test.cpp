@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace mainwindowtest {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(PrintSheet, ThePastMatchesPrintAndSaveAsPdfTheMatchChosen)
         EXPECT_NE(d, nullptr);
         if (d == nullptr)
             return dialog.result();
-        EXPECT_EQ(d->matchList()->rowCount(), 2);
+        EXPECT_EQ(d->rowCount(), 2);
         d->matchList()->selectRow(0);
         EXPECT_FALSE(d->saveButton()->isEnabled());
         EXPECT_FALSE(d->pdfButton()->isEnabled());

@@ -250,7 +250,9 @@ TEST(MatchKilledAfterAnyPress, ResumesAndSavesTheSheetOfTheMatchPlayedStraightTh
             }
             continue;
         }
-        EXPECT_EQ(program.Boxes(), std::vector<std::string>{ResumeQuestion}) << press;
+        const std::vector<std::string> boxes = program.Boxes();
+        EXPECT_EQ(boxes.size(), 1u) << press;
+        EXPECT_TRUE(!boxes.empty() && boxes.front().starts_with(ResumeQuestion + "\\n\\n")) << press;
         if (!program.Make(presses, k, count)) {
             ADD_FAILURE() << press << ": the rest of the match not made\n" << program.Output();
             continue;

@@ -106,7 +106,7 @@ toolkit::Button RandomDialogs::Show(const toolkit::Message& message)
 {
     const bool asks = message.buttons.size() > 1;
     toolkit::Button answer = asks && dice_.Percent(50) ? toolkit::Button::Cancel : toolkit::Button::Ok;
-    if (forced_ && forced_->text == message.text) {
+    if (forced_ && message.text.startsWith(forced_->text)) {
         answer = forced_->button;
         forced_.reset();
     }

@@ -48,7 +48,7 @@ public:
     const std::vector<Answered>& Answers() const { return answers_; }
     void ForgetAnswers() { answers_.clear(); }
     int DialogsRun() const { return dialogsRun_; }
-    // The next question with that text gets `answer` instead of a random one.
+    // The next question whose text begins with `text` gets `answer` instead of a random one.
     void AnswerNext(QString text, toolkit::Button answer) { forced_ = {std::move(text), answer}; }
 
     std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;

@@ -438,6 +438,9 @@ private:
                         again.IntervalInterGame, again.IntervalBeforeFinal};
         EXPECT_EQ(read.roster, expected.roster) << "the roster after a new start";
         EXPECT_EQ(read.scoreFolder, expected.scoreFolder) << "the score folder after a new start";
+        // A match left unfinished and taken up again at the start brings its own intervals.
+        if (StepOf(*form_) != Step::PlayerEntry)
+            return;
         EXPECT_EQ(read.elevenPoint, expected.elevenPoint);
         EXPECT_EQ(read.interGame, expected.interGame);
         EXPECT_EQ(read.beforeFinal, expected.beforeFinal);

@@ -86,6 +86,15 @@ inline constexpr QStringView KeyIsProgramKey = u"%1 は操作に使うキーの�
 inline constexpr QStringView KeyInUse = u"%1 は「%2」に割り当て済みです。";
 inline constexpr QStringView ClearKey = u"なしにする(&N)";
 inline constexpr QStringView DefaultKeys = u"既定に戻す(&D)";
+// The keys the settings file names that are not taken at the start, one line each below the
+// first: "右の勝ち 1「PgDown」：左の勝ち と同じキーです"
+inline constexpr QStringView KeysRefused =
+    u"設定ファイルの [Keys] の次のキーは使えないため、キー設定の元のキーを使います。";
+inline constexpr QStringView KeyRefusedLine = u"%1 %2「%3」：%4";
+inline constexpr QStringView KeyNotAKey = u"キーの名前として読めません";
+inline constexpr QStringView KeyRefusedTypesText = u"文字の入力に使うキーです";
+inline constexpr QStringView KeyRefusedProgramKey = u"操作に使うキーです";
+inline constexpr QStringView KeyRefusedClash = u"%1 と同じキーです";
 inline constexpr QStringView BounceGuardCaption = u"連打防止：";
 inline constexpr QStringView BounceGuardUnit = u" ミリ秒";
 inline constexpr QStringView BounceGuardNote = u"（0 で無効）";
@@ -109,6 +118,10 @@ namespace ui {
 inline constexpr QStringView IntervalsCaption = u"インターバル時間の設定（秒）";
 inline constexpr QStringView ElevenPointInterval = u"１１点到達時";
 inline constexpr QStringView EightPointNote = u"（15点制は8点）";
+
+// The settings file, which is read only up to 1 MB
+inline constexpr QStringView SettingsTooLarge = u"ファイル %1 は 1 MB を超えているため読み込めません。";
+inline constexpr QStringView SettingsWouldBeTooLarge = u"ファイル %1 は 1 MB を超えるため書き込めません。";
 
 // The match journal
 inline constexpr QStringView JournalNotWritten =

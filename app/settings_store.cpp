@@ -19,7 +19,7 @@ using toolkit::toPath;
 namespace {
 
 // A settings file is a few lines; one larger than this is not the program's and is not read.
-constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
+constexpr std::size_t SettingsFileCap = SettingsStore::FileCap;
 
 QString withExtension(const QString& exePath, const QString& extension)
 {
@@ -67,7 +67,7 @@ SettingsStore::Intervals SettingsStore::load()
     // (as a sample roster that cannot be written is), and the defaults stand in for it. A
     // missing one is simply the first start.
     if (file.status == toolkit::ReadStatus::Unreadable)
-        dialogs_.CannotOpen(iniPath);
+        tellUnreadable(iniPath, file.tooLarge);
     const settings::Settings values =
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     rosterPath_ = settingsPath(values.playersList);
@@ -129,7 +129,7 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
         // Written from nothing, it would lose every line that is not one of the five values; and
         // a FIFO, a device or a huge file there is not the program's to replace.
         if (report)
-            dialogs_.CannotOpen(iniPath);
+            tellUnreadable(iniPath, file.tooLarge);
         return false;
     }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
@@ -168,6 +168,12 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;
+    // A file the next start would refuse to read is not written: it keeps what it holds.
+    if (bytes.size() > SettingsFileCap) {
+        if (report)
+            dialogs_.Warn(ui::SettingsWouldBeTooLarge.toString().arg(iniPath));
+        return false;
+    }
     if (toolkit::WriteWholeFile(iniPath, bytes))
         return true;
     if (report)
@@ -179,6 +185,14 @@ void SettingsStore::writeNow(const Intervals& now)
 {
     if (write(true, now))
         atStart_ = current(now);
+}
+
+void SettingsStore::tellUnreadable(const QString& path, bool tooLarge) const
+{
+    if (tooLarge)
+        dialogs_.Warn(ui::SettingsTooLarge.toString().arg(path));
+    else
+        dialogs_.CannotOpen(path);
 }
 
 void SettingsStore::warnIfNotRemembered(const QString& path) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ class Dialogs;
 
 class SettingsStore {
 public:
+    // The largest settings file read: a write that would pass it is refused.
+    static constexpr std::size_t FileCap = std::size_t{1} << 20;
+
     // The scoreboard window, and the keys that score wherever the focus is: for left wins,
     // right wins and undo, up to three keys each by their portable names ("PgUp"), "" for none.
     struct Courtside {
@@ -106,6 +110,8 @@ private:
         Courtside courtside;
     };
     Values current(const Intervals& intervals) const;
+    // A settings file that is there but is not read: too large, or no file the program can read.
+    void tellUnreadable(const QString& path, bool tooLarge) const;
 
     toolkit::Dialogs& dialogs_;
     QString exePath_;

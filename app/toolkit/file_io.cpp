@@ -86,12 +86,15 @@ FileContents ReadWholeFile(const QString& path, std::size_t cap)
         return {ReadStatus::Unreadable, {}};
     if (S_ISDIR(info.st_mode))
         return {ReadStatus::Directory, {}};
-    if (!S_ISREG(info.st_mode) || info.st_size < 0 || static_cast<std::size_t>(info.st_size) > cap)
+    if (!S_ISREG(info.st_mode) || info.st_size < 0)
         return {ReadStatus::Unreadable, {}};
+    if (static_cast<std::size_t>(info.st_size) > cap)
+        return {ReadStatus::Unreadable, {}, true};
     FileContents contents{ReadStatus::Ok, {}};
-    if (!ReadUpTo(fd.get(), static_cast<std::size_t>(info.st_size), cap + 1, contents.bytes)
-        || contents.bytes.size() > cap)
+    if (!ReadUpTo(fd.get(), static_cast<std::size_t>(info.st_size), cap + 1, contents.bytes))
         return {ReadStatus::Unreadable, {}};
+    if (contents.bytes.size() > cap)
+        return {ReadStatus::Unreadable, {}, true};
     return contents;
 }
 

@@ -20,6 +20,7 @@ enum class ReadStatus { Ok, Missing, Directory, Unreadable };
 struct FileContents {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;  // the whole file when status is Ok
+    bool tooLarge = false;  // Unreadable for holding more than the cap, so that it can be told
 };
 
 // Reads the regular file at `path` if it holds at most `cap` bytes. Opened without blocking and

@@ -73,6 +73,74 @@ TEST_F(SettingsStoreTest, AtCloseOnlyWhatThisRunChangedReplacesTheFileAsItIsThen
     EXPECT_TRUE(dialogs.AskedSoFar().empty());
 }
 
+// The reader takes a settings file of up to 1 MB. A file over it is told as such and never
+// written over; a write that would grow one past it is refused and leaves it as it was.
+TEST_F(SettingsStoreTest, TheFileNeverGrowsPastWhatTheReaderTakes)
+{
+    const std::string dir = Dir();
+    const std::string head = "[Option]\r\nPlayersList=" + dir + "a.csv\r\n[Interval]\r\nElevenPoint=30\r\n";
+    // Comment lines the program keeps as they are, up to `size` bytes in all.
+    const auto fileOf = [&](std::size_t size) {
+        std::string bytes = head;
+        while (bytes.size() + 100 <= size)
+            bytes += "; " + std::string(96, 'x') + "\r\n";
+        bytes += "; " + std::string(size - bytes.size() - 4, 'y') + "\r\n";
+        EXPECT_EQ(bytes.size(), size);
+        return bytes;
+    };
+    const QString tooLarge = QString::fromUtf8(u8"ファイル %1 は 1 MB を超えているため読み込めません。");
+    const QString wouldBeTooLarge = QString::fromUtf8(u8"ファイル %1 は 1 MB を超えるため書き込めません。");
+    struct Case {
+        const char* what;
+        std::size_t size;
+        bool read;           // its values are taken at the start
+        bool written;        // the change reaches it
+        QString told;        // at the start or at the write; empty: nothing
+    };
+    const std::size_t cap = SettingsStore::FileCap;
+    const Case cases[] = {
+        {"well below the cap", cap - 4096, true, true, {}},
+        {"below the cap, the change would pass it", cap - 2, true, false, wouldBeTooLarge},
+        {"at the cap, the change would pass it", cap, true, false, wouldBeTooLarge},
+        {"one byte over the cap", cap + 1, false, false, tooLarge},
+    };
+    const QString ini = folder.filePath(QStringLiteral("sukoran.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = fileOf(c.size);
+        WriteFile(QStringLiteral("sukoran.ini"), bytes);
+        ScriptedDialogs asked;
+        const bool toldAtStart = !c.read;
+        if (toldAtStart)
+            asked.AnswerBox(toolkit::Button::Ok);
+        SettingsStore store(asked, folder.filePath(QStringLiteral("sukoran")), QString());
+        const SettingsStore::Intervals intervals = store.load();
+        EXPECT_EQ(intervals.elevenPoint, c.read ? 30 : 60);
+        EXPECT_EQ(store.rosterPath(), c.read ? dir + "a.csv" : std::string());
+        if (!c.told.isEmpty() && !toldAtStart)
+            asked.AnswerBox(toolkit::Button::Ok);
+        if (toldAtStart)
+            asked.AnswerBox(toolkit::Button::Ok);
+        store.setScoreFolder(dir + "sheets/");
+        EXPECT_EQ(store.write(true, intervals), c.written);
+        const std::string after = ReadFile(QStringLiteral("sukoran.ini"));
+        if (c.written) {
+            EXPECT_NE(after.find("ScoreSaveDirectory=" + dir + "sheets/\r\n"), std::string::npos);
+            EXPECT_LE(after.size(), cap);
+        } else {
+            EXPECT_EQ(after, bytes);
+        }
+        QStringList texts;
+        for (const Asked& a : asked.AskedSoFar())
+            texts << a.message.text;
+        const QStringList expected = c.told.isEmpty() ? QStringList{}
+            : toldAtStart                             ? QStringList{c.told.arg(ini), c.told.arg(ini)}
+                                                      : QStringList{c.told.arg(ini)};
+        EXPECT_EQ(texts, expected);
+        EXPECT_TRUE(asked.AllAnswered());
+    }
+}
+
 TEST_F(SettingsStoreTest, AProgramFolderThatCannotBeWrittenKeepsItsFilesElsewhereOrNowhere)
 {
     struct Case {

@@ -291,6 +291,19 @@ TEST_F(BadSettings, AFileOfExactlyTheCapIsRead)
 
 class OddSettingsFile : public BadSettings, public ::testing::WithParamInterface<OddFileCase> {};
 
+// A file over the size the reader takes is told as such; what is no regular file cannot be
+// opened.
+void ExpectSettingsNotRead(const toolkit::testing::Asked& asked, const QString& path, Odd kind)
+{
+    if (kind != Odd::OneByteOverTheCap) {
+        ExpectCannotOpen(asked, path);
+        return;
+    }
+    EXPECT_EQ(asked.kind, toolkit::testing::Asked::Kind::Message);
+    EXPECT_EQ(asked.message.icon, toolkit::Icon::Warning);
+    EXPECT_EQ(asked.message.text, Screen(u8"ファイル ") + path + Screen(u8" は 1 MB を超えているため読み込めません。"));
+}
+
 TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAlone)
 {
     const QString path = PathInFolder("sukoran.ini");
@@ -302,7 +315,7 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
         Start();
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
-    ExpectCannotOpen(dialogs.AskedSoFar()[0], path);
+    ExpectSettingsNotRead(dialogs.AskedSoFar()[0], path, GetParam().kind);
     EXPECT_EQ(State().IntervalMidGame, 60);
     EXPECT_EQ(State().IntervalInterGame, 120);
     EXPECT_EQ(State().IntervalBeforeFinal, 120);
@@ -317,7 +330,7 @@ TEST_P(OddSettingsFile, IsReportedAtStartUpAndAtCloseGivesTheDefaultsAndIsLeftAl
         EXPECT_TRUE(form->close());
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 3u);
-    ExpectCannotOpen(dialogs.AskedSoFar()[2], path);
+    ExpectSettingsNotRead(dialogs.AskedSoFar()[2], path, GetParam().kind);
     EXPECT_EQ(What(path), before);
 }
 
@@ -334,7 +347,7 @@ TEST_P(OddSettingsFile, ThatAppearedSinceStartUpIsReportedAtCloseAndLeftAlone)
         EXPECT_TRUE(form->close());
     }
     ASSERT_EQ(dialogs.AskedSoFar().size(), 2u);
-    ExpectCannotOpen(dialogs.AskedSoFar()[1], path);
+    ExpectSettingsNotRead(dialogs.AskedSoFar()[1], path, GetParam().kind);
     EXPECT_EQ(What(path), before);
 }
 

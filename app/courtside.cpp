@@ -14,6 +14,7 @@
 #include "app/window_environment.h"
 #include "match/match_session.h"
 #include "settings/settings_file.h"
+#include "text/cp932.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,10 @@ Courtside::~Courtside() = default;
 
 void Courtside::setUp()
 {
-    scoringKeys_ = toolkit::ScoringKeys(settings_.courtside().keys);
+    std::vector<toolkit::RefusedKey> refused;
+    scoringKeys_ = toolkit::ScoringKeys::read(settings_.courtside().keys, DefaultKeys().names(), refused);
+    if (!refused.empty())
+        tellRefusedKeys(refused);
     qApp->installEventFilter(this);
 
     connect(scoreboardAction_, &QAction::toggled, this, [this](bool open) {
@@ -87,6 +91,31 @@ void Courtside::setUp()
             showScoreboard(true);
         }, Qt::QueuedConnection);
     }
+}
+
+// One message for all of them, at the start: the umpire learns why a pedal does not score.
+void Courtside::tellRefusedKeys(const std::vector<toolkit::RefusedKey>& refused) const
+{
+    const std::array<QStringView, toolkit::ScoringActions> actions{ui::LeftWins, ui::RightWins, ui::Let};
+    const auto actionName = [&](toolkit::ScoringAction action) {
+        return actions[static_cast<std::size_t>(action)].toString();
+    };
+    QString text = ui::KeysRefused.toString();
+    for (const toolkit::RefusedKey& key : refused) {
+        QString why;
+        if (key.clash)
+            why = ui::KeyRefusedClash.toString().arg(actionName(*key.clash));
+        else if (key.why == toolkit::KeyRefusal::TypesText)
+            why = ui::KeyRefusedTypesText.toString();
+        else if (key.why == toolkit::KeyRefusal::ProgramKey)
+            why = ui::KeyRefusedProgramKey.toString();
+        else
+            why = ui::KeyNotAKey.toString();
+        text += QLatin1Char('\n')
+            + ui::KeyRefusedLine.toString().arg(actionName(key.action), QString::number(key.slot + 1),
+                                                cp932::toScreen(key.name).left(40), why);
+    }
+    environment_.dialogs->Warn(text);
 }
 
 void Courtside::showScoreboard(bool open)
@@ -223,7 +252,8 @@ void Courtside::setScoringKeys()
     SettingsStore::Courtside courtside = settings_.courtside();
     const toolkit::ScoringKeyNames names = scoringKeys_.names();
     // Names the file held that read as no key stay as they were unless their key was changed.
-    if (toolkit::ScoringKeys(courtside.keys).names() != names)
+    std::vector<toolkit::RefusedKey> refused;
+    if (toolkit::ScoringKeys::read(courtside.keys, DefaultKeys().names(), refused).names() != names)
         courtside.keys = names;
     courtside.bounceGuardMs = scoringKeysDialog_->bounceGuardMs();
     settings_.setCourtside(courtside);

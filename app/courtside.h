@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class MatchOnScreen;
 class MatchPanels;
@@ -63,6 +64,7 @@ private:
     void refreshScoreboard();
     void scoringKeyPressed(toolkit::ScoringAction action);
     void setScoringKeys();
+    void tellRefusedKeys(const std::vector<toolkit::RefusedKey>& refused) const;
 
     const match::MatchSession& session_;
     MatchOnScreen& match_;

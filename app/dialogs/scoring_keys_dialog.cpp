@@ -151,6 +151,7 @@ void ScoringKeysDialog::offerKey(QKeyCombination key)
     const QString name = keyText(key);
     switch (toolkit::RefusalOf(key)) {
     case toolkit::KeyRefusal::ModifierOnly:
+    case toolkit::KeyRefusal::NotAKey:
         return;  // still waiting for the key the modifier goes with
     case toolkit::KeyRefusal::TypesText:
         message_->setText(ui::KeyTypesText.toString().arg(name));

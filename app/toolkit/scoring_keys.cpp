@@ -80,6 +80,40 @@ std::optional<QKeyCombination> KeyOfName(const std::string& name)
     return sequence[0];
 }
 
+ScoringKeys ScoringKeys::read(const ScoringKeyNames& names, const ScoringKeyNames& defaults,
+                              std::vector<RefusedKey>& refused)
+{
+    ScoringKeys keys;
+    refused.clear();
+    for (int a = 0; a < ScoringActions; ++a) {
+        for (int s = 0; s < KeysPerAction; ++s) {
+            const std::string& name = names[at(a)][at(s)];
+            if (name.empty())
+                continue;
+            RefusedKey refusal{static_cast<ScoringAction>(a), s, name, KeyRefusal::NotAKey, std::nullopt};
+            const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
+            std::optional<QKeyCombination> key;
+            if (sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown) {
+                refusal.why = RefusalOf(sequence[0]);
+                if (refusal.why == KeyRefusal::None)
+                    key = sequence[0];
+            }
+            if (key) {
+                refusal.clash = keys.actionOf(*key);
+                if (!refusal.clash) {
+                    keys.keys_[at(a)][at(s)] = key;
+                    continue;
+                }
+            }
+            refused.push_back(refusal);
+            const std::optional<QKeyCombination> fallback = KeyOfName(defaults[at(a)][at(s)]);
+            if (fallback && !keys.actionOf(*fallback))
+                keys.keys_[at(a)][at(s)] = fallback;
+        }
+    }
+    return keys;
+}
+
 ScoringKeys::ScoringKeys(const ScoringKeyNames& names)
 {
     for (int a = 0; a < ScoringActions; ++a) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -20,6 +21,7 @@ using ScoringKeyNames = std::array<std::array<std::string, KeysPerAction>, Scori
 
 enum class KeyRefusal : std::uint8_t {
     None,
+    NotAKey,       // a name that does not read as one key
     ModifierOnly,  // Shift, Ctrl, ... alone: not a key yet
     TypesText,     // a letter, digit or sign that a box would take
     ProgramKey,    // Tab, Enter, Esc, arrows, editing keys, Alt and Ctrl shortcuts
@@ -34,10 +36,28 @@ std::string PortableName(QKeyCombination key);
 // single key, or a key that is refused.
 std::optional<QKeyCombination> KeyOfName(const std::string& name);
 
+// A slot whose name, as the settings file gives it, was not taken, and why: a key that cannot
+// score, or one an earlier slot has (`clash`).
+struct RefusedKey {
+    ScoringAction action = ScoringAction::LeftWins;
+    int slot = 0;
+    std::string name;
+    KeyRefusal why = KeyRefusal::None;
+    std::optional<ScoringAction> clash;
+};
+
 class ScoringKeys {
 public:
     ScoringKeys() = default;
+    // Unusable names and keys named twice are passed over: only the first slot of a key has it.
     explicit ScoringKeys(const ScoringKeyNames& names);
+
+    // The keys the settings file names, the slots checked in order (left wins 1..3, right wins
+    // 1..3, undo 1..3). A name that is no usable key, or whose key an earlier slot has, is
+    // refused, and its slot keeps the key of `defaults` as the key dialog would, unless an
+    // earlier slot has that key too. An empty name is a slot left empty on purpose.
+    static ScoringKeys read(const ScoringKeyNames& names, const ScoringKeyNames& defaults,
+                            std::vector<RefusedKey>& refused);
 
     ScoringKeyNames names() const;
     // The key in a slot; none when the slot is empty.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using toolkit::KeyRefusal;
@@ -60,6 +63,68 @@ TEST(ScoringKeys, NamesReadBackAsTheirKeysAndOddNamesAsNone)
     EXPECT_EQ(names[0], (std::array<std::string, 3>{"PgUp", "Media Previous", "Ctrl+F9"}));
     EXPECT_EQ(names[1], (std::array<std::string, 3>{"PgDown", "", ""}));
     EXPECT_EQ(toolkit::ScoringKeys(names).names(), names);
+}
+
+// The keys the settings file names, read at the start: the first slot that has a key keeps it;
+// a refused slot keeps its default key, as the key dialog would leave it, when no earlier slot
+// has that one; every refused slot is told once.
+TEST(ScoringKeys, TheFilesKeysAreCheckedInSlotOrderAndARefusedSlotKeepsItsDefault)
+{
+    using toolkit::ScoringAction;
+    const toolkit::ScoringKeyNames defaults{{{"PgUp", "Media Previous", "F7"}, {"PgDown", "Media Next", "F8"}, {"F9", "", ""}}};
+    struct Refused {
+        ScoringAction action;
+        int slot;
+        KeyRefusal why;
+        std::optional<ScoringAction> clash;
+    };
+    struct Case {
+        const char* what;
+        toolkit::ScoringKeyNames names;
+        toolkit::ScoringKeyNames taken;
+        std::vector<Refused> refused;
+    };
+    const Case cases[] = {
+        {"the defaults", defaults, defaults, {}},
+        // Both pedals sent PgDown: the left keeps it, the right's default is gone with it.
+        {"the left takes the right's pedal",
+         {{{"PgDown", "Media Previous", "F7"}, {"PgDown", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{{"PgDown", "Media Previous", "F7"}, {"", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{ScoringAction::RightWins, 0, KeyRefusal::None, ScoringAction::LeftWins}}},
+        {"a key named twice for one action",
+         {{{"F5", "F5", "F7"}, {"PgDown", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{{"F5", "Media Previous", "F7"}, {"PgDown", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{ScoringAction::LeftWins, 1, KeyRefusal::None, ScoringAction::LeftWins}}},
+        {"keys that cannot score and a name that is no key",
+         {{{"A", "Media Previous", "F7"}, {"Return", "Media Next", "F8"}, {"no such key", "Ctrl+Z", ""}}},
+         {{{"PgUp", "Media Previous", "F7"}, {"PgDown", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{ScoringAction::LeftWins, 0, KeyRefusal::TypesText, std::nullopt},
+          {ScoringAction::RightWins, 0, KeyRefusal::ProgramKey, std::nullopt},
+          {ScoringAction::Undo, 0, KeyRefusal::NotAKey, std::nullopt},
+          {ScoringAction::Undo, 1, KeyRefusal::ProgramKey, std::nullopt}}},
+        // The default a refused slot falls back on is taken by an earlier slot: the slot stays empty.
+        {"a fallback already taken",
+         {{{"F8", "Media Previous", "F7"}, {"A", "Media Next", "F8"}, {"F9", "", ""}}},
+         {{{"F8", "Media Previous", "F7"}, {"PgDown", "Media Next", ""}, {"F9", "", ""}}},
+         {{ScoringAction::RightWins, 0, KeyRefusal::TypesText, std::nullopt},
+          {ScoringAction::RightWins, 2, KeyRefusal::None, ScoringAction::LeftWins}}},
+        {"slots left empty on purpose", {{{"", "", ""}, {"", "", ""}, {"", "", ""}}}, {{{"", "", ""}, {"", "", ""}, {"", "", ""}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<toolkit::RefusedKey> refused;
+        const toolkit::ScoringKeys keys = toolkit::ScoringKeys::read(c.names, defaults, refused);
+        EXPECT_EQ(keys.names(), c.taken);
+        ASSERT_EQ(refused.size(), c.refused.size());
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(refused[i].action, c.refused[i].action);
+            EXPECT_EQ(refused[i].slot, c.refused[i].slot);
+            EXPECT_EQ(refused[i].why, c.refused[i].why);
+            EXPECT_EQ(refused[i].clash, c.refused[i].clash);
+            EXPECT_EQ(refused[i].name, c.names[static_cast<std::size_t>(c.refused[i].action)][static_cast<std::size_t>(c.refused[i].slot)]);
+        }
+    }
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // A held Enter presses once, as a held Space does.
+        if (event->isAutoRepeat())
+            return;
         if (panels_->pressDefaultButton(focusWidget()))
             return;
         break;

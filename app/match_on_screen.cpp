@@ -70,6 +70,8 @@ void MatchOnScreen::loveAllPlay()
     countdownTimer_->stop();
     panels_.summary()->showTable(session_.state().OneGameMatch);
     startAGame();
+    // A second Enter or click on the heels of "ラブオールプレイ" is a bounce, not the first rally.
+    lastRallyPressMs_ = environment_.monotonicMs();
 }
 
 void MatchOnScreen::startAGame()

@@ -40,7 +40,7 @@ public:
     void nextMatch();
 
     // A rally press from a button, a key or a click: ignored, with a flash of the court, when
-    // it comes within the bounce guard's time of the one before.
+    // it comes within the bounce guard's time of the one before, or of "ラブオールプレイ".
     void rallyPressed(engine::Side side);
     // "レット": the latest rally of the game taken back. Leaves a running countdown alone, and
     // the end-change notice unless it took the change back.
@@ -86,6 +86,7 @@ private:
     SettingsStore& settings_;
     const WindowEnvironment& environment_;
     QTimer* countdownTimer_ = nullptr;
-    // When the latest rally press was taken, by the monotonic clock; none after an undo.
+    // When the latest rally press (or "ラブオールプレイ") was taken, by the monotonic clock;
+    // none after an undo.
     std::optional<std::int64_t> lastRallyPressMs_;
 };

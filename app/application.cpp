@@ -35,6 +35,14 @@ void Application::place(QWidget& window)
     window.move(WindowTopLeft(window.frameGeometry().size(), window.screen()->availableGeometry()));
 }
 
+void Application::bringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
 Application::Application(MainWindow::Environment environment) : window_(std::move(environment)) {}
 
 void Application::show()

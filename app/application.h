@@ -21,6 +21,8 @@ public:
     // Where the program puts a window of its own: its frame centred on the screen's free area,
     // its menu bar always on it.
     static void place(QWidget& window);
+    // Shown again if minimised, raised and given the keyboard: a second start asked for it.
+    static void bringToFront(QWidget& window);
 
     explicit Application(MainWindow::Environment environment);
 

@@ -393,15 +393,17 @@ TEST_F(Courtside, TheBounceGuardIgnoresARallyPressTooSoonAfterTheLast)
         WriteFile("sukoran.ini", ini);
         Start();
         StartMatch();
+        // Well after "ラブオールプレイ", by a clock that only goes forward.
         monotonicRuns = false;
-        monotonic = 10000;
+        const std::int64_t first = monotonic + 10000;
+        monotonic = first;
         Play("L");
         monotonic += c.gap;
         Play("L");  // the button, for the second press of a double click
         EXPECT_EQ(Scores(), std::make_pair(c.taken ? 2 : 1, 0));
         ASSERT_EQ(form->court()->ignoredFlash() != nullptr && form->court()->ignoredFlash()->isVisible(), !c.taken);
         // The same by key, measured from the last press taken.
-        monotonic = (c.taken ? monotonic : 10000) + c.gap;
+        monotonic = (c.taken ? monotonic : first) + c.gap;
         Press(QKeyCombination(Qt::Key_PageDown));
         EXPECT_EQ(Scores().second, c.taken ? 1 : 0);
         monotonicRuns = true;
@@ -410,6 +412,84 @@ TEST_F(Courtside, TheBounceGuardIgnoresARallyPressTooSoonAfterTheLast)
         form->court()->abandonButton()->click();
         form->close();
     }
+}
+
+// A key or Enter held down repeats: a rally button pressed so counts once, whatever the bounce
+// guard. A rally press right after "ラブオールプレイ" (a double click or a double Enter on it) is a
+// bounce too.
+TEST_F(Courtside, AHeldKeyIsOnePressAndAPressOnTheHeelsOfLoveAllIsABounce)
+{
+    const auto send = [this](QWidget* target, Qt::Key key, QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+    };
+    StartMatch();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Space");
+        const int before = Scores().first;
+        QPushButton* left = form->court()->leftWinsButton();
+        left->setFocus();
+        send(left, key, QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            send(left, key, QEvent::KeyRelease, true);
+            send(left, key, QEvent::KeyPress, true);
+        }
+        send(left, key, QEvent::KeyRelease, false);
+        EXPECT_EQ(Scores().first, before + 1);
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void()> loveAll;
+        std::int64_t gap;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"clicked, then a click 300 ms later", [this] { form->gameSetup()->loveAllPlayButton()->click(); }, 300, false},
+        {"Enter, then Enter 300 ms later", [this] { QTest::keyClick(form.get(), Qt::Key_Return); }, 300, false},
+        {"clicked, then a click 600 ms later", [this] { form->gameSetup()->loveAllPlayButton()->click(); }, 600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the question of abandoning
+        form->court()->abandonButton()->click();
+        Toss(0, 0);
+        monotonicRuns = false;
+        monotonic += 10000;
+        c.loveAll();
+        ASSERT_EQ(form->step(), MatchStep::RallyPlay);
+        monotonic += c.gap;
+        QTest::keyClick(form.get(), Qt::Key_Return);  // Enter at the start of a game: left wins
+        EXPECT_EQ(Scores(), std::make_pair(c.taken ? 1 : 0, 0));
+        if (!c.taken) {
+            EXPECT_TRUE(form->court()->ignoredFlash() != nullptr && form->court()->ignoredFlash()->isVisible());
+        }
+        monotonicRuns = true;
+    }
+}
+
+// Keys the settings file names that cannot score, or that another slot has, are told once at
+// the start, naming each; the first slot keeps the key, the others keep their own defaults.
+TEST_F(Courtside, KeysFromTheFileThatCollideOrCannotScoreAreToldAndLeftOut)
+{
+    WriteFile("sukoran.ini", "[Option]\r\nPlayersList=" + QFile::encodeName(PathInFolder("players.csv")).toStdString()
+                                 + "\r\n[Keys]\r\nLeftWins1=PgDown\r\nRightWins2=A\r\n");
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    Start();
+    ASSERT_EQ(dialogs.AskedSoFar().size(), 1u);
+    EXPECT_EQ(dialogs.AskedSoFar()[0].message.text,
+              Screen(u8"設定ファイルの [Keys] の次のキーは使えないため、キー設定の元のキーを使います。\n"
+                     u8"右の勝ち 1「PgDown」：左の勝ち と同じキーです\n"
+                     u8"右の勝ち 2「A」：文字の入力に使うキーです"));
+    StartMatch();
+    Press(QKeyCombination(Qt::Key_PageDown));
+    EXPECT_EQ(Scores(), std::make_pair(1, 0));
+    Press(QKeyCombination(Qt::Key_MediaNext));
+    EXPECT_EQ(Scores(), std::make_pair(1, 1));
+    // The file keeps what it says until the key dialog changes it.
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->close();
+    EXPECT_NE(ReadFile("sukoran.ini").find("LeftWins1=PgDown\r\nRightWins2=A\r\n"), std::string::npos);
 }
 
 TEST_F(Courtside, UndoIsNeverGuardedAndAPressAfterItIsTaken)

@@ -218,6 +218,46 @@ TEST_F(Journal, AnIntervalCountingDownResumesWithTheTimeTheClockLeaves)
     EXPECT_EQ(State().CurrentRally, 12);
 }
 
+// The question names the match: the players, where it stands (pair 1's points first whatever
+// end pair 1 is at) and when it was last pressed.
+TEST_F(Journal, TheResumeQuestionNamesTheMatchAndWhereItStands)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        const char8_t* where;
+    };
+    const Case cases[] = {
+        {"at the toss", [this] { Toss(0, 0); }, u8"トスの途中"},
+        {"in game 1", [this] { StartMatch(0, 0); Play("LLRL"); }, u8"第1ゲーム 3-1"},
+        {"between games", [this] { StartMatch(0, 0); Play(std::string(21, 'L')); }, u8"第2ゲームの前（ゲーム 1-0）"},
+        {"in game 2, pair 1 at the right",
+         [this] {
+             StartMatch(0, 0);
+             Play(std::string(21, 'L'));
+             form->gameSetup()->loveAllPlayButton()->click();
+             clock = clock.addSecs(150);
+             Play("LRR");
+         },
+         u8"第2ゲーム 2-1（ゲーム 1-0）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        QDir(MatchesFolder()).removeRecursively();
+        clock = QDateTime(QDate(2026, 12, 14), QTime(9, 5));
+        Start();
+        c.play();
+        const QString last = clock.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+        dialogs.AnswerBox(toolkit::Button::Cancel);
+        Start();
+        ASSERT_FALSE(dialogs.AskedSoFar().empty());
+        EXPECT_EQ(dialogs.AskedSoFar().back().message.text,
+                  Screen(u8"前回の試合が終わっていません。再開しますか？\n\nA・B　対　C・D\n") + Screen(c.where)
+                      + Screen(u8"\n最後の記録 ") + last);
+    }
+}
+
 const std::string TossLines =
     "sukoran-journal 1\n"
     "2026-12-14T09:05:00 toss 21 0 T1 A 0 T1 T1 B 1 T1 T2 C 2 T2 T2 D 3 T2\n"

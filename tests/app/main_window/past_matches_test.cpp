@@ -6,6 +6,7 @@
 #include "app/dialogs/past_matches_dialog.h"
 #include "app/match_journal.h"
 #include "data_dir.h"
+#include "window_view.h"
 
 #include "tests/support/system_limits.h"
 
@@ -169,6 +170,64 @@ TEST_F(PastMatches, TheMatchBeingPlayedCannotBeDeletedAndItsSaveGoesThroughTheWi
     EXPECT_TRUE(form->session().sheetSaved());
     EXPECT_TRUE(Journal(MatchFiles().front()).ends_with(" end\n2026-12-14T10:02:40 saved\n"));
     EXPECT_EQ(MatchFiles().size(), 1);
+}
+
+// A match put off at the start (Cancel) is 中断 in the list, and "再開" brings it back on the
+// screen as it was, its journal held again and carried on; only while no match is on the screen.
+TEST_F(PastMatches, AMatchPutOffAtTheStartIsSuspendedAndResumedFromTheList)
+{
+    StartMatch(0, 0);
+    Play("LLR");
+    const std::string view = windowview::ViewOf(*form);
+    const std::string journal = Journal(MatchFiles().front());
+    dialogs.AnswerBox(toolkit::Button::Cancel);
+    Start();
+    ASSERT_EQ(form->step(), MatchStep::PlayerEntry);
+    EXPECT_EQ(Journal(MatchFiles().front()), journal);
+
+    InTheList([this, &view](PastMatchesDialog& d) {
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(Cell(d, 0, 4), Screen(u8"中断"));
+        EXPECT_FALSE(d.saveButton()->isEnabled());
+        EXPECT_TRUE(d.deleteButton()->isEnabled());
+        ASSERT_TRUE(d.resumeButton()->isEnabled());
+        d.resumeButton()->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(windowview::ViewOf(*form), view);
+    });
+    EXPECT_TRUE(JournalHold::heldElsewhere(QDir(MatchesFolder()).filePath(MatchFiles().front())));
+    Play("L");
+    EXPECT_TRUE(Journal(MatchFiles().front()).starts_with(journal));
+    EXPECT_NE(Journal(MatchFiles().front()), journal);
+    // On the screen now: listed as playing, nothing to resume.
+    InTheList([](PastMatchesDialog& d) {
+        EXPECT_EQ(Cell(d, 0, 4), Screen(u8"試合中"));
+        EXPECT_FALSE(d.resumeButton()->isEnabled());
+    });
+}
+
+// A match another copy of the program plays is shown as such and is neither resumed, deleted
+// nor written.
+TEST_F(PastMatches, AMatchAnotherCopyPlaysIsOnlyShown)
+{
+    StartMatch(0, 0);
+    Play("LLR");
+    const QString path = QDir(MatchesFolder()).filePath(MatchFiles().front());
+    dialogs.AnswerBox(toolkit::Button::Cancel);
+    Start();
+    JournalHold other;
+    ASSERT_EQ(JournalHold::take(path, other), JournalHold::Result::Taken);
+    InTheList([](PastMatchesDialog& d) {
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(Cell(d, 0, 4), Screen(u8"他の画面で試合中"));
+        EXPECT_FALSE(d.resumeButton()->isEnabled());
+        EXPECT_FALSE(d.deleteButton()->isEnabled());
+        EXPECT_FALSE(d.saveButton()->isEnabled());
+    });
+    // Nor offered at the next start.
+    const std::size_t asked = dialogs.AskedSoFar().size();
+    Start();
+    EXPECT_EQ(dialogs.AskedSoFar().size(), asked);
 }
 
 TEST_F(PastMatches, ADeleteAsksFirstCancelKeepsTheRecordOkRemovesIt)

@@ -40,5 +40,8 @@ void PrintingDialogs::PrintPreview(const QString& title, const PagePainter&) { P
 toolkit::Button PrintingDialogs::Show(const toolkit::Message& message)
 {
     PrintLine(QStringLiteral("box ") + message.text);
+    // A question is answered Cancel when the test says so; a warning has only OK.
+    if (message.buttons.size() > 1 && qEnvironmentVariable("SUKORAN_DRIVEN_ANSWER") == QLatin1String("cancel"))
+        return toolkit::Button::Cancel;
     return toolkit::Button::Ok;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The questions of a program that nobody watches: every message box is answered OK and its text
-// printed, so that the test driving the program can read what was asked; a save dialog names
+// The questions of a program that nobody watches: every message box is answered OK (Cancel when
+// SUKORAN_DRIVEN_ANSWER is "cancel") and its text printed, so that the test driving the program can read what was asked; a save dialog names
 // the file given on the command line.
 
 #include "app/toolkit/dialogs.h"

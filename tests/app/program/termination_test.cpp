@@ -1,5 +1,8 @@
 // The program ended by the session (logout, shutdown, a closed terminal) keeps its settings as a
-// confirmed close would, instead of dying with them unsaved.
+// confirmed close would, instead of dying with them unsaved, also while a question of its start
+// is on the screen; and a second start of the same program brings the running copy forward.
+
+#include "tests/match/journal_builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +89,53 @@ TEST(TerminationWithoutAnswer, ASettingsFileThatCannotBeWrittenDoesNotHoldUpTheE
     program.Start();
     EXPECT_TRUE(program.EndWith(SIGTERM, 20000));
     EXPECT_TRUE(QFileInfo(program.Path("sukoran.ini")).isDir());
+}
+
+// The start-up asks about an unfinished match; the session ends while the question is up. The
+// program ends as a confirmed close does, and the match stays unfinished for the next start.
+TEST_P(Termination, EndsTheProgramWhileAStartUpQuestionIsShown)
+{
+    RunningProgram program;
+    ASSERT_TRUE(QDir(program.folder.path()).mkdir(QStringLiteral("matches")));
+    matchtest::JournalBuilder journal;
+    journal.Begin().Play("LLR");
+    QFile file(program.Path("matches/20261214_090000.journal"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(journal.Bytes().data(), static_cast<qint64>(journal.Bytes().size()));
+    file.close();
+    program.Start();
+    // The question comes right after the sample roster; nobody answers it.
+    QThread::msleep(1000);
+    ASSERT_TRUE(program.EndWith(GetParam(), 20000));
+    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process.exitCode(), 0);
+    EXPECT_EQ(ReadAll(program.Path("matches/20261214_090000.journal")), journal.Bytes());
+    EXPECT_NE(ReadAll(program.Path("sukoran.ini")).find("PlayersList="), std::string::npos);
+}
+
+// An umpire starting the program again (the icon clicked twice, or clicked while the window
+// is hidden) gets the running window, not a second one; "--new-window" makes one on purpose.
+TEST(RunningCopy, ASecondStartBringsTheRunningCopyForwardUnlessAskedForANewWindow)
+{
+    RunningProgram program;
+    program.Start();
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    again.start(program.Path("sukoran"), {});
+    ASSERT_TRUE(again.waitForFinished(10000));
+    EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(program.Path("sukoran"), {QStringLiteral("--new-window")});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    EXPECT_FALSE(second.waitForFinished(2000));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    second.kill();
+    second.waitForFinished();
+    EXPECT_TRUE(program.EndWith(SIGTERM, 20000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Termination, ::testing::Values(SIGTERM, SIGHUP),

@@ -10,7 +10,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n f
           libmosquitto-dev qtkeychain-qt6-dev)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick mosquitto mosquitto-clients) ;;
+    test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick mosquitto mosquitto-clients
+                    openssl dbus gnome-keyring libsecret-1-0) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     broker) packages+=(mosquitto mosquitto-clients openssl) ;;
     *) echo "usage: $0 [test] [fuzz] [broker]" >&2; exit 2 ;;

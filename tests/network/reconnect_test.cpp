@@ -30,6 +30,17 @@ using testsupport::TestMqttClient;
 const QString Filter = QStringLiteral("sukoran/1/t/#");
 const QString StateTopic = QStringLiteral("sukoran/1/t/courts/1/state");
 
+// Where the first line of `text` holding both `first` and `second` starts, or npos.
+std::size_t LineWith(const std::string& text, const std::string& first, const std::string& second)
+{
+    for (std::size_t at = text.find(first); at != std::string::npos; at = text.find(first, at + 1)) {
+        const std::size_t end = text.find('\n', at);
+        if (text.substr(at, end - at).find(second) != std::string::npos)
+            return text.rfind('\n', at) + 1;
+    }
+    return std::string::npos;
+}
+
 bool IsConnected(const MqttClient& client)
 {
     return client.status() == MqttClient::Status::Connected;
@@ -71,9 +82,14 @@ TEST(Reconnect, ComesBackAfterTheBrokerIsKilledAndFindsItsRetainedMessages)
     ASSERT_TRUE(WaitUntil([&] { return IsConnected(client); }));
     const int id = client.publish(StateTopic, "before the crash", 1, true);
     ASSERT_TRUE(WaitUntil([&] { return log.hasPublished(id); }));
-    // The broker saves on every change; the save follows its PUBACK.
-    ASSERT_TRUE(WaitUntil([&] { return broker.log().find("Saving in-memory database") != std::string::npos; }))
-        << broker.log();
+    // The broker saves on every change (the subscription was one too): wait for the save that
+    // follows the PUBLISH, which comes after its PUBACK.
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::string text = broker.log();
+        const std::size_t received = LineWith(text, "Received PUBLISH from court-1", "courts/1/state");
+        return received != std::string::npos
+            && text.find("Saving in-memory database", received) != std::string::npos;
+    })) << broker.log();
 
     broker.kill();
     ASSERT_TRUE(WaitUntil([&] { return log.disconnects == 1; }));
@@ -93,6 +109,51 @@ TEST(Reconnect, ComesBackAfterTheBrokerIsKilledAndFindsItsRetainedMessages)
     EXPECT_EQ(log.statuses,
               (std::vector{MqttClient::Status::Connecting, MqttClient::Status::Connected,
                            MqttClient::Status::Disconnected, MqttClient::Status::Connected}));
+}
+
+TEST(Reconnect, StopsAtOnceWhenTheBrokerIsFrozenAndOnlineTurnsZeroWhenItWakes)
+{
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.isRunning()) << broker.error();
+    MqttClient client;
+    ClientLog log(client);
+    const QString online = QStringLiteral("sukoran/1/t/courts/1/online");
+    client.setWill({online, "0", 1, true});
+    client.start(ClientSettings(broker.port(), "court-1"));
+    ASSERT_TRUE(WaitUntil([&] { return IsConnected(client); }));
+    const int id = client.publish(online, "1", 1, true);
+    ASSERT_TRUE(WaitUntil([&] { return log.hasPublished(id); }));
+
+    broker.freeze();
+    client.stop();  // returns: nothing waits for an answer
+    EXPECT_EQ(client.status(), MqttClient::Status::Off);
+    EXPECT_EQ(log.disconnects, 1);
+    broker.thaw();
+
+    EXPECT_EQ(testsupport::ReadRetained(broker.port(), online.toStdString()), "0");
+}
+
+// A broker that stops answering without closing anything (a cable pulled, a laptop asleep) is
+// noticed by the keep-alive: two intervals without an answer to a ping.
+TEST(Reconnect, NoticesABrokerThatNoLongerAnswersAndComesBackWhenItDoes)
+{
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.isRunning()) << broker.error();
+    MqttClient client;
+    ClientLog log(client);
+    ASSERT_TRUE(client.subscribe(Filter, 1));
+    client.start(ClientSettings(broker.port(), "court-1"));
+    ASSERT_TRUE(WaitUntil([&] { return IsConnected(client); }));
+
+    broker.freeze();
+    ASSERT_TRUE(WaitUntil([&] { return log.disconnects == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(client.status(), MqttClient::Status::Disconnected);
+    broker.thaw();
+
+    ASSERT_TRUE(WaitUntil([&] { return log.connects == 2; })) << broker.log();
+    TestMqttClient desk(broker.port());
+    EXPECT_EQ(desk.publish("sukoran/1/t/courts/1/next", "match 9", false), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !log.on("sukoran/1/t/courts/1/next").empty(); }));
 }
 
 // A listener on 127.0.0.1 that takes connections and never says a word: a hung broker.

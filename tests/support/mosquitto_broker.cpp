@@ -281,6 +281,18 @@ void MosquittoBroker::kill()
     error_ = "killed";
 }
 
+void MosquittoBroker::freeze()
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGSTOP);
+}
+
+void MosquittoBroker::thaw()
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGCONT);
+}
+
 bool MosquittoBroker::restart()
 {
     kill();
@@ -291,6 +303,7 @@ void MosquittoBroker::stop()
 {
     if (pid_ <= 0)
         return;
+    ::kill(pid_, SIGCONT);  // a frozen broker could not end
     ::kill(pid_, SIGTERM);
     const Clock::time_point limit = Clock::now() + StopLimit;
     int status = 0;

@@ -51,6 +51,11 @@ public:
 
     // Ends the broker at once with SIGKILL: no DISCONNECT to anyone, no saving.
     void kill();
+    // Stops the broker (SIGSTOP) and lets it go on (SIGCONT): its connections stay open and the
+    // system still takes what clients send, but nothing is answered meanwhile, as when the
+    // network between them breaks without a word.
+    void freeze();
+    void thaw();
     // Starts the broker again on the same ports with the same configuration and persistence;
     // false (see error()) when it does not come up.
     bool restart();

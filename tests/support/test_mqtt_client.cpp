@@ -3,6 +3,8 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <csignal>
+
 namespace testsupport {
 
 namespace {
@@ -21,6 +23,8 @@ const char* OrNull(const std::string& text)
 TestMqttClient::TestMqttClient(std::uint16_t port, const std::string& user,
                                const std::string& password)
 {
+    // libmosquitto writes with write(): a broker gone mid-write must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     mosquitto_lib_init();
     handle_ = mosquitto_new(nullptr, true, this);
     if (handle_ == nullptr)

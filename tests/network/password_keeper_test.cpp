@@ -3,6 +3,7 @@
 // developer's own keyring is never touched.
 
 #include "tests/network/network_test_paths.h"
+#include "tests/network/wait_until.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,6 +39,26 @@ protected:
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+
+    // The keyring daemon outlives its bus for a moment, writing in the folders meanwhile: they
+    // are removed once no process of the test's session is left.
+    void TearDown() override
+    {
+        networktest::WaitUntil([this] { return !AnyProcessOfTheSession(); });
+    }
+
+    bool AnyProcessOfTheSession() const
+    {
+        const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(runtime.path()) + '\0';
+        const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString& process : processes) {
+            QFile environ(QStringLiteral("/proc/%1/environ").arg(process));
+            if (process.front().isDigit() && environ.open(QIODevice::ReadOnly)
+                && environ.readAll().contains(mark))
+                return true;
+        }
+        return false;
     }
 
     // Runs the probe's operations, under `launcher` (a program and its arguments, the probe's

@@ -129,6 +129,22 @@ add_user() {
     reload
 }
 
+# Whether something listens where the broker would: on the same address, on all addresses, or
+# anywhere on that port when the broker is to listen on all. Debian's own broker, started when
+# mosquitto was installed, holds port 1883 of localhost.
+port_taken() {
+    local listening="$1" local_address
+    command -v ss >/dev/null || return 1
+    while read -r _ _ _ local_address _; do
+        [ -z "$address" ] && return 0
+        case "$local_address" in
+        "$address:$listening" | "[$address]:$listening" | "0.0.0.0:$listening" | "*:$listening" \
+            | "[::]:$listening") return 0 ;;
+        esac
+    done < <(ss -Hltn "sport = :$listening")
+    return 1
+}
+
 write_config() {
     local config listeners=""
     [ -n "$port" ] && [ "$port" -ge 1 ] 2>/dev/null && [ "$port" -le 65535 ] || die "bad --port $port"
@@ -226,6 +242,11 @@ config)
 start)
     need_mosquitto
     write_config
+    for listening in $([ "$tls_only" = yes ] || echo "$port") ${certs:+"$tls_port"}; do
+        if port_taken "$listening"; then
+            die "port $listening is taken (by Debian's own broker? sudo systemctl disable --now mosquitto)"
+        fi
+    done
     echo "The broker of $tournament: $folder (users: $(users | paste -sd ' ' -))"
     exec /usr/sbin/mosquitto -c "$folder/mosquitto.conf"
     ;;

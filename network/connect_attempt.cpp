@@ -12,7 +12,7 @@
 
 namespace network {
 
-std::shared_ptr<ConnectAttempt> ConnectAttempt::Start(mosquitto* handle, Target target,
+std::shared_ptr<ConnectAttempt> ConnectAttempt::start(mosquitto* handle, Target target,
                                                       QObject* receiver,
                                                       std::function<void()> finished)
 {

@@ -27,7 +27,7 @@ public:
 
     // Starts connecting `handle`, which the attempt owns from here on. When the connection is
     // open (or failed), `finished` is called on `receiver`'s thread, unless abandoned before.
-    static std::shared_ptr<ConnectAttempt> Start(mosquitto* handle, Target target,
+    static std::shared_ptr<ConnectAttempt> start(mosquitto* handle, Target target,
                                                  QObject* receiver, std::function<void()> finished);
 
     ConnectAttempt(const ConnectAttempt&) = delete;

@@ -141,7 +141,7 @@ void MqttClient::connectNow()
     if (!running_)
         return;
     int error = MOSQ_ERR_SUCCESS;
-    mosquitto* handle = MqttConnection::NewHandle(settings_, will_, error);
+    mosquitto* handle = MqttConnection::newHandle(settings_, will_, error);
     if (handle == nullptr) {
         retryLater(settings_.tls && error == MOSQ_ERR_INVAL ? ConnectionFailure::Tls
                                                             : ConnectionFailure::Lost);
@@ -153,7 +153,7 @@ void MqttClient::connectNow()
     target.keepAliveSeconds = settings_.keepAliveSeconds;
     target.maxPacketSize = MaxPacketSize(settings_.maxIncomingPayload);
     const quint64 number = ++attemptNumber_;
-    attempt_ = ConnectAttempt::Start(handle, std::move(target), this,
+    attempt_ = ConnectAttempt::start(handle, std::move(target), this,
                                      [this, number] { connectFinished(number); });
     attemptTimer_.start(settings_.connectTimeout);
 }

@@ -48,7 +48,7 @@ const char* OrNull(const QByteArray& bytes)
 
 }  // namespace
 
-mosquitto* MqttConnection::NewHandle(const BrokerSettings& settings, const LastWill& will,
+mosquitto* MqttConnection::newHandle(const BrokerSettings& settings, const LastWill& will,
                                      int& error)
 {
     UseMosquittoLibrary();
@@ -84,9 +84,9 @@ mosquitto* MqttConnection::NewHandle(const BrokerSettings& settings, const LastW
         error = rc;
         return nullptr;
     }
-    mosquitto_connect_v5_callback_set(handle, &MqttConnection::OnConnect);
-    mosquitto_publish_v5_callback_set(handle, &MqttConnection::OnPublish);
-    mosquitto_message_v5_callback_set(handle, &MqttConnection::OnMessage);
+    mosquitto_connect_v5_callback_set(handle, &MqttConnection::onConnect);
+    mosquitto_publish_v5_callback_set(handle, &MqttConnection::onPublish);
+    mosquitto_message_v5_callback_set(handle, &MqttConnection::onMessage);
     error = MOSQ_ERR_SUCCESS;
     return handle;
 }
@@ -192,7 +192,7 @@ std::vector<ConnectionEvent> MqttConnection::takeEvents()
     return std::exchange(events_, {});
 }
 
-void MqttConnection::OnConnect(mosquitto*, void* self, int reason, int,
+void MqttConnection::onConnect(mosquitto*, void* self, int reason, int,
                                const mosquitto_property*)
 {
     auto* connection = static_cast<MqttConnection*>(self);
@@ -214,7 +214,7 @@ void MqttConnection::OnConnect(mosquitto*, void* self, int reason, int,
     connection->events_.push_back(std::move(event));
 }
 
-void MqttConnection::OnPublish(mosquitto*, void* self, int mid, int reason,
+void MqttConnection::onPublish(mosquitto*, void* self, int mid, int reason,
                                const mosquitto_property* properties)
 {
     auto* connection = static_cast<MqttConnection*>(self);
@@ -237,7 +237,7 @@ void MqttConnection::OnPublish(mosquitto*, void* self, int mid, int reason,
     connection->events_.push_back(std::move(event));
 }
 
-void MqttConnection::OnMessage(mosquitto*, void* self, const mosquitto_message* message,
+void MqttConnection::onMessage(mosquitto*, void* self, const mosquitto_message* message,
                                const mosquitto_property*)
 {
     auto* connection = static_cast<MqttConnection*>(self);

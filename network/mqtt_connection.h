@@ -47,7 +47,7 @@ public:
     // A handle set up for `settings` (MQTT 5, user and password, TLS) and `will`, not connected
     // yet; nullptr when libmosquitto refuses the settings, and then `error` is its code (a
     // certificate file that cannot be read gives MOSQ_ERR_INVAL).
-    static mosquitto* NewHandle(const BrokerSettings& settings, const LastWill& will, int& error);
+    static mosquitto* newHandle(const BrokerSettings& settings, const LastWill& will, int& error);
 
     // Takes over a handle whose connection is open and whose CONNECT is sent. On acceptance
     // every filter of `filters` (filter to QoS; it must outlive the connection) is subscribed.
@@ -82,11 +82,11 @@ public:
     std::vector<ConnectionEvent> takeEvents();
 
 private:
-    static void OnConnect(mosquitto*, void* self, int reason, int flags,
+    static void onConnect(mosquitto*, void* self, int reason, int flags,
                           const mosquitto_property* properties);
-    static void OnPublish(mosquitto*, void* self, int mid, int reason,
+    static void onPublish(mosquitto*, void* self, int mid, int reason,
                           const mosquitto_property* properties);
-    static void OnMessage(mosquitto*, void* self, const mosquitto_message* message,
+    static void onMessage(mosquitto*, void* self, const mosquitto_message* message,
                           const mosquitto_property* properties);
 
     bool ended(int rc);

@@ -63,7 +63,7 @@ PasswordKeeper::PasswordKeeper(const QString& service, QObject* parent)
 {
 }
 
-QString PasswordKeeper::KeyFor(const QString& user, const QString& host)
+QString PasswordKeeper::keyFor(const QString& user, const QString& host)
 {
     return user + QLatin1Char('@') + host;
 }
@@ -116,6 +116,10 @@ void PasswordKeeper::start(Operation operation, const QString& key, const QStrin
 void PasswordKeeper::askBus(const QString& method, std::function<void(bool)> then)
 {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (bus == nullptr) {
+        QMetaObject::invokeMethod(this, [then = std::move(then)] { then(false); }, Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(method), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [watcher, then = std::move(then)] {

@@ -31,7 +31,7 @@ public:
     explicit PasswordKeeper(const QString& service, QObject* parent = nullptr);
 
     // The key of a broker login: "court-1@192.168.1.10".
-    static QString KeyFor(const QString& user, const QString& host);
+    static QString keyFor(const QString& user, const QString& host);
 
     // Each returns at once; finished() tells the result later, never from inside the call.
     void store(const QString& key, const QString& password);

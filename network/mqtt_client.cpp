@@ -88,7 +88,7 @@ void MqttClient::stop()
     const bool wasConnected = status_ == Status::Connected;
     if (connection_ != nullptr) {
         if (!ending_)
-            connection_->close(will_);
+            connection_->close(connectionWill_);
         dropConnection();
     }
     attemptTimer_.stop();
@@ -142,6 +142,7 @@ void MqttClient::connectNow()
         return;
     int error = MOSQ_ERR_SUCCESS;
     mosquitto* handle = MqttConnection::newHandle(settings_, will_, error);
+    connectionWill_ = will_;
     if (handle == nullptr) {
         retryLater(settings_.tls && error == MOSQ_ERR_INVAL ? ConnectionFailure::Tls
                                                             : ConnectionFailure::Lost);

@@ -56,7 +56,8 @@ public:
     // Closes as stop() does, without telling anyone.
     ~MqttClient() override;
 
-    // The will of every connection from the next one on; a will with no topic means none.
+    // The will of every connection from the next one on (the broker holds a connection's will
+    // from its start); a will with no topic means none.
     void setWill(const LastWill& will);
 
     // Starts connecting with `settings` (stopping first when running). Returns at once.
@@ -110,6 +111,7 @@ private:
 
     BrokerSettings settings_;
     LastWill will_;
+    LastWill connectionWill_;  // the will the current connection was opened with
     QMap<QString, int> filters_;
     Status status_ = Status::Off;
     bool running_ = false;

@@ -43,7 +43,8 @@ public:
         Off,  // not started, or stopped
         Connecting,  // the first attempt after start() is under way
         Connected,
-        Disconnected,  // the last attempt failed or the connection was lost; it will retry
+        Disconnected,  // the last attempt failed or the connection was lost; it retries, and a
+                       // failing status stays so through the attempts until one succeeds
         AuthFailed,  // the broker refused the user name or password; it retries at the longest wait
         TlsFailed,  // the TLS handshake or the certificate files failed; retried likewise
     };
@@ -70,7 +71,7 @@ public:
 
     Status status() const { return status_; }
 
-    // Sends a message and returns its id (positive, never reused by this client), or
+    // Sends a message and returns its id (positive, counting up from 1 across connections), or
     // NotPublished when not connected or the message is not valid (topic, QoS 0..2, size).
     // Nothing is kept for later: a message not sent, or not acknowledged when the connection is
     // lost, is not sent again, and no answer is told for it; publish again on connected().

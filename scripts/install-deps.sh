@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the program need, when missing;
-# `test` adds what the tests need, `fuzz` what the fuzz targets need:
-#   scripts/install-deps.sh [test] [fuzz]
+# `test` adds what the tests need, `fuzz` what the fuzz targets need, `broker` what running a
+# tournament's broker needs (scripts/broker.sh):
+#   scripts/install-deps.sh [test] [fuzz] [broker]
 # Safe to run again: it asks apt only for what is not installed yet.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+          libmosquitto-dev qtkeychain-qt6-dev)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick) ;;
+    test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick mosquitto mosquitto-clients
+                    openssl dbus gnome-keyring libsecret-1-0) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "usage: $0 [test] [fuzz]" >&2; exit 2 ;;
+    broker) packages+=(mosquitto mosquitto-clients openssl) ;;
+    *) echo "usage: $0 [test] [fuzz] [broker]" >&2; exit 2 ;;
     esac
 done
 

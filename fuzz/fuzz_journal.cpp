@@ -187,13 +187,15 @@ journal::Press Press(fuzz::ByteReader& in)
         return journal::NextMatch{};
     case 13:
         return journal::OneGameMatch{in.Bit()};
-    default: {
+    case 14: {
         journal::MatchInfo info;
         info.court = in.Text(40);
         info.umpire = in.Text(40);
         info.serviceJudge = in.Text(40);
         return info;
     }
+    default:
+        return journal::MatchId{in.Text(40)};
     }
 }
 

@@ -116,8 +116,16 @@ struct MatchInfo {
     friend bool operator==(const MatchInfo&, const MatchInfo&) = default;
 };
 
+// The match's id for the tournament's network: unique across courts and laptops, it names the
+// match's result when the network publishes it. Written only where a network is set up.
+struct MatchId {
+    std::string id;
+
+    friend bool operator==(const MatchId&, const MatchId&) = default;
+};
+
 using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
-                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo>;
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo, MatchId>;
 
 struct Entry {
     engine::LocalDateTime time;

@@ -33,6 +33,7 @@ constexpr std::string_view SheetSavedVerb = "saved";
 constexpr std::string_view AbandonVerb = "abandon";
 constexpr std::string_view NextMatchVerb = "next";
 constexpr std::string_view MatchInfoVerb = "info";
+constexpr std::string_view MatchIdVerb = "id";
 
 constexpr std::string_view Points21Field = "21";
 constexpr std::string_view Points15Field = "15";
@@ -148,6 +149,11 @@ public:
         Field(EscapeText(info.court));
         Field(EscapeText(info.umpire));
         Field(EscapeText(info.serviceJudge));
+    }
+    void operator()(const MatchId& id) const
+    {
+        Field(MatchIdVerb);
+        Field(EscapeText(id.id));
     }
 
 private:
@@ -311,6 +317,12 @@ std::optional<Press> ParsePress(std::string_view verb, Arguments arguments)
 {
     if (verb == MatchInfoVerb)
         return ParseMatchInfo(arguments);
+    if (verb == MatchIdVerb) {
+        auto id = arguments.size() == 1 ? UnescapeText(arguments[0]) : std::nullopt;
+        if (!id)
+            return std::nullopt;
+        return MatchId{std::move(*id)};
+    }
     if (verb == TossVerb)
         return ParseToss(arguments);
     if (verb == IntervalsVerb)

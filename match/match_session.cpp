@@ -51,6 +51,7 @@ void MatchSession::reset()
     nextServer_ = -1;
     nextReceiver_ = -1;
     matchInfo_ = {};
+    matchId_.clear();
     history_.clear();
 }
 
@@ -125,6 +126,14 @@ void MatchSession::setMatchInfo(const journal::MatchInfo& info, const engine::Lo
         return;
     matchInfo_ = info;
     record(now, info);
+}
+
+void MatchSession::setMatchId(const std::string& id, const engine::LocalDateTime& now)
+{
+    if (step_ == MatchStep::PlayerEntry || !matchId_.empty() || id.empty())
+        return;
+    matchId_ = id;
+    record(now, journal::MatchId{id});
 }
 
 void MatchSession::pickNextServer(std::uint8_t player, const engine::LocalDateTime& now)
@@ -249,7 +258,8 @@ bool MatchSession::undoGameEnd(const engine::LocalDateTime& now)
     // Of what came after it, only the interval lengths and match information set meanwhile
     // still count.
     for (auto later = rallyEnded.base(); later != history_.end(); ++later) {
-        if (std::holds_alternative<journal::Intervals>(later->press) || std::holds_alternative<journal::MatchInfo>(later->press))
+        if (std::holds_alternative<journal::Intervals>(later->press) || std::holds_alternative<journal::MatchInfo>(later->press)
+            || std::holds_alternative<journal::MatchId>(later->press))
             kept.push_back(*later);
     }
     MatchSession rebuilt;
@@ -303,7 +313,8 @@ CorrectionOutcome MatchSession::correct(int rally, bool happened, const engine::
         if (std::holds_alternative<journal::Rally>(entry->press)) {
             played.push_back({*entry, 1});
         } else if (std::holds_alternative<journal::Intervals>(entry->press)
-                   || std::holds_alternative<journal::MatchInfo>(entry->press)) {
+                   || std::holds_alternative<journal::MatchInfo>(entry->press)
+                   || std::holds_alternative<journal::MatchId>(entry->press)) {
             played.push_back({*entry, 0});
         } else if (std::holds_alternative<journal::Undo>(entry->press)) {
             const auto latest = std::find_if(played.rbegin(), played.rend(), [](const Played& p) { return p.pair != 0; });
@@ -485,6 +496,10 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (step_ == MatchStep::PlayerEntry)
                     return Refusal::NotAtThisStep;
                 setMatchInfo(press, t);
+            } else if constexpr (std::is_same_v<P, journal::MatchId>) {
+                if (step_ == MatchStep::PlayerEntry || !matchId_.empty() || press.id.empty())
+                    return Refusal::NotAtThisStep;
+                setMatchId(press.id, t);
             } else if constexpr (std::is_same_v<P, journal::Correction>) {
                 const CorrectionOutcome outcome = correct(press.rally, press.happened, t);
                 if (outcome.refusal != Refusal::None)

@@ -109,6 +109,9 @@ public:
     const journal::MatchInfo& matchInfo() const { return matchInfo_; }
     void setMatchInfo(const journal::MatchInfo& info, const engine::LocalDateTime& now);
     int nextReceiver() const { return nextReceiver_; }
+    // The match's id on the tournament's network; empty until set. Set once, from the toss on.
+    const std::string& matchId() const { return matchId_; }
+    void setMatchId(const std::string& id, const engine::LocalDateTime& now);
 
     // "ラブオールプレイ": game 1 from the toss, games 2 and 3 from the chosen server and receiver.
     // Returns false when the game cannot be set up (nothing is then shown of it).
@@ -158,6 +161,7 @@ private:
     int nextServer_ = -1;
     journal::MatchInfo matchInfo_;
     int nextReceiver_ = -1;
+    std::string matchId_;
     std::string call_;
     bool changeEndsShown_ = false;
     bool countdownRunning_ = false;

@@ -140,6 +140,9 @@ QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome
                 putText(object, QStringLiteral("court"), press.court);
                 putText(object, QStringLiteral("umpire"), press.umpire);
                 putText(object, QStringLiteral("serviceJudge"), press.serviceJudge);
+            } else if constexpr (std::is_same_v<P, journal::MatchId>) {
+                put("press", QStringLiteral("matchId"));
+                putText(object, QStringLiteral("id"), press.id);
             } else {
                 static_assert(sizeof(P) == 0, "every press needs its form in the file");
             }
@@ -420,6 +423,8 @@ journal::Entry pressOf(const FieldReader& fields)
     } else if (is("matchInfo")) {
         entry.press = journal::MatchInfo{fields.text(QStringLiteral("court")), fields.text(QStringLiteral("umpire")),
                                          fields.text(QStringLiteral("serviceJudge"))};
+    } else if (is("matchId")) {
+        entry.press = journal::MatchId{fields.text(QStringLiteral("id"))};
     } else {
         throw FieldError{pathOf(fields.path(), QStringLiteral("press"))};
     }

@@ -76,6 +76,10 @@ SettingsStore::Intervals SettingsStore::load()
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
                   values.bounceGuardMs};
+    network_ = {cp932::toScreen(values.networkBroker), values.networkPort, cp932::toScreen(values.networkTournament),
+                cp932::toScreen(values.networkCourt), cp932::toScreen(values.networkUser), values.networkTls,
+                toPath(settingsPath(values.networkCaFile)), toPath(settingsPath(values.networkCertFile)),
+                toPath(settingsPath(values.networkKeyFile))};
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -113,7 +117,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -165,6 +169,23 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     write.scoreboard = now.courtside.scoreboard != atStart_.courtside.scoreboard;
     write.keys = now.courtside.keys != atStart_.courtside.keys
         || now.courtside.bounceGuardMs != atStart_.courtside.bounceGuardMs;
+    write.network = now.network != atStart_.network;
+    if (write.network) {
+        // A text CP932 cannot spell keeps what the file holds.
+        const auto put = [](std::string& field, const QString& text) {
+            if (const auto bytes = cp932::encode(text))
+                field = *bytes;
+        };
+        put(values.networkBroker, now.network.broker);
+        values.networkPort = now.network.port;
+        put(values.networkTournament, now.network.tournament);
+        put(values.networkCourt, now.network.court);
+        put(values.networkUser, now.network.user);
+        values.networkTls = now.network.tls;
+        put(values.networkCaFile, now.network.caFile);
+        put(values.networkCertFile, now.network.certFile);
+        put(values.networkKeyFile, now.network.keyFile);
+    }
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;

@@ -32,6 +32,23 @@ public:
         friend bool operator==(const Courtside&, const Courtside&) = default;
     };
 
+    // The tournament's broker, as the settings file holds it (texts as the screen shows them);
+    // no broker is no network. The password is never here: it goes to the keyring.
+    struct Network {
+        QString broker;
+        int port = 1883;
+        QString tournament;
+        QString court;
+        QString user;
+        bool tls = false;
+        QString caFile;
+        QString certFile;
+        QString keyFile;
+
+        bool configured() const { return !broker.isEmpty(); }
+        friend bool operator==(const Network&, const Network&) = default;
+    };
+
     // Interval lengths in seconds; the match holds them while the program runs.
     struct Intervals {
         std::int32_t elevenPoint = 0;
@@ -98,6 +115,8 @@ public:
     void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
     const Courtside& courtside() const { return courtside_; }
     void setCourtside(Courtside courtside) { courtside_ = std::move(courtside); }
+    const Network& network() const { return network_; }
+    void setNetwork(Network network) { network_ = std::move(network); }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -108,6 +127,7 @@ private:
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
         journal::MatchInfo matchInfo;
         Courtside courtside;
+        Network network;
     };
     Values current(const Intervals& intervals) const;
     // A settings file that is there but is not read: too large, or no file the program can read.
@@ -124,6 +144,7 @@ private:
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;
+    Network network_;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

@@ -26,6 +26,23 @@ constexpr std::string_view Scoreboard = "Scoreboard";
 constexpr std::string_view Keys = "Keys";
 constexpr std::string_view BounceGuard = "BounceGuard";
 constexpr std::int32_t MaxBounceGuardMs = 10000;
+constexpr std::string_view Network = "Network";
+
+struct NetworkText {
+    std::string_view key;
+    std::string Settings::*value;
+};
+constexpr std::array<NetworkText, 7> NetworkTexts{{
+    {"Broker", &Settings::networkBroker},
+    {"Tournament", &Settings::networkTournament},
+    {"Court", &Settings::networkCourt},
+    {"User", &Settings::networkUser},
+    {"CaFile", &Settings::networkCaFile},
+    {"CertFile", &Settings::networkCertFile},
+    {"KeyFile", &Settings::networkKeyFile},
+}};
+constexpr std::string_view Port = "Port";
+constexpr std::string_view Tls = "Tls";
 
 // The key names of one action: LeftWins1, LeftWins2, ...
 std::string KeyName(std::string_view action, std::size_t slot)
@@ -78,6 +95,14 @@ Settings LoadSettings(std::string_view bytes)
         if (ms && *ms >= 0 && *ms <= MaxBounceGuardMs)
             values.bounceGuardMs = *ms;
     }
+    for (const NetworkText& text : NetworkTexts)
+        values.*text.value = ini.Value(Network, text.key).value_or(std::string());
+    if (const auto port = ini.Value(Network, Port)) {
+        const auto number = ParseIniInteger(*port);
+        if (number && *number >= 1 && *number <= 65535)
+            values.networkPort = *number;
+    }
+    values.networkTls = ini.Value(Network, Tls) == "1";
     return values;
 }
 
@@ -128,6 +153,24 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
         }
         if (values.bounceGuardMs != defaults.bounceGuardMs || ini.Value(Keys, BounceGuard))
             ini.SetValue(Keys, BounceGuard, std::to_string(values.bounceGuardMs));
+    }
+    // Last of all: a program never set up for a network writes the file as before.
+    if (write.network) {
+        const Settings defaults;
+        const auto setNetwork = [&ini](std::string_view key, const std::string& value, bool isDefault) {
+            if (!isDefault || ini.Value(Network, key))
+                ini.SetValue(Network, key, value);
+        };
+        // A new section is written in the order a tournament's prepared file would list them.
+        setNetwork("Broker", values.networkBroker, values.networkBroker.empty());
+        setNetwork(Port, std::to_string(values.networkPort), values.networkPort == defaults.networkPort);
+        setNetwork("Tournament", values.networkTournament, values.networkTournament.empty());
+        setNetwork("Court", values.networkCourt, values.networkCourt.empty());
+        setNetwork("User", values.networkUser, values.networkUser.empty());
+        setNetwork(Tls, values.networkTls ? "1" : "0", !values.networkTls);
+        setNetwork("CaFile", values.networkCaFile, values.networkCaFile.empty());
+        setNetwork("CertFile", values.networkCertFile, values.networkCertFile.empty());
+        setNetwork("KeyFile", values.networkKeyFile, values.networkKeyFile.empty());
     }
     return ini.Bytes();
 }

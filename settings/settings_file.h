@@ -33,6 +33,18 @@ struct Settings {
     // [Keys] BounceGuard: milliseconds after a rally press in which another is ignored; 0 is
     // off. A value that is not a whole number from 0 to 10000 reads as the default.
     std::int32_t bounceGuardMs = 500;
+    // [Network] Broker, Port, Tournament, Court, User, Tls, CaFile, CertFile, KeyFile: the
+    // tournament's broker; no Broker (or an empty one) is no network. Port is 1883 when missing
+    // or not a number from 1 to 65535; only "1" turns TLS on. Texts as the file holds them.
+    std::string networkBroker;
+    std::int32_t networkPort = 1883;
+    std::string networkTournament;
+    std::string networkCourt;
+    std::string networkUser;
+    bool networkTls = false;
+    std::string networkCaFile;
+    std::string networkCertFile;
+    std::string networkKeyFile;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -56,6 +68,8 @@ struct SettingsMask {
     // Like Scoring: added only when the value is not the default, otherwise only replaced.
     bool scoreboard = true;
     bool keys = true;
+    // Like the match information: each key added only to hold a value other than its default.
+    bool network = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

@@ -390,3 +390,60 @@ TEST(SettingsWrite, TheScoreboardAndKeysAreAddedOnlyWhenNotTheirDefaultsAndOther
 }
 
 }  // namespace
+
+namespace {
+
+// The tournament's network in its own section, last, and only where something is set: a
+// program never set up for it writes the file as before.
+TEST(SettingsWrite, TheNetworkSectionHoldsOnlyWhatIsSetAndReadsBack)
+{
+    settings::Settings values = Sample();
+    const std::string plain = settings::SaveSettings(values, "");
+    EXPECT_EQ(plain.find("[Network]"), std::string::npos);
+
+    values.networkBroker = "192.168.1.10";
+    values.networkTournament = "\x8E\x73\x96\xAF\x91\xE5\x89\xEF";  // 市民大会
+    values.networkCourt = "3";
+    const std::string some = settings::SaveSettings(values, plain);
+    EXPECT_EQ(some, plain + "[Network]\r\nBroker=192.168.1.10\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n");
+    values.networkPort = 8883;
+    values.networkTls = true;
+    values.networkUser = "court-3";
+    values.networkCaFile = "/home/umpire/ca.crt";
+    const std::string all = settings::SaveSettings(values, some);
+    EXPECT_EQ(all, plain + "[Network]\r\nBroker=192.168.1.10\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n"
+                           "Port=8883\r\nUser=court-3\r\nTls=1\r\nCaFile=/home/umpire/ca.crt\r\n");
+    const settings::Settings read = settings::LoadSettings(all);
+    EXPECT_EQ(read, values);
+    // Set back, each key is kept and says so rather than vanishing.
+    values = read;
+    values.networkBroker.clear();
+    values.networkTls = false;
+    values.networkPort = 1883;
+    EXPECT_NE(settings::SaveSettings(values, all).find("Broker=\r\nTournament="), std::string::npos);
+    EXPECT_NE(settings::SaveSettings(values, all).find("Port=1883\r\nUser=court-3\r\nTls=0\r\n"), std::string::npos);
+}
+
+TEST(SettingsRead, TheNetworksPortAndTlsReadStrictly)
+{
+    const struct {
+        const char* file;
+        int port;
+        bool tls;
+    } cases[] = {
+        {"", 1883, false},
+        {"[Network]\r\nPort=1\r\nTls=1\r\n", 1, true},
+        {"[Network]\r\nPort=65535\r\nTls=yes\r\n", 65535, false},
+        {"[Network]\r\nPort=0\r\n", 1883, false},
+        {"[Network]\r\nPort=65536\r\n", 1883, false},
+        {"[Network]\r\nPort=80a\r\n", 1883, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const settings::Settings read = settings::LoadSettings(c.file);
+        EXPECT_EQ(read.networkPort, c.port);
+        EXPECT_EQ(read.networkTls, c.tls);
+    }
+}
+
+}  // namespace

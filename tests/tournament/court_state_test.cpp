@@ -1,0 +1,125 @@
+// A court's state as it travels: what the match makes, written and read back exactly, and
+// anything else read as no state.
+
+#include "tournament/court_state.h"
+
+#include "match/match_session.h"
+#include "tests/match/journal_builder.h"
+
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using matchtest::JournalBuilder;
+using tournament::CourtState;
+
+TEST(CourtState, WhatTheMatchMakesIsWhatIsReadBack)
+{
+    struct Case {
+        const char* what;
+        std::function<void(JournalBuilder&)> play;
+        match::MatchStep step;
+        std::array<int, 2> score;
+        int server;
+        int receiver;
+    };
+    const Case cases[] = {
+        {"before the toss", [](JournalBuilder&) {}, match::MatchStep::PlayerEntry, {0, 0}, -1, -1},
+        {"at the toss", [](JournalBuilder& j) { j.Begin(false, false); }, match::MatchStep::Toss, {0, 0}, -1, -1},
+        // A served twice, moving across; D serves from the odd court at 1, to B.
+        {"in game 1", [](JournalBuilder& j) { j.Begin().Play("LLR"); }, match::MatchStep::RallyPlay, {2, 1}, 3, 1},
+        {"at 11-0", [](JournalBuilder& j) { j.Begin().Play(std::string(11, 'L')); }, match::MatchStep::RallyPlay,
+         {11, 0}, 0, 3},
+        {"between games", [](JournalBuilder& j) { j.Begin().Play(std::string(21, 'L')); }, match::MatchStep::BetweenGames,
+         {0, 0}, -1, -1},
+        // Pair 1 at the right end: its points still first.
+        {"in game 2", [](JournalBuilder& j) { j.Begin().Play(std::string(21, 'L')).NextGame().Play("LRR"); },
+         match::MatchStep::RallyPlay, {2, 1}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JournalBuilder journal;
+        c.play(journal);
+        CourtState state = tournament::CourtStateOf(journal.Session());
+        EXPECT_EQ(state.step, c.step);
+        EXPECT_EQ(state.score, c.score);
+        EXPECT_EQ(state.server, c.server);
+        EXPECT_EQ(state.receiver, c.receiver);
+        state.matchId = "9a4c-court-1";
+        state.journalBytes = static_cast<std::int64_t>(journal.Bytes().size());
+        const std::optional<CourtState> read = tournament::ReadCourtState(tournament::WriteCourtState(state));
+        ASSERT_TRUE(read.has_value()) << tournament::WriteCourtState(state).toStdString();
+        EXPECT_EQ(*read, state);
+    }
+    CourtState counting = tournament::CourtStateOf(JournalBuilder().Begin().Play("L").Session());
+    counting.countdownSeconds = 35;
+    counting.countdownCaption = "\x82\x50\x82\x50\x93\x5F";  // １１点
+    counting.changeEnds = true;
+    EXPECT_EQ(tournament::ReadCourtState(tournament::WriteCourtState(counting)), counting);
+    JournalBuilder ended;
+    ended.Begin().Play(std::string(21, 'L')).NextGame().Play("RR");
+    EXPECT_EQ(tournament::CourtStateOf(ended.Session()).games, (std::vector<std::array<int, 2>>{{21, 0}}));
+    EXPECT_EQ(tournament::CourtStateOf(ended.Session()).gamesWon, (std::array<int, 2>{1, 0}));
+}
+
+// Names of any bytes come back exactly: as text, and as hex beside it when the text would not
+// give the bytes back.
+TEST(CourtState, NamesOfAnyBytesComeBackExactly)
+{
+    CourtState state;
+    state.step = match::MatchStep::Toss;
+    state.game = 1;
+    state.players = {tournament::StatePlayer{"\x8E\x52\x93\x63", "\x83\x60\x81\x5B\x83\x80"},
+                     {"A B", ""}, {"\x80\xFF", "\r\n"}, {"%", "\x82"}};
+    const QByteArray bytes = tournament::WriteCourtState(state);
+    const std::optional<CourtState> read = tournament::ReadCourtState(bytes);
+    ASSERT_TRUE(read.has_value()) << bytes.toStdString();
+    EXPECT_EQ(read->players, state.players);
+    EXPECT_TRUE(bytes.contains("\"nameHex\":\"80FF\"")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(QByteArray("\xE5\xB1\xB1\xE7\x94\xB0"))) << bytes.toStdString();  // 山田 as UTF-8
+}
+
+TEST(CourtState, AnythingElseIsNoState)
+{
+    JournalBuilder journal;
+    journal.Begin().Play("LLR");
+    const QByteArray good = tournament::WriteCourtState(tournament::CourtStateOf(journal.Session()));
+    ASSERT_TRUE(tournament::ReadCourtState(good).has_value());
+    const auto edited = [&](const char* key, const QJsonValue& value) {
+        QJsonObject o = QJsonDocument::fromJson(good).object();
+        if (value.isUndefined())
+            o.remove(QLatin1String(key));
+        else
+            o.insert(QLatin1String(key), value);
+        return QJsonDocument(o).toJson();
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"no JSON", "garbage"},
+        {"an array", "[1,2]"},
+        {"another format", edited("format", QStringLiteral("sukoran-match"))},
+        {"a newer version", edited("version", 2)},
+        {"no step", edited("step", QJsonValue::Undefined)},
+        {"an unknown step", edited("step", QStringLiteral("dancing"))},
+        {"a score of 100", edited("score", QJsonArray{100, 0})},
+        {"a fractional game", edited("game", 1.5)},
+        {"a server of 5", edited("server", 5)},
+        {"three players", edited("players", QJsonArray{1, 2, 3})},
+        {"a bad time", edited("lastPress", QStringLiteral("2026-13-01T00:00:00"))},
+        {"hex that is no hex", edited("callHex", QStringLiteral("zz"))},
+        {"too large", QByteArray(tournament::CourtStateCap + 1, ' ') + good},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(tournament::ReadCourtState(c.bytes).has_value());
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/court_network.h"
 #include "app/courtside.h"
 #include "app/game_setup_flow.h"
 #include "app/journal_keeper.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
+    network_ = new CourtNetwork(session_, *match_, *keeper_, settings_, *this, environment_, this);
     createMenus();
     connectFeatures();
 
@@ -72,6 +75,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     match_->startAMatch();
     resume_->offerUnfinishedMatches();
     setFixedSize(sizeHint());
+    network_->setUp();
     toolkit::AfterFirstPaint(this, [this] { panels_->buildMatchPanels(); });
 }
 
@@ -98,6 +102,9 @@ void MainWindow::createMenus()
     optionMenu->addMenu(options_->scoringMenu());
     optionMenu->addSeparator();
     optionMenu->addAction(courtside_->scoringKeysAction());
+    optionMenu->addSeparator();
+    optionMenu->addAction(network_->networkAction());
+    menuBar()->setCornerWidget(network_->statusLabel(), Qt::TopRightCorner);
 
     // After "編集", as desktop programs place it.
     auto* viewMenu = new QMenu(ui::ViewMenu.toString(), this);
@@ -127,6 +134,8 @@ void MainWindow::connectFeatures()
     connect(keeper_, &JournalKeeper::recorded, courtside_, &Courtside::postBoardUpdate);
     connect(mending_, &Mending::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
+    connect(keeper_, &JournalKeeper::recorded, network_, &CourtNetwork::pressRecorded);
+    connect(match_, &MatchOnScreen::changed, network_, &CourtNetwork::pressRecorded);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,
@@ -176,6 +185,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (closingWithoutQuestion_ || mayClose()) {
         event->accept();
         courtside_->hideBoard();
+        network_->stop();
     } else {
         event->ignore();
     }
@@ -192,6 +202,7 @@ bool MainWindow::mayClose()
 // Nobody may be there to answer a message: a file that cannot be written is left as it is, silently.
 void MainWindow::closeWithoutQuestion()
 {
+    network_->stop();
     settings_.write(false, SettingsStore::intervalsOf(state()));
     closingWithoutQuestion_ = true;
     close();
@@ -219,6 +230,7 @@ QAction* MainWindow::scoring21Action() const { return options_->scoring21Action(
 QAction* MainWindow::scoring15Action() const { return options_->scoring15Action(); }
 QAction* MainWindow::scoreboardAction() const { return courtside_->scoreboardAction(); }
 QAction* MainWindow::scoringKeysAction() const { return courtside_->scoringKeysAction(); }
+QAction* MainWindow::networkAction() const { return network_->networkAction(); }
 ScoreboardWindow* MainWindow::scoreboard() const { return courtside_->scoreboard(); }
 match::Scoreboard MainWindow::scoreboardNow() const { return courtside_->scoreboardNow(); }
 const toolkit::ScoringKeys& MainWindow::scoringKeys() const { return courtside_->scoringKeys(); }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CourtView;
+class CourtNetwork;
 class Courtside;
 class GameSetupFlow;
 class GameSetupPanel;
@@ -104,6 +105,9 @@ protected:
     QAction* scoring15Action() const;
     QAction* scoreboardAction() const;
     QAction* scoringKeysAction() const;
+    // "オプション → 大会ネットワーク", the network itself and its status beside the menus.
+    QAction* networkAction() const;
+    CourtNetwork* network() const { return network_; }
     QAction* helpContentsAction() const { return helpContentsAction_; }
 
     // The scoreboard window; null until it is first opened.
@@ -136,6 +140,7 @@ private:
     Courtside* courtside_ = nullptr;
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
+    CourtNetwork* network_ = nullptr;
 
     QAction* exitAction_ = nullptr;
     QAction* helpContentsAction_ = nullptr;

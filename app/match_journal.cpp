@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -251,6 +252,7 @@ bool MatchJournal::open()
         fd_ = fd;
         path_ = path;
         goodSize_ = static_cast<long long>(pending_.size());
+        written_ = std::move(pending_);
         pending_.clear();
         dirty_ = true;
         opening_ = false;
@@ -280,6 +282,7 @@ bool MatchJournal::writePending()
         done += static_cast<std::size_t>(n);
     }
     goodSize_ += static_cast<long long>(pending_.size());
+    written_ += pending_;
     pending_.clear();
     dirty_ = true;
     return true;
@@ -300,11 +303,70 @@ void MatchJournal::reopen(const QString& path, JournalHold hold, long long whole
     close();
     if (!hold.held())
         return;
+    std::string bytes;
+    hold.read(JournalCap, bytes);
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(std::max(wholeBytes, 0LL))));
     const int fd = hold.release();
     static_cast<void>(::ftruncate(fd, wholeBytes));
     fd_ = fd;
     path_ = path;
     goodSize_ = wholeBytes;
+    written_ = std::move(bytes);
+}
+
+MatchJournal::Local MatchJournal::localStanding(const std::string& bytes, const engine::LocalDateTime& tossTime) const
+{
+    const QDir folder(folder_);
+    for (int n = 1; n < 100; ++n) {
+        const QString path = folder.filePath(fileNameFor(tossTime, n));
+        if (!QFileInfo(path).isFile())
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(JournalCap))
+            continue;
+        const std::string local = file.readAll().toStdString();
+        if (local == bytes)
+            return Local::Same;
+        if (bytes.starts_with(local) && (local.empty() || local.back() == '\n'))
+            return Local::Behind;
+        if (local.starts_with(bytes))
+            return Local::Ahead;
+    }
+    return Local::None;
+}
+
+bool MatchJournal::adopt(std::string bytes, const engine::LocalDateTime& tossTime)
+{
+    close();
+    const QDir folder(folder_);
+    for (int n = 1; n < 100; ++n) {
+        const QString path = folder.filePath(fileNameFor(tossTime, n));
+        JournalHold hold;
+        if (!QFileInfo(path).isFile() || JournalHold::take(path, hold) != JournalHold::Result::Taken)
+            continue;
+        std::string local;
+        if (!hold.read(JournalCap, local) || !bytes.starts_with(local) || (!local.empty() && local.back() != '\n'))
+            continue;
+        // This laptop's own beginning of the match: the rest goes after it.
+        const int fd = hold.release();
+        if (!writeAll(fd, std::string_view(bytes).substr(local.size())) || ::fdatasync(fd) != 0) {
+            static_cast<void>(::ftruncate(fd, static_cast<off_t>(local.size())));
+            ::close(fd);
+            return false;
+        }
+        fd_ = fd;
+        path_ = path;
+        goodSize_ = static_cast<long long>(bytes.size());
+        written_ = std::move(bytes);
+        return true;
+    }
+    pending_ = std::move(bytes);
+    tossTime_ = tossTime;
+    opening_ = true;
+    if (open())
+        return true;
+    close();
+    return false;
 }
 
 void MatchJournal::close()
@@ -316,6 +378,7 @@ void MatchJournal::close()
     fd_ = -1;
     path_.clear();
     pending_.clear();
+    written_.clear();
     opening_ = false;
     dirty_ = false;
 }

@@ -77,7 +77,19 @@ public:
     // lines are its first `wholeBytes` bytes: a torn last line is cut off, so that the next
     // line does not join it.
     void reopen(const QString& path, JournalHold hold, long long wholeBytes);
+    // How a match's journal from elsewhere (another laptop's, as the broker keeps it) stands to
+    // the journals of this folder: none of them holds it, one holds its beginning (this laptop
+    // played it before another took it on), one holds exactly it, or one holds more of it.
+    enum class Local { None, Behind, Same, Ahead };
+    Local localStanding(const std::string& bytes, const engine::LocalDateTime& tossTime) const;
+    // Carries on a match taken over from another laptop, `bytes` its whole lines: the journal
+    // of this folder that is Behind it gets the rest, else a new file named after the match's
+    // toss is made with them; either is held from now on. False when neither can be written.
+    bool adopt(std::string bytes, const engine::LocalDateTime& tossTime);
 
+    // The file's bytes as they stand on disk: what was written of the match (lines still
+    // pending after a failed write are not among them).
+    const std::string& bytes() const { return written_; }
     // The file of the match being played; empty when none is open.
     const QString& path() const { return path_; }
     const QString& folder() const { return folder_; }
@@ -97,6 +109,7 @@ private:
     int fd_ = -1;
     long long goodSize_ = 0;  // the bytes of whole lines in the file
     std::string pending_;     // lines not yet written
+    std::string written_;     // the lines in the file
     bool told_ = false;       // the umpire has been told that the journal cannot be written
     bool dirty_ = false;      // written since the last sync
     bool opening_ = false;    // a toss has come, its file is not made yet

@@ -119,6 +119,43 @@ inline constexpr QStringView IntervalsCaption = u"インターバル時間の設
 inline constexpr QStringView ElevenPointInterval = u"１１点到達時";
 inline constexpr QStringView EightPointNote = u"（15点制は8点）";
 
+// The tournament's network
+inline constexpr QStringView NetworkItem = u"大会ネットワーク(&N)...";
+inline constexpr QStringView NetworkCaption = u"大会ネットワーク";
+inline constexpr QStringView BrokerCaption = u"ブローカー：";
+inline constexpr QStringView PortCaption = u"ポート：";
+inline constexpr QStringView TlsCaption = u"TLSを使う";
+inline constexpr QStringView CaFileCaption = u"CA証明書：";
+inline constexpr QStringView CertFileCaption = u"クライアント証明書：";
+inline constexpr QStringView KeyFileCaption = u"秘密鍵：";
+inline constexpr QStringView UserCaption = u"ユーザー名：";
+inline constexpr QStringView PasswordCaption = u"パスワード：";
+inline constexpr QStringView TournamentCaption = u"大会名：";
+inline constexpr QStringView CourtNameCaption = u"コート名：";
+inline constexpr QStringView BrowseFile = u"...";
+inline constexpr QStringView NetworkHint = u"ブローカーを空にすると、ネットワークを使いません。";
+inline constexpr QStringView NameRefused = u"%1 には / + # と制御文字は使えません。";
+inline constexpr QStringView NameMissing = u"%1 を入力して下さい。";
+inline constexpr QStringView CertificateFiles = u"Certificate files (*.crt *.pem *.key)";
+inline constexpr QStringView AskPasswordCaption = u"ブローカーのパスワード";
+// %1 the user, %2 the broker
+inline constexpr QStringView AskPassword = u"%2 のユーザー %1 のパスワード：";
+inline constexpr QStringView NetworkOff = u"";
+inline constexpr QStringView NetworkConnecting = u"ネットワーク：接続しています…";
+inline constexpr QStringView NetworkConnected = u"ネットワーク：接続中";
+inline constexpr QStringView NetworkDisconnected = u"ネットワーク：未接続";
+inline constexpr QStringView NetworkAuthFailed = u"ネットワーク：認証エラー";
+inline constexpr QStringView NetworkTlsFailed = u"ネットワーク：TLSエラー";
+inline constexpr QStringView NetworkRefused = u"ネットワーク：書き込み拒否";
+inline constexpr QStringView NetworkLostOnce =
+    u"ブローカーとの接続が切れました。試合はこのまま続けられます。つながり次第、記録を送り直します。";
+inline constexpr QStringView NetworkRefusedWhy = u"ブローカーが %1 への書き込みを断りました（%2）。";
+inline constexpr QStringView TakeOverCourt = u"コート %1 の試合を引き継ぎますか？";
+inline constexpr QStringView TakeOverOnline =
+    u"コート %1 は他のパソコンで使われています（接続中）。それでも試合を引き継ぎますか？";
+inline constexpr QStringView TakenOverNotWritten = u"引き継いだ試合の記録を %1 に書き込めません。";
+inline constexpr QStringView RetainedUnreadable = u"コート %1 の記録（ブローカー）は読めないため、使いません。";
+
 // The settings file, which is read only up to 1 MB
 inline constexpr QStringView SettingsTooLarge = u"ファイル %1 は 1 MB を超えているため読み込めません。";
 inline constexpr QStringView SettingsWouldBeTooLarge = u"ファイル %1 は 1 MB を超えるため書き込めません。";

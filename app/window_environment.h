@@ -35,6 +35,9 @@ struct WindowEnvironment {
     };
     // The screens the scoreboard may go to; empty: the screens Qt reports.
     std::function<QList<QScreen*>()> screens = {};
+    // How long after connecting to the tournament's broker the court's retained messages are
+    // awaited before this program takes the court (another laptop may have left a match on it).
+    int networkSettleMs = 1500;
 
     // The wall clock as the journal stamps a press.
     engine::LocalDateTime localNow() const;

@@ -20,6 +20,8 @@ public:
     using MainWindow::gameSetup;
     using MainWindow::helpContentsAction;
     using MainWindow::journal;
+    using MainWindow::network;
+    using MainWindow::networkAction;
     using MainWindow::pastMatchesAction;
     using MainWindow::paths;
     using MainWindow::playerEntry;

@@ -128,6 +128,13 @@ public:
 
     bool Running() const { return process_.state() != QProcess::NotRunning; }
 
+    // Takes what the program printed within `ms`, without pressing anything.
+    void ReadOutput(int ms)
+    {
+        process_.waitForReadyRead(ms);
+        output_ += process_.readAllStandardOutput();
+    }
+
     // The journal of the latest match, replayed and written as the program saves it.
     std::string SheetOfTheJournal() const
     {

@@ -140,6 +140,13 @@ int RunBenchmark(const BenchPlan& plan)
     const std::optional<SampleLine> check = RunSample({QStringLiteral("check")});
     if (!check)
         return 1;
+    const QString stateField = QStringLiteral("state_ns");
+    const QString stateP99Field = QStringLiteral("state_p99_ns");
+    const QString networkWindow = QStringLiteral("network");
+    const auto networked = Collect(plan.matches, QStringLiteral("network"), {networkWindow}, {},
+                                   {clickField, stateField, stateP99Field}, platform);
+    if (!networked)
+        return 1;
     const QString firstField = QStringLiteral("first_ns");
     const QString againField = QStringLiteral("again_ns");
     const QString beforeField = QStringLiteral("before_kb");
@@ -198,6 +205,14 @@ int RunBenchmark(const BenchPlan& plan)
     const double aboveEmpty = peakMain.median - peakEmpty.median;
     PrintRow("peak resident after a match", "empty", peakEmpty, peakMain, "MB", 1,
              QString::asprintf("%+.1f MB", aboveEmpty), "<= +10 MB", aboveEmpty <= 10.0);
+
+    const Spread clickNetworked = SpreadOf(networked->value(clickField).value(networkWindow), Milli);
+    PrintRow("  the same, network on", "one button", clickButton, clickNetworked, "ms", 3,
+             Ratio(clickButton, clickNetworked), "< 1 ms", clickNetworked.median < 1.0);
+    const Spread stateArrived = SpreadOf(networked->value(stateField).value(networkWindow), Milli);
+    const Spread stateP99 = SpreadOf(networked->value(stateP99Field).value(networkWindow), Milli);
+    std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (median of a match; its 99th percentile %.3f ms)\n",
+                "  click to state at a subscriber", "", "", stateArrived.median, stateArrived.Noise(), stateP99.median);
 
     const QString journals = QString::number(plan.journals);
     const Spread pastFirst = SpreadOf(past->value(firstField).value(journals), Milli);

@@ -55,6 +55,8 @@ int Sample(int argc, char* argv[])
     const QString kind = arguments.value(2);
     if (kind == QLatin1String("check"))
         return RunPaintCheck();
+    if (kind == QLatin1String("network"))
+        return RunNetworkSample();
     if (kind == QLatin1String("past"))
         return RunPastMatchesSample(arguments.value(3).toInt());
     const QString window = arguments.value(3);

@@ -10,6 +10,10 @@
 #include "app/toolkit/fonts.h"
 #include "bench/quiet_dialogs.h"
 #include "bench/sample_line.h"
+#include "app/court_network.h"
+#include "bench/state_listener.h"
+#include "network/mqtt_client.h"
+#include "tests/support/mosquitto_broker.h"
 #include "tests/support/test_window.h"
 
 #include <QAbstractItemView>
@@ -254,6 +258,7 @@ qint64 Median(std::vector<qint64> values)
 struct Painted {
     qint64 window = 0;  // from the click to the window painted
     qint64 also = 0;    // to the second window painted, when there is one
+    qint64 clickedAtNs = 0;
 };
 
 // `alsoPaints`: a second window the click repaints too, such as the scoreboard.
@@ -267,7 +272,7 @@ std::optional<Painted> ClickAndPaint(QPushButton* button, const PaintCounter& pa
     if (!paints.ProcessPast(before) || (alsoPaints && !alsoPaints->ProcessPast(alsoBefore)))
         return std::nullopt;
     const auto since = [start](qint64 at) { return at > start ? at - start : 0; };
-    return Painted{since(paints.PaintedAtNs()), alsoPaints ? since(alsoPaints->PaintedAtNs()) : 0};
+    return Painted{since(paints.PaintedAtNs()), alsoPaints ? since(alsoPaints->PaintedAtNs()) : 0, start};
 }
 
 // Plays a whole three-game match by the rally buttons, shown as the program shows it.
@@ -406,6 +411,68 @@ int RunClickSample(BenchWindow window, int clicks)
                            {QStringLiteral("sync_ns"), QString::number(Median(syncs))},
                            {QStringLiteral("clicks"), QString::number(times.size())},
                            {QStringLiteral("peak_kb"), QString::number(PeakResidentKb())}});
+}
+
+int RunNetworkSample()
+{
+    // As a tournament runs it (scripts/broker.sh): persistence saved every few seconds, not on
+    // every message, and no log of each packet.
+    testsupport::MosquittoBroker broker(
+        [](const std::string& dir, const std::vector<std::uint16_t>& ports) {
+            const std::string path = dir + "/mosquitto.conf";
+            QFile config(QString::fromStdString(path));
+            if (!config.open(QIODevice::WriteOnly))
+                return std::string();
+            config.write(("listener " + std::to_string(ports.at(0)) + " 127.0.0.1\nallow_anonymous true\n"
+                          "persistence true\npersistence_location " + dir + "/\nautosave_interval 5\n"
+                          "log_dest none\n")
+                             .c_str());
+            return path;
+        },
+        1);
+    if (!broker.isRunning())
+        return Fail("the broker did not start");
+    QTemporaryDir folder;
+    QuietDialogs dialogs;
+    if (!folder.isValid())
+        return Fail("no temporary folder");
+    QFile ini(folder.filePath(QStringLiteral("sukoran.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return Fail("no settings file");
+    ini.write("[Network]\r\nBroker=127.0.0.1\r\nPort=" + QByteArray::number(broker.port())
+              + "\r\nTournament=bench\r\nCourt=1\r\n");
+    ini.close();
+    StateListener listener(broker.port(), "sukoran/1/bench/courts/1/state");
+    TestWindow::Environment environment = BenchEnvironment(folder, dialogs);
+    environment.networkSettleMs = 100;
+    TestWindow form(environment);
+    const bool connected = ProcessUntil([&] {
+        return listener.ready() && form.network()->client().status() == network::MqttClient::Status::Connected
+            && listener.count() > 0;
+    });
+    if (!connected)
+        return Fail("the court never published");
+    std::vector<qint64> painted;
+    std::vector<qint64> arrived;
+    if (const char* error = PlayMatch(form, [&](const Painted& t) {
+            painted.push_back(t.window);
+            // Each rally publishes the state once it is painted, and nothing else is published
+            // until the next click: the first message after the click is the rally's.
+            if (!ProcessUntil([&] { return listener.arrivedAfterNs(t.clickedAtNs) != 0; }))
+                return false;
+            arrived.push_back(listener.arrivedAfterNs(t.clickedAtNs) - t.clickedAtNs);
+            return true;
+        }))
+        return Fail(error);
+    if (arrived.size() != painted.size() || arrived.empty())
+        return Fail("a rally's state never arrived");
+    std::vector<qint64> sorted = arrived;
+    std::sort(sorted.begin(), sorted.end());
+    const qint64 p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    return Ended(dialogs, {{QStringLiteral("click_ns"), QString::number(Median(painted))},
+                           {QStringLiteral("state_ns"), QString::number(Median(arrived))},
+                           {QStringLiteral("state_p99_ns"), QString::number(p99)},
+                           {QStringLiteral("rallies"), QString::number(arrived.size())}});
 }
 
 int RunPaintCheck()

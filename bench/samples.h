@@ -28,3 +28,8 @@ int RunClickSample(BenchWindow window, int clicks);
 // with a fresh paint of the whole window: a repaint that misses a changed area shows up as a
 // difference. Prints rallies and first_difference (the rally, or -1).
 int RunPaintCheck();
+
+// The match played as RunClickSample plays it, on a court publishing to a broker of its own on
+// 127.0.0.1: click_ns as there, and state_ns and state_p99_ns, the median and 99th percentile of
+// the time from each rally's click to its state message arriving at another subscriber.
+int RunNetworkSample();

@@ -185,6 +185,8 @@ TEST_F(CourtNetworkTest, WhatTheBrokerHoldsForTheCourtIsReadStrictlyAndAnUnfinis
     };
     const Case cases[] = {
         {"garbage", "garbage\nmore\n", true, false},
+        // Larger than any journal the program reads: dropped as it comes, and told.
+        {"over the journal's size", played + std::string(JournalCap + 1 - played.size(), 'x'), true, false},
         {"a line the rules refuse", played.substr(0, played.find(" play")) + " rally L\n", true, false},
         {"cut before the toss's line ends", played.substr(0, played.find('\n') + 5), false, false},
         {"the whole match", played, false, true},

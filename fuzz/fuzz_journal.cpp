@@ -194,8 +194,10 @@ journal::Press Press(fuzz::ByteReader& in)
         info.serviceJudge = in.Text(40);
         return info;
     }
-    default:
+    case 15:
         return journal::MatchId{in.Text(40)};
+    default:
+        return journal::MatchNumber{in.Text(40)};
     }
 }
 

@@ -124,8 +124,17 @@ struct MatchId {
     friend bool operator==(const MatchId&, const MatchId&) = default;
 };
 
+// The match's number in the tournament's order of play, as the desk sent it (CP932), so that the
+// desk links the match's result to its line. Written only for a match taken from the desk.
+struct MatchNumber {
+    std::string number;
+
+    friend bool operator==(const MatchNumber&, const MatchNumber&) = default;
+};
+
 using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
-                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo, MatchId>;
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo, MatchId,
+                           MatchNumber>;
 
 struct Entry {
     engine::LocalDateTime time;

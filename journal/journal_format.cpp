@@ -34,6 +34,7 @@ constexpr std::string_view AbandonVerb = "abandon";
 constexpr std::string_view NextMatchVerb = "next";
 constexpr std::string_view MatchInfoVerb = "info";
 constexpr std::string_view MatchIdVerb = "id";
+constexpr std::string_view MatchNumberVerb = "number";
 
 constexpr std::string_view Points21Field = "21";
 constexpr std::string_view Points15Field = "15";
@@ -154,6 +155,11 @@ public:
     {
         Field(MatchIdVerb);
         Field(EscapeText(id.id));
+    }
+    void operator()(const MatchNumber& number) const
+    {
+        Field(MatchNumberVerb);
+        Field(EscapeText(number.number));
     }
 
 private:
@@ -317,6 +323,12 @@ std::optional<Press> ParsePress(std::string_view verb, Arguments arguments)
 {
     if (verb == MatchInfoVerb)
         return ParseMatchInfo(arguments);
+    if (verb == MatchNumberVerb) {
+        auto number = arguments.size() == 1 ? UnescapeText(arguments[0]) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        return MatchNumber{std::move(*number)};
+    }
     if (verb == MatchIdVerb) {
         auto id = arguments.size() == 1 ? UnescapeText(arguments[0]) : std::nullopt;
         if (!id)

@@ -52,6 +52,7 @@ void MatchSession::reset()
     nextReceiver_ = -1;
     matchInfo_ = {};
     matchId_.clear();
+    matchNumber_.clear();
     history_.clear();
 }
 
@@ -134,6 +135,14 @@ void MatchSession::setMatchId(const std::string& id, const engine::LocalDateTime
         return;
     matchId_ = id;
     record(now, journal::MatchId{id});
+}
+
+void MatchSession::setMatchNumber(const std::string& number, const engine::LocalDateTime& now)
+{
+    if (step_ == MatchStep::PlayerEntry || !matchNumber_.empty() || number.empty())
+        return;
+    matchNumber_ = number;
+    record(now, journal::MatchNumber{number});
 }
 
 void MatchSession::pickNextServer(std::uint8_t player, const engine::LocalDateTime& now)
@@ -259,7 +268,8 @@ bool MatchSession::undoGameEnd(const engine::LocalDateTime& now)
     // still count.
     for (auto later = rallyEnded.base(); later != history_.end(); ++later) {
         if (std::holds_alternative<journal::Intervals>(later->press) || std::holds_alternative<journal::MatchInfo>(later->press)
-            || std::holds_alternative<journal::MatchId>(later->press))
+            || std::holds_alternative<journal::MatchId>(later->press)
+            || std::holds_alternative<journal::MatchNumber>(later->press))
             kept.push_back(*later);
     }
     MatchSession rebuilt;
@@ -314,7 +324,8 @@ CorrectionOutcome MatchSession::correct(int rally, bool happened, const engine::
             played.push_back({*entry, 1});
         } else if (std::holds_alternative<journal::Intervals>(entry->press)
                    || std::holds_alternative<journal::MatchInfo>(entry->press)
-                   || std::holds_alternative<journal::MatchId>(entry->press)) {
+                   || std::holds_alternative<journal::MatchId>(entry->press)
+                   || std::holds_alternative<journal::MatchNumber>(entry->press)) {
             played.push_back({*entry, 0});
         } else if (std::holds_alternative<journal::Undo>(entry->press)) {
             const auto latest = std::find_if(played.rbegin(), played.rend(), [](const Played& p) { return p.pair != 0; });
@@ -500,6 +511,10 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 if (step_ == MatchStep::PlayerEntry || !matchId_.empty() || press.id.empty())
                     return Refusal::NotAtThisStep;
                 setMatchId(press.id, t);
+            } else if constexpr (std::is_same_v<P, journal::MatchNumber>) {
+                if (step_ == MatchStep::PlayerEntry || !matchNumber_.empty() || press.number.empty())
+                    return Refusal::NotAtThisStep;
+                setMatchNumber(press.number, t);
             } else if constexpr (std::is_same_v<P, journal::Correction>) {
                 const CorrectionOutcome outcome = correct(press.rally, press.happened, t);
                 if (outcome.refusal != Refusal::None)

@@ -112,6 +112,9 @@ public:
     // The match's id on the tournament's network; empty until set. Set once, from the toss on.
     const std::string& matchId() const { return matchId_; }
     void setMatchId(const std::string& id, const engine::LocalDateTime& now);
+    // The match's number in the tournament's order of play (CP932); empty unless set, once.
+    const std::string& matchNumber() const { return matchNumber_; }
+    void setMatchNumber(const std::string& number, const engine::LocalDateTime& now);
 
     // "ラブオールプレイ": game 1 from the toss, games 2 and 3 from the chosen server and receiver.
     // Returns false when the game cannot be set up (nothing is then shown of it).
@@ -162,6 +165,7 @@ private:
     journal::MatchInfo matchInfo_;
     int nextReceiver_ = -1;
     std::string matchId_;
+    std::string matchNumber_;
     std::string call_;
     bool changeEndsShown_ = false;
     bool countdownRunning_ = false;

@@ -143,6 +143,9 @@ QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome
             } else if constexpr (std::is_same_v<P, journal::MatchId>) {
                 put("press", QStringLiteral("matchId"));
                 putText(object, QStringLiteral("id"), press.id);
+            } else if constexpr (std::is_same_v<P, journal::MatchNumber>) {
+                put("press", QStringLiteral("matchNumber"));
+                putText(object, QStringLiteral("number"), press.number);
             } else {
                 static_assert(sizeof(P) == 0, "every press needs its form in the file");
             }
@@ -425,6 +428,8 @@ journal::Entry pressOf(const FieldReader& fields)
                                          fields.text(QStringLiteral("serviceJudge"))};
     } else if (is("matchId")) {
         entry.press = journal::MatchId{fields.text(QStringLiteral("id"))};
+    } else if (is("matchNumber")) {
+        entry.press = journal::MatchNumber{fields.text(QStringLiteral("number"))};
     } else {
         throw FieldError{pathOf(fields.path(), QStringLiteral("press"))};
     }

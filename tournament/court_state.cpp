@@ -106,6 +106,7 @@ CourtState CourtStateOf(const match::MatchSession& session)
     CourtState state;
     const engine::MatchState& s = session.state();
     state.step = session.step();
+    state.matchNumber = session.matchNumber();
     state.scoring = s.Scoring == engine::ScoringSystem::Points15 ? 15 : 21;
     state.oneGameMatch = s.OneGameMatch;
     state.pair1Left = s.Pair1OnLeft;
@@ -165,6 +166,8 @@ QByteArray WriteCourtState(const CourtState& state)
     object.insert(QStringLiteral("pair1End"), state.pair1Left ? QStringLiteral("left") : QStringLiteral("right"));
     if (!state.matchId.empty())
         putText(object, QStringLiteral("matchId"), state.matchId);
+    if (!state.matchNumber.empty())
+        putText(object, QStringLiteral("matchNumber"), state.matchNumber);
     if (state.step != match::MatchStep::PlayerEntry) {
         QJsonArray players;
         for (std::size_t p = 0; p < 4; ++p) {
@@ -242,6 +245,12 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
         if (!id)
             return std::nullopt;
         state.matchId = *id;
+    }
+    if (o.contains(QStringLiteral("matchNumber"))) {
+        const auto number = textOf(o, QStringLiteral("matchNumber"));
+        if (!number)
+            return std::nullopt;
+        state.matchNumber = *number;
     }
     if (o.contains(QStringLiteral("lastPress"))) {
         state.lastPress = timeOf(o.value(QStringLiteral("lastPress")));

@@ -36,6 +36,7 @@ struct StatePlayer {
 
 struct CourtState {
     std::string matchId;  // empty before the toss
+    std::string matchNumber;  // CP932: the order of play's number of a match taken from the desk
     match::MatchStep step = match::MatchStep::PlayerEntry;
     int scoring = 21;  // the points a game is played to
     bool oneGameMatch = false;

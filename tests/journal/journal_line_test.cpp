@@ -71,6 +71,7 @@ std::vector<LineCase> OneOfEachPress()
         {{Morning, journal::MatchInfo{"3", "\x8E\x52\x93\x63 A", ""}}, "2026-05-03T09:05:07 info 3 \x8E\x52\x93\x63%20A %%"},
         {{Morning, journal::MatchInfo{}}, "2026-05-03T09:05:07 info %% %% %%"},
         {{Morning, journal::MatchId{"court 3-2027-0104-7f3a"}}, "2026-05-03T09:05:07 id court%203-2027-0104-7f3a"},
+        {{Morning, journal::MatchNumber{"MD-12"}}, "2026-05-03T09:05:07 number MD-12"},
         {{{1970, 1, 1, 0, 0, 0}, journal::Undo{}}, "1970-01-01T00:00:00 undo"},
         {{{9999, 12, 31, 23, 59, 59}, journal::Undo{}}, "9999-12-31T23:59:59 undo"},
     };

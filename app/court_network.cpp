@@ -34,6 +34,7 @@ const QEvent::Type Publish = static_cast<QEvent::Type>(QEvent::User + 3);
 constexpr int StateLeaf = static_cast<int>(network::CourtLeaf::State);
 constexpr int JournalLeaf = static_cast<int>(network::CourtLeaf::Journal);
 constexpr int OnlineLeaf = static_cast<int>(network::CourtLeaf::Online);
+constexpr int NextLeaf = static_cast<int>(network::CourtLeaf::Next);
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -173,6 +174,7 @@ void CourtNetwork::startWithPassword(const QString& password)
     client_.setWill({topic(OnlineLeaf), QByteArrayLiteral("0"), 1, true});
     client_.subscribe(topic(JournalLeaf), 1);
     client_.subscribe(topic(OnlineLeaf), 1);
+    client_.subscribe(topic(NextLeaf), 1);
     client_.start(broker);
     showStatus();
 }
@@ -221,6 +223,16 @@ void CourtNetwork::messageReceived(const QString& topic, const QByteArray& paylo
 {
     if (topic == this->topic(OnlineLeaf)) {
         retainedOnline_ = payload;
+        return;
+    }
+    if (topic == this->topic(NextLeaf)) {
+        const std::optional<tournament::NextMatch> next = tournament::ReadNextMatch(payload);
+        // Only the desk writes it; one that does not read is no offer, told once.
+        if (!next && !payload.isEmpty() && !nextTold_) {
+            nextTold_ = true;
+            environment_.dialogs->Warn(ui::NextUnreadable.toString());
+        }
+        emit nextMatchOffered(next);
         return;
     }
     if (topic != this->topic(JournalLeaf))

@@ -11,6 +11,7 @@
 
 #include "app/settings_store.h"
 #include "network/mqtt_client.h"
+#include "tournament/next_match.h"
 
 #include <QObject>
 #include <QString>
@@ -60,6 +61,10 @@ public:
     // The program closes: `online` is 0 at once.
     void stop();
 
+signals:
+    // What the desk offers this court as its next match now; none when it offers nothing.
+    void nextMatchOffered(const std::optional<tournament::NextMatch>& next);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -108,6 +113,7 @@ private:
     bool lostTold_ = false;
     bool namesTold_ = false;
     bool droppedTold_ = false;
+    bool nextTold_ = false;
     QString refusal_;  // the broker's latest refusal, told until the next connect
     // The court's retained journal and online flag as the broker sent them since connecting.
     std::optional<QByteArray> retainedJournal_;

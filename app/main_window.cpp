@@ -2,6 +2,7 @@
 
 #include "app/court_network.h"
 #include "app/courtside.h"
+#include "app/desk_offer.h"
 #include "app/game_setup_flow.h"
 #include "app/journal_keeper.h"
 #include "app/match_on_screen.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
     network_ = new CourtNetwork(session_, *match_, *keeper_, settings_, *this, environment_, this);
+    deskOffer_ = new DeskOffer(session_, *panels_, environment_, this);
     createMenus();
     connectFeatures();
 
@@ -136,6 +138,9 @@ void MainWindow::connectFeatures()
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
     connect(keeper_, &JournalKeeper::recorded, network_, &CourtNetwork::pressRecorded);
     connect(match_, &MatchOnScreen::changed, network_, &CourtNetwork::pressRecorded);
+    connect(network_, &CourtNetwork::nextMatchOffered, deskOffer_, &DeskOffer::offered);
+    connect(panels_, &MatchPanels::stepShown, deskOffer_, &DeskOffer::stepShown);
+    connect(match_, &MatchOnScreen::freshMatch, deskOffer_, &DeskOffer::freshMatch);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,

@@ -16,6 +16,7 @@
 
 class CourtView;
 class CourtNetwork;
+class DeskOffer;
 class Courtside;
 class GameSetupFlow;
 class GameSetupPanel;
@@ -81,6 +82,7 @@ protected:
     // The journal of the match being played; null when the program has no folder to keep it in.
     const MatchJournal* journal() const;
 
+    MatchPanels* panels() const { return panels_; }
     PlayerEntryPanel* playerEntry() const;
     // Made on the first call, if the window's first paint has not made them yet.
     GameSetupPanel* gameSetup() const;
@@ -141,6 +143,7 @@ private:
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
     CourtNetwork* network_ = nullptr;
+    DeskOffer* deskOffer_ = nullptr;
 
     QAction* exitAction_ = nullptr;
     QAction* helpContentsAction_ = nullptr;

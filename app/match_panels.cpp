@@ -2,6 +2,7 @@
 
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
+#include "app/panels/next_match_panel.h"
 #include "app/panels/player_entry_panel.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
@@ -21,6 +22,7 @@ MatchPanels::MatchPanels(QWidget* client, const match::MatchSession& session, QO
     summary_ = new SummaryView(client);
     sheet_ = new ScoreSheetView(session.sheet(), client);
     entry_ = new PlayerEntryPanel(client);
+    next_ = new NextMatchPanel(client);
     setTabOrder();
 }
 

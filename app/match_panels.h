@@ -10,6 +10,7 @@
 
 class CourtView;
 class GameSetupPanel;
+class NextMatchPanel;
 class PlayerEntryPanel;
 class ScoreSheetView;
 class SummaryView;
@@ -34,6 +35,8 @@ public:
     PlayerEntryPanel* entry() const { return entry_; }
     SummaryView* summary() const { return summary_; }
     ScoreSheetView* sheet() const { return sheet_; }
+    // The desk's next match, below the entry.
+    NextMatchPanel* nextMatch() const { return next_; }
     // Made on the first call.
     GameSetupPanel* setup();
     CourtView* court();
@@ -65,6 +68,7 @@ private:
     SummaryView* summary_ = nullptr;
     ScoreSheetView* sheet_ = nullptr;
     PlayerEntryPanel* entry_ = nullptr;
+    NextMatchPanel* next_ = nullptr;
     CourtView* court_ = nullptr;
     GameSetupPanel* setup_ = nullptr;
 };

@@ -156,6 +156,12 @@ inline constexpr QStringView TakeOverOnline =
 inline constexpr QStringView TakenOverNotWritten = u"引き継いだ試合の記録を %1 に書き込めません。";
 inline constexpr QStringView RetainedUnreadable = u"コート %1 の記録（ブローカー）は読めないため、使いません。";
 
+// The desk's next match, offered at the player entry
+inline constexpr QStringView NextFromDesk = u"本部からの次の試合：%1";
+inline constexpr QStringView NextNumber = u"試合番号 %1";
+inline constexpr QStringView TakeNextMatch = u"取り込む(&T)";
+inline constexpr QStringView NextUnreadable = u"本部からの次の試合（ブローカー）は読めないため、使いません。";
+
 // The settings file, which is read only up to 1 MB
 inline constexpr QStringView SettingsTooLarge = u"ファイル %1 は 1 MB を超えているため読み込めません。";
 inline constexpr QStringView SettingsWouldBeTooLarge = u"ファイル %1 は 1 MB を超えるため書き込めません。";
@@ -256,6 +262,7 @@ inline constexpr QStringView ResumePastMatch = u"再開(&O)";
 inline constexpr QStringView SheetWasSaved = u"保存済み";
 inline constexpr QStringView PairMates = u"・";
 inline constexpr QStringView PairVersus = u"　対　";
+inline constexpr QStringView PairVersusShort = u" 対 ";
 inline constexpr QStringView SavePastSheet = u"スコアシートを保存(&S)";
 inline constexpr QStringView DeletePastMatch = u"削除(&D)";
 inline constexpr QStringView ExportPastMatch = u"試合データを書き出す(&J)...";

@@ -8,6 +8,8 @@ class TestWindow : public MainWindow {
 public:
     using MainWindow::MainWindow;
 
+    using MainWindow::panels;
+
     using MainWindow::chooseRosterAction;
     using MainWindow::correctRallyAction;
     using MainWindow::countdownTick;

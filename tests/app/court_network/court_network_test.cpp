@@ -8,12 +8,14 @@
 #include "app/court_network.h"
 #include "app/dialogs/network_dialog.h"
 #include "app/dialogs/password_dialog.h"
+#include "app/panels/next_match_panel.h"
 #include "app/match_journal.h"
 #include "match/journal_replay.h"
 #include "network/mqtt_client.h"
 #include "tests/support/mosquitto_broker.h"
 #include "tests/support/test_mqtt_client.h"
 #include "tournament/court_state.h"
+#include "tournament/next_match.h"
 #include "window_view.h"
 
 #include <QCoreApplication>
@@ -248,6 +250,57 @@ TEST_F(CourtNetworkTest, ACourtOnlineElsewhereIsTakenOverOnlyAfterASecondQuestio
         form.reset();
         ASSERT_TRUE(Taken(other.publish(Prefix + "online", "1")));
     }
+}
+
+// The desk sends the court its next match: shown at the player entry, taken with one press, and
+// its number goes with the match into the journal, the state and the result. A court never
+// takes one by itself, and what does not read is no offer.
+TEST_F(CourtNetworkTest, TheDesksNextMatchIsOfferedTakenWithOnePressAndItsNumberTravelsWithTheMatch)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
+    NextMatchPanel* panel = form->panels()->nextMatch();
+    testsupport::TestMqttClient desk(broker.port());
+    dialogs.AnswerBox(toolkit::Button::Ok);  // told once
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", "{\"format\":\"sukoran-next-match\",\"version\":1}")));
+    ASSERT_TRUE(WaitUntil([&] { return dialogs.AllAnswered(); }));
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"本部からの次の試合（ブローカー）は読めないため、使いません。"));
+    EXPECT_FALSE(panel->isVisible());
+
+    tournament::NextMatch next;
+    next.number = "12";
+    next.event = Sjis(u8"男子ダブルス");
+    next.players = {tournament::NextPlayer{Sjis(u8"山田"), Sjis(u8"東京クラブ")}, {Sjis(u8"佐藤"), Sjis(u8"東京クラブ")},
+                    {"C", "T2"}, {"D", "T2"}};
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", tournament::WriteNextMatch(next).toStdString())));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); }));
+    EXPECT_EQ(panel->offerLabel()->text(), Screen(u8"本部からの次の試合：山田・佐藤 対 C・D"));
+    EXPECT_EQ(panel->detailLabel()->text(), Screen(u8"試合番号 12　男子ダブルス　（東京クラブ 対 T2）"));
+    // Nothing taken by itself: the entry is the roster's until the press.
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), "A");
+    panel->takeButton()->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"山田"));
+    EXPECT_EQ(form->playerEntry()->teamBox(1)->Text(), Sjis(u8"東京クラブ"));
+    EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "D");
+    Toss(0, 0);
+    EXPECT_EQ(form->session().matchNumber(), "12");
+    EXPECT_NE(LocalJournal().find(" number 12\n"), std::string::npos) << LocalJournal();
+    ASSERT_TRUE(BrokerHoldsTheMatch());
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { q.noButton()->click(); });
+    Play(std::string(21, 'R'));
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    std::optional<std::string> result;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (result = ReadRetained(broker.port(), "sukoran/1/t/results/" + form->session().matchId())).has_value();
+    }));
+    EXPECT_NE(result->find("\"press\": \"matchNumber\""), std::string::npos) << *result;
+    // The next match, after this one: the same offer is not made again.
+    form->court()->nextMatchButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(CourtNetworkTest, NamesThatCannotBeTopicsAreRefused)

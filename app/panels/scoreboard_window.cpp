@@ -19,6 +19,7 @@ namespace {
 
 const QColor Background(0, 0, 0);
 const QColor NameColour(255, 255, 255);
+const QColor TeamColour(170, 170, 170);
 const QColor ServerColour(255, 215, 0);
 const QColor ScoreColour(255, 255, 255);
 const QColor GamesColour(160, 200, 255);
@@ -81,8 +82,10 @@ void ScoreboardWindow::drawTexts()
     Texts t;
     const std::array<const match::BoardEnd*, 2> ends{&board.left, &board.right};
     for (std::size_t e = 0; e < 2; ++e) {
-        for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t k = 0; k < 2; ++k) {
             t.names[e][k] = cp932::toScreen(ends[e]->names[k]);
+            t.teams[e][k] = cp932::toScreen(ends[e]->teams[k]);
+        }
         t.server[e] = ends[e]->server;
         if (!board.beforeMatch)
             t.scores[e] = QString::number(ends[e]->score);
@@ -198,6 +201,27 @@ void ScoreboardWindow::drawText(QPainter& painter, const QRectF& rect, const QSt
     painter.drawImage(shown, image, source);
 }
 
+void ScoreboardWindow::drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
+                                    const ScoreboardLayout& layout, bool serves, Qt::Alignment side)
+{
+    const QColor& colour = serves ? ServerColour : NameColour;
+    drawText(painter, row, name, layout.namePixels, serves, colour, side | Qt::AlignVCenter);
+    // The name keeps the court's outer edge, as the server's mark does; the team takes what the
+    // name leaves on its inner side.
+    const double nameWidth =
+        name.isEmpty()
+            ? 0.0
+            : textImage(name, layout.namePixels, serves, colour, row.width(), QFont::Unstretched).deviceIndependentSize().width();
+    const double gap = layout.namePixels * 0.4;
+    const int teamPixels = std::max(1, layout.namePixels * 3 / 5);
+    const double room = row.width() - nameWidth - gap;
+    if (team.isEmpty() || room < teamPixels * 2)
+        return;
+    const double left = (side & Qt::AlignLeft) ? row.left() + nameWidth + gap : row.left();
+    drawText(painter, QRectF(left, row.top(), room, row.height()), team, teamPixels, false, TeamColour,
+             side | Qt::AlignVCenter);
+}
+
 // Only the parts whose texts changed are painted again, at once: a repaint left to the event
 // queue would wait behind the journal's sync of the same press.
 void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
@@ -205,7 +229,7 @@ void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
     const ScoreboardLayout l = LayOutScoreboard(size());
     QRegion changed;
     for (std::size_t e = 0; e < 2; ++e) {
-        if (before.names[e] != now.names[e] || before.server[e] != now.server[e])
+        if (before.names[e] != now.names[e] || before.teams[e] != now.teams[e] || before.server[e] != now.server[e])
             changed += l.names[e].toAlignedRect();
         if (before.scores[e] != now.scores[e])
             changed += l.scores[e].toAlignedRect();
@@ -250,8 +274,7 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
                 painter.drawEllipse(dot);
                 row.adjust(e == 0 ? mark * 1.6 : 0, 0, e == 0 ? 0 : -mark * 1.6, 0);
             }
-            drawText(painter, row, t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
-                     side | Qt::AlignVCenter);
+            drawNameLine(painter, row, t.names[e][k], t.teams[e][k], l, serves, side);
         }
         if (dirty.intersects(l.scores[e].toAlignedRect()))
             drawText(painter, l.scores[e], t.scores[e], l.scorePixels, true, ScoreColour, Qt::AlignCenter,

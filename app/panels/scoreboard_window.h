@@ -43,6 +43,7 @@ public:
     // The texts the board draws now, for the program's tests.
     struct Texts {
         std::array<std::array<QString, 2>, 2> names;  // [end][far, near]
+        std::array<std::array<QString, 2>, 2> teams;  // drawn smaller after each name
         std::array<int, 2> server{-1, -1};            // [end]: 0 far, 1 near, -1 none
         std::array<QString, 2> scores;
         QString gamesWon;    // "1 - 0", left end's first
@@ -78,6 +79,9 @@ private:
                             int stretch);
     void drawText(QPainter& painter, const QRectF& rect, const QString& text, int pixels, bool bold,
                   const QColor& colour, Qt::Alignment align, int stretch = QFont::Unstretched);
+    // One player's line: the name, and after it his team in smaller text where room is left.
+    void drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
+                      const ScoreboardLayout& layout, bool serves, Qt::Alignment side);
 
     match::Scoreboard board_;
     Texts texts_;

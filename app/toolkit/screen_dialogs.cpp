@@ -1,5 +1,6 @@
 #include "app/toolkit/screen_dialogs.h"
 
+#include "app/toolkit/file_list_in_locale.h"
 #include "app/toolkit/help_window.h"
 
 #include <QAbstractButton>
@@ -84,6 +85,7 @@ std::unique_ptr<QFileDialog> ScreenDialogs::MakeFileDialog(const FileDialogOptio
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new FileListInLocale(dialog.get()));
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptSave) {

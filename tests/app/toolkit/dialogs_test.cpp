@@ -12,17 +12,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -419,6 +423,43 @@ TEST_F(FileDialogTest, PatternsMatchFileNamesIgnoringCase)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return !offered().isEmpty(); }));
     EXPECT_EQ(offered(), QStringList{QStringLiteral("a.csv")});
+}
+
+// Qt's file model writes sizes and dates in the system's locale, whatever the program's:
+// "14 Dec 2026" in a Japanese program under an English or C system locale.
+TEST_F(FileDialogTest, TheDetailListWritesDatesAndSizesInTheProgramsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    const QString path = folder.filePath(QStringLiteral("sheet.txt"));
+    ASSERT_TRUE(toolkit::WriteWholeFile(path, std::string(1280, 'x')));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
+    }
+    options.filter = 1;  // text files
+    const auto dialog = toolkit::ScreenDialogs::MakeFileDialog(options, QFileDialog::AcceptSave, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    ShowActive(*dialog);
+    auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    const auto row = [details, &path]() -> QModelIndex {
+        const QAbstractItemModel* model = details->model();
+        const QModelIndex root = details->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            if (model->index(r, 0, root).data().toString() == QFileInfo(path).fileName())
+                return model->index(r, 0, root);
+        }
+        return {};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row().isValid(); }));
+    const QModelIndex name = row();
+    EXPECT_EQ(name.siblingAtColumn(3).data().toString(), QStringLiteral("2026/12/14 9:05"));
+    EXPECT_EQ(name.siblingAtColumn(1).data().toString(), QLocale().formattedDataSize(1280));
+    EXPECT_EQ(details->model()->headerData(3, Qt::Horizontal).toString(),
+              QCoreApplication::translate("QFileSystemModel", "Date Modified"));
+    QLocale::setDefault(before);
 }
 
 class HelpTest : public ::testing::Test {

@@ -19,8 +19,10 @@ int main(int argc, char* argv[])
     toolkit::ScreenDialogs dialogs;
     const QString configHome =
         ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
-    Application program({QCoreApplication::applicationFilePath(), &dialogs,
-                         [] { return QDateTime::currentDateTime(); }, configHome});
+    MainWindow::Environment environment{QCoreApplication::applicationFilePath(), &dialogs,
+                                        [] { return QDateTime::currentDateTime(); }, configHome};
+    environment.documentsFolder = DocumentsFolder(qEnvironmentVariable("HOME"));
+    Application program(std::move(environment));
     dialogs.SetOwner(&program.window());
 
     QObject::connect(&termination, &toolkit::TerminationSignals::received, &program.window(),

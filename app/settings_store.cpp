@@ -72,6 +72,7 @@ SettingsStore::Intervals SettingsStore::load()
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     rosterPath_ = settingsPath(values.playersList);
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
+    scoreFolderChosen_ = !scoreFolder_.empty();
     scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
@@ -189,7 +190,7 @@ void SettingsStore::warnIfNotRemembered(const QString& path) const
 
 // The name offered for a score sheet comes from the match's date and start time, so Enter in
 // the dialog can never replace the roster file, which the same save dialog also writes.
-QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t) const
+QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t, const QString& folder) const
 {
     const QString base = QStringLiteral("%1%2%3_%4%5")
                              .arg(t.year, 4, 10, QLatin1Char('0'))
@@ -199,7 +200,8 @@ QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t) con
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
     const QString roster = QFileInfo(toPath(rosterPath_)).absoluteFilePath();
     QString name = base + QStringLiteral(".txt");
-    for (int n = 2; QDir(toPath(scoreFolder_)).absoluteFilePath(name) == roster; ++n)
+    const QDir in(folder.isEmpty() ? toPath(scoreFolder_) : folder);
+    for (int n = 2; in.absoluteFilePath(name) == roster; ++n)
         name = base + QStringLiteral("_%1.txt").arg(n);
     return name;
 }

@@ -70,9 +70,10 @@ public:
     // which the umpire is told at once.
     void warnIfNotRemembered(const QString& path) const;
 
-    // The name offered for the score sheet of a match that started at `start`, in the score
-    // folder. It never names the roster file, which the same save dialog also writes.
-    QString proposedScoreFileName(const engine::LocalDateTime& start) const;
+    // The name offered for the score sheet of a match that started at `start`, in `folder` (by
+    // default the score folder). It never names the roster file, which the same save dialog
+    // also writes.
+    QString proposedScoreFileName(const engine::LocalDateTime& start, const QString& folder = {}) const;
 
     const ProgramPaths& paths() const { return paths_; }
     // The folder of the settings file and the sample roster, with a trailing separator.
@@ -85,7 +86,14 @@ public:
     void setRosterPath(std::string path) { rosterPath_ = std::move(path); }
     // The folder offered for score sheets, with a trailing separator.
     const std::string& scoreFolder() const { return scoreFolder_; }
-    void setScoreFolder(std::string folder) { scoreFolder_ = std::move(folder); }
+    void setScoreFolder(std::string folder)
+    {
+        scoreFolder_ = std::move(folder);
+        scoreFolderChosen_ = true;
+    }
+    // Whether that folder is one the settings file named or a sheet was saved in this run, not
+    // the program's default for it.
+    bool scoreFolderChosen() const { return scoreFolderChosen_; }
     // The scoring system offered for the next match.
     engine::ScoringSystem scoring() const { return scoring_; }
     void setScoring(engine::ScoringSystem scoring) { scoring_ = scoring; }
@@ -115,6 +123,7 @@ private:
     bool savesSettings_ = true;
     std::string rosterPath_;
     std::string scoreFolder_;
+    bool scoreFolderChosen_ = false;
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;

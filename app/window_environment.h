@@ -35,6 +35,9 @@ struct WindowEnvironment {
     };
     // The screens the scoreboard may go to; empty: the screens Qt reports.
     std::function<QList<QScreen*>()> screens = {};
+    // The user's documents folder, where score sheets go unless the settings name a folder for
+    // them; empty when none is known.
+    QString documentsFolder = {};
 
     // The wall clock as the journal stamps a press.
     engine::LocalDateTime localNow() const;

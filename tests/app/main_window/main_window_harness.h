@@ -83,7 +83,7 @@ protected:
         form = std::make_unique<TestWindow>(TestWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder),
-            [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens});
+            [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens, documentsFolder});
         if (!shown)
             return;
         form->show();
@@ -224,6 +224,8 @@ protected:
     bool monotonicRuns = true;
     // The screens the window sees; empty: Qt's.
     std::function<QList<QScreen*>()> screens;
+    // The user's documents folder (absolute); empty: none is known.
+    QString documentsFolder;
     std::unique_ptr<TestWindow> form;
 };
 

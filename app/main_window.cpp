@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/close_question.h"
 #include "app/courtside.h"
 #include "app/game_setup_flow.h"
 #include "app/journal_keeper.h"
@@ -179,7 +180,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::mayClose()
 {
-    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
+    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok,
+                                       MatchInProgressText(session_, keeper_->journal() != nullptr)))
         return false;
     settings_.write(true, SettingsStore::intervalsOf(state()));
     return true;

@@ -93,6 +93,12 @@ inline constexpr QStringView BounceGuardNote = u"（0 で無効）";
 // Questions
 inline constexpr QStringView ReallyAbandon = u"本当に試合を中止しますか？";
 inline constexpr QStringView ReallyExit = u"プログラムを終了して良いですか？";
+// Before it while a match is in progress: %1 the pairs, %2 where the match stands.
+inline constexpr QStringView CloseMatchInProgress = u"試合中です：%1\n%2";
+inline constexpr QStringView CloseGamesWon = u"ゲーム %1-%2（%3）、";   // pair 1's first; the ended games
+inline constexpr QStringView CloseInGame = u"第%1ゲーム %2-%3";         // the game, pair 1's points first
+inline constexpr QStringView CloseBeforeGame = u"第%1ゲームの前";
+inline constexpr QStringView CloseResumesLater = u"終了しても、次に起動したときに再開できます。";
 
 // Roster editor
 inline constexpr QStringView EditRosterCaption = u"選手名簿：";

@@ -58,6 +58,7 @@ std::unique_ptr<QMessageBox> ScreenDialogs::MakeMessageBox(const Message& messag
 {
     auto box = std::make_unique<QMessageBox>(BoxIcon(message.icon), message.caption,
                                              message.text, QMessageBox::NoButton, parent);
+    box->setInformativeText(message.detail);
     for (const Button button : message.buttons) {
         QPushButton* shown = box->addButton(
             ButtonText(button),

@@ -286,6 +286,17 @@ TEST(ScreenDialogs, ConfirmationBoxHasJapaneseButtonsTheCallersDefaultAndEscForC
     }
 }
 
+TEST(ScreenDialogs, AQuestionsDetailIsShownUnderItAndNothingWithoutOne)
+{
+    const QString detail = u(u8"試合中です：A・B　対　C・D");
+    const Message withDetail =
+        AskedMessage([&detail](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok, detail); });
+    EXPECT_EQ(withDetail.text, QuitQuestion);
+    EXPECT_EQ(toolkit::ScreenDialogs::MakeMessageBox(withDetail, nullptr)->informativeText(), detail);
+    const Message without = AskedMessage([](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok); });
+    EXPECT_EQ(toolkit::ScreenDialogs::MakeMessageBox(without, nullptr)->informativeText(), QString());
+}
+
 TEST(ScreenDialogs, WarningAndErrorBoxesShowOneOkThatEscAlsoChooses)
 {
     struct Case {

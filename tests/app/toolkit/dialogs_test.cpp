@@ -561,6 +561,27 @@ TEST_F(HelpTest, ScreenDialogsShowTheHelpBesideTheProgramInOneWindow)
     EXPECT_TRUE(helpWindows().empty());
 }
 
+// The help had only the window's own close box: Esc and a "閉じる" button close it now.
+TEST_F(HelpTest, TheHelpClosesWithEscFromItsTextOrWithItsCloseButton)
+{
+    const QString path = Put(QStringLiteral("sukoran.hlp"), "help");
+    toolkit::HelpWindow help;
+    EXPECT_EQ(help.CloseButton()->text(), u(u8"閉じる"));
+    help.ShowFile(path);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->window(), &help);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+
+    help.ShowFile(path);
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.CloseButton()->isVisible());
+    help.CloseButton()->click();
+    EXPECT_FALSE(help.isVisible());
+}
+
 TEST(HelpWindowFrame, OpensBesideTheProgramWhenTheScreenHasRoomElseCentredOnIt)
 {
     // Opened at the screen's corner, the help covered the program's menu.

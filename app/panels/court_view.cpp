@@ -38,7 +38,7 @@ QLabel* makeNameLabel(QWidget* parent, Qt::Alignment vertical, const char* name)
 CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("court"));
-    setGeometry(1, 1, 769, 204);
+    setGeometry(Place);
 
     courtPicture_ = toolkit::MakePicture(this, sheet::CourtOrigin.x, sheet::CourtOrigin.y, pictures::Court());
     courtPicture_->setObjectName(QStringLiteral("courtPicture"));

@@ -43,8 +43,11 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     matchList_->setSelectionMode(QAbstractItemView::SingleSelection);
     matchList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matchList_->setWordWrap(false);
-    matchList_->setTextElideMode(Qt::ElideRight);
-    // The players take what the other columns leave; the others fit their texts.
+    // A text cut short keeps its start and its end (the first and the last player); the tooltip
+    // holds it whole.
+    matchList_->setTextElideMode(Qt::ElideMiddle);
+    // The players take what the other columns leave, room for four names of six characters; the
+    // others fit their texts.
     QHeaderView* header = matchList_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(PlayersColumn, QHeaderView::Stretch);

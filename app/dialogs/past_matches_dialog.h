@@ -26,7 +26,7 @@ public:
         bool canDelete = false;
     };
 
-    static constexpr int ClientWidth = 760;
+    static constexpr int ClientWidth = 880;
     static constexpr int ClientHeight = 400;
 
     explicit PastMatchesDialog(QWidget* parent = nullptr);

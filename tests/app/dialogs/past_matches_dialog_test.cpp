@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -77,6 +78,20 @@ TEST_F(PastMatchesDialogTest, ColumnsShowTheirTextsWhole)
     for (int c = 0; c < list->columnCount(); ++c)
         total += list->columnWidth(c);
     EXPECT_LE(total, list->viewport()->width());
+}
+
+// The sample roster's four players were cut off: four names of six full-width characters show
+// whole beside the other columns; a longer text shows its ends and keeps it all in its tooltip.
+TEST_F(PastMatchesDialogTest, ThePlayersOfTheSampleRosterShowWhole)
+{
+    const QString players = u(u8"プレーヤーＡ・プレーヤーＢ　対　プレーヤーＣ・プレーヤーＤ");
+    PastMatchesDialog::Row sample = row("", true, true);
+    sample.players = players;
+    dialog.showRows({sample}, 0);
+    const QTableWidget* list = dialog.matchList();
+    EXPECT_GE(list->columnWidth(2), QFontMetrics(list->font()).horizontalAdvance(players) + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    EXPECT_EQ(list->item(0, 2)->toolTip(), players);
+    EXPECT_LE(dialog.frameGeometry().width(), 1024);
 }
 
 TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)

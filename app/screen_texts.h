@@ -218,8 +218,9 @@ inline constexpr QStringView PrintSheet = u"スコアシートを印刷(&P)...";
 inline constexpr QStringView PdfFiles = u"PDF files (*.pdf)";
 inline constexpr QStringView SavePastPdf = u"PDFで保存(&P)";
 inline constexpr QStringView PrintPastSheet = u"印刷(&R)...";
+// One sentence a line: a wrapped Japanese line may break inside a word.
 inline constexpr QStringView NoPrinter =
-    u"プリンターが見つかりません。印刷プレビューは表示します。PDFで保存することもできます。";
+    u"プリンターが見つかりません。\n印刷プレビューは表示します。\nPDFで保存することもできます。";
 
 // The printed page; %1.. are filled in as named
 inline constexpr QStringView PageTitle = u"スコアシート";

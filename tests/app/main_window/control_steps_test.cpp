@@ -221,6 +221,32 @@ TEST_F(ControlSteps, TheServerChoiceOffersItsOpponentsAndAChangeAsksForTheReceiv
     EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
 }
 
+// The box went blank once a server was picked, as if its list had lost the names: until a
+// receiver is picked it asks for one, also while its list is open.
+TEST_F(ControlSteps, TheReceiverBoxAsksForTheReceiverUntilOneIsPicked)
+{
+    EnterPlayers();
+    form->playerEntry()->tossButton()->click();
+    toolkit::ComboBox* receiver = form->gameSetup()->receiverBox();
+    const std::string prompt = Sjis(u8"最初のレシーバーを選んで下さい");
+    PickItem(form->gameSetup()->serverBox(), 0);
+    EXPECT_EQ(receiver->Text(), prompt);
+    EXPECT_EQ(receiver->lineEdit()->text(), Screen(u8"最初のレシーバーを選んで下さい"));
+    EXPECT_EQ(receiver->ItemIndex(), -1);
+    receiver->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(receiver->view()->window()));
+    EXPECT_EQ(receiver->lineEdit()->text(), Screen(u8"最初のレシーバーを選んで下さい"));
+    receiver->hidePopup();
+    EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
+
+    PickItem(receiver, 1);
+    EXPECT_EQ(receiver->Text(), "D");
+    PickItem(form->gameSetup()->serverBox(), 1);  // another server: the pick is gone, the prompt back
+    EXPECT_EQ(receiver->Text(), prompt);
+    EXPECT_EQ(receiver->ItemIndex(), -1);
+    EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
+}
+
 TEST_F(ControlSteps, TheEndsButtonSwapsThePairPanelsAndTwicePutsThemBack)
 {
     EnterPlayers();

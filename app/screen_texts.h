@@ -139,11 +139,14 @@ inline constexpr QStringView CourtCaption = u"コート(&C)：";
 inline constexpr QStringView UmpireCaption = u"主審(&U)：";
 inline constexpr QStringView ServiceJudgeCaption = u"サービスジャッジ(&S)：";
 
-// Correcting a rally; %1 the rally's number, %2 the pair that won it, %3-%4 the score after
-// it with that pair's points first.
+// Correcting a rally; %1 the rally's number, then the score after it as the court showed it:
+// %2 the pair at the left end, %3-%4 the left and the right end's points, %5 the pair at the
+// right end; then which end won it (RallyWonLeft or RallyWonRight).
 inline constexpr QStringView CorrectRallyCaption = u"ラリーの訂正";
 inline constexpr QStringView CorrectWhichRally = u"訂正するラリー(&R)：";
-inline constexpr QStringView RallyLine = u"%1本目　%2 の得点（%3-%4）";
+inline constexpr QStringView RallyLine = u"%1本目　%2 %3-%4 %5%6";
+inline constexpr QStringView RallyWonLeft = u"（左の得点）";
+inline constexpr QStringView RallyWonRight = u"（右の得点）";
 inline constexpr QStringView PairNames = u"%1・%2";
 inline constexpr QStringView CorrectOtherPairWon = u"相手側の得点だった(&O)";
 inline constexpr QStringView CorrectNotPlayed = u"このラリーはなかった(&N)";

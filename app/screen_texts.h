@@ -66,6 +66,8 @@ inline constexpr QStringView ChooseFirstReceiver = u"最初のレシーバーを
 // Court
 inline constexpr QStringView ChangeEndsNotice = u"エンドを変えて下さい";
 inline constexpr QStringView Let = u"レット";
+inline constexpr QStringView LetTip =
+    u"直前のラリーを取り消します（得点はそのラリーの前に戻ります）。ラリーの勝ちを押した後にレットがコールされたときに使います。";
 inline constexpr QStringView LeftWins = u"左の勝ち";
 inline constexpr QStringView RightWins = u"右の勝ち";
 inline constexpr QStringView NextMatch = u"次の試合";

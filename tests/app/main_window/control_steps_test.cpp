@@ -247,6 +247,19 @@ TEST_F(ControlSteps, TheReceiverBoxAsksForTheReceiverUntilOneIsPicked)
     EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
 }
 
+// An umpire expects a let to leave the score alone; the button takes the last rally back, for
+// a let called after the rally was pressed, and its tooltip says so.
+TEST_F(ControlSteps, TheLetButtonSaysItTakesTheLastRallyBack)
+{
+    StartMatch();
+    EXPECT_EQ(form->court()->undoButton()->toolTip(),
+              Screen(u8"直前のラリーを取り消します（得点はそのラリーの前に戻ります）。"
+                     u8"ラリーの勝ちを押した後にレットがコールされたときに使います。"));
+    Play("LR");
+    Play("U");
+    EXPECT_EQ(State().CurrentRally, 1);
+}
+
 TEST_F(ControlSteps, TheEndsButtonSwapsThePairPanelsAndTwicePutsThemBack)
 {
     EnterPlayers();

@@ -2,6 +2,7 @@
 
 #include "app/close_question.h"
 #include "app/courtside.h"
+#include "app/fixed_names.h"
 #include "app/game_setup_flow.h"
 #include "app/journal_keeper.h"
 #include "app/match_on_screen.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     sheetFiles_ = new SheetFiles(session_, *keeper_, settings_, environment_, this);
     pastMatches_ = new PastMatches(session_, *keeper_, *sheetFiles_, *this, environment_, this);
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
+    fixedNames_ = new FixedNames(session_, *panels_, settings_, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
     createMenus();
@@ -69,6 +71,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
         keeper_->keepIn(settings_.filesDir() + QStringLiteral("matches"));
     pastMatches_->journalsKept(keeper_->journal() != nullptr);
     courtside_->setUp();
+    fixedNames_->setUp();
     match_->startAMatch();
     MatchResume(*keeper_, *match_, environment_).offerLatestMatch();
     setFixedSize(sizeHint());
@@ -103,6 +106,7 @@ void MainWindow::createMenus()
     auto* viewMenu = new QMenu(ui::ViewMenu.toString(), this);
     menuBar()->insertMenu(optionMenu->menuAction(), viewMenu);
     viewMenu->addAction(courtside_->scoreboardAction());
+    viewMenu->addAction(fixedNames_->fixedNamesAction());
 
     QMenu* helpMenu = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu->addAction(ui::Contents.toString());
@@ -216,6 +220,7 @@ QMenu* MainWindow::scoringMenu() const { return options_->scoringMenu(); }
 QAction* MainWindow::scoring21Action() const { return options_->scoring21Action(); }
 QAction* MainWindow::scoring15Action() const { return options_->scoring15Action(); }
 QAction* MainWindow::scoreboardAction() const { return courtside_->scoreboardAction(); }
+QAction* MainWindow::fixedNamesAction() const { return fixedNames_->fixedNamesAction(); }
 QAction* MainWindow::scoringKeysAction() const { return courtside_->scoringKeysAction(); }
 ScoreboardWindow* MainWindow::scoreboard() const { return courtside_->scoreboard(); }
 match::Scoreboard MainWindow::scoreboardNow() const { return courtside_->scoreboardNow(); }

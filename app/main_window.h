@@ -14,6 +14,7 @@
 
 class CourtView;
 class Courtside;
+class FixedNames;
 class GameSetupFlow;
 class GameSetupPanel;
 class JournalKeeper;
@@ -100,6 +101,7 @@ protected:
     QAction* scoring21Action() const;
     QAction* scoring15Action() const;
     QAction* scoreboardAction() const;
+    QAction* fixedNamesAction() const;
     QAction* scoringKeysAction() const;
     QAction* helpContentsAction() const { return helpContentsAction_; }
 
@@ -130,6 +132,7 @@ private:
     SheetFiles* sheetFiles_ = nullptr;
     PastMatches* pastMatches_ = nullptr;
     Courtside* courtside_ = nullptr;
+    FixedNames* fixedNames_ = nullptr;
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
 

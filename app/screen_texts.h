@@ -33,6 +33,7 @@ inline constexpr QStringView Scoring21Item = u"21点3ゲーム（従来）(&2)";
 inline constexpr QStringView Scoring15Item = u"15点3ゲーム（2027年～）(&1)";
 inline constexpr QStringView ViewMenu = u"表示(&V)";
 inline constexpr QStringView ScoreboardItem = u"スコアボード(&B)";
+inline constexpr QStringView FixedNamesItem = u"名前を固定(&N)";
 inline constexpr QStringView ScoringKeysItem = u"キー設定(&K)...";
 inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
 inline constexpr QStringView Contents = u"目次(&C)";

@@ -77,6 +77,7 @@ SettingsStore::Intervals SettingsStore::load()
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
                   values.bounceGuardMs};
+    fixedNames_ = values.fixedNames;
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -114,7 +115,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, fixedNames_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -166,6 +167,8 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     write.scoreboard = now.courtside.scoreboard != atStart_.courtside.scoreboard;
     write.keys = now.courtside.keys != atStart_.courtside.keys
         || now.courtside.bounceGuardMs != atStart_.courtside.bounceGuardMs;
+    values.fixedNames = now.fixedNames;
+    write.fixedNames = now.fixedNames != atStart_.fixedNames;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;

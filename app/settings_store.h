@@ -102,6 +102,9 @@ public:
     void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
     const Courtside& courtside() const { return courtside_; }
     void setCourtside(Courtside courtside) { courtside_ = std::move(courtside); }
+    // "表示 → 名前を固定": the sheet's names stay in place while its rallies scroll.
+    bool fixedNames() const { return fixedNames_; }
+    void setFixedNames(bool fixed) { fixedNames_ = fixed; }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -112,6 +115,7 @@ private:
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
         journal::MatchInfo matchInfo;
         Courtside courtside;
+        bool fixedNames = false;
     };
     Values current(const Intervals& intervals) const;
 
@@ -127,6 +131,7 @@ private:
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;
+    bool fixedNames_ = false;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

@@ -22,6 +22,7 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/path_text.h"
+#include "app/view_keeper.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     pastMatches_ = new PastMatches(session_, *keeper_, *sheetFiles_, *this, environment_, this);
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
     fixedNames_ = new FixedNames(session_, *panels_, settings_, this);
+    viewKeeper_ = new ViewKeeper(*keeper_, *panels_, *this, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
     createMenus();
@@ -70,6 +72,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (settings_.savesSettings())
         keeper_->keepIn(settings_.filesDir() + QStringLiteral("matches"));
     pastMatches_->journalsKept(keeper_->journal() != nullptr);
+    viewKeeper_->keep();
     courtside_->setUp();
     fixedNames_->setUp();
     match_->startAMatch();
@@ -131,6 +134,7 @@ void MainWindow::connectFeatures()
     connect(keeper_, &JournalKeeper::recorded, courtside_, &Courtside::postBoardUpdate);
     connect(mending_, &Mending::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
+    connect(match_, &MatchOnScreen::matchResumed, viewKeeper_, &ViewKeeper::restore);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,

@@ -29,6 +29,7 @@ class ScoreSheetView;
 class ScoreboardWindow;
 class SheetFiles;
 class SummaryView;
+class ViewKeeper;
 class QAction;
 class QMenu;
 class QTimer;
@@ -133,6 +134,7 @@ private:
     PastMatches* pastMatches_ = nullptr;
     Courtside* courtside_ = nullptr;
     FixedNames* fixedNames_ = nullptr;
+    ViewKeeper* viewKeeper_ = nullptr;
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
 

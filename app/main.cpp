@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/config_home.h"
+#include "app/toolkit/runtime_notice.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    toolkit::QuietRuntimeFolderNotice();
     QApplication app(argc, argv);
     Application::setUp();
 

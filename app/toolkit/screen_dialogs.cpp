@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -59,6 +60,10 @@ std::unique_ptr<QMessageBox> ScreenDialogs::MakeMessageBox(const Message& messag
     auto box = std::make_unique<QMessageBox>(BoxIcon(message.icon), message.caption,
                                              message.text, QMessageBox::NoButton, parent);
     box->setInformativeText(message.detail);
+    // Qt wraps it to the question's width, and Japanese wraps inside words: it breaks only where
+    // its lines end, and the box is as wide as they need.
+    if (auto* detail = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        detail->setWordWrap(false);
     for (const Button button : message.buttons) {
         QPushButton* shown = box->addButton(
             ButtonText(button),

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QPainter>
@@ -286,13 +287,24 @@ TEST(ScreenDialogs, ConfirmationBoxHasJapaneseButtonsTheCallersDefaultAndEscForC
     }
 }
 
-TEST(ScreenDialogs, AQuestionsDetailIsShownUnderItAndNothingWithoutOne)
+// The detail is longer than the question: wrapped to the question's width it broke inside
+// names; each of its lines shows whole.
+TEST(ScreenDialogs, AQuestionsDetailIsShownUnderItLineByLineAndNothingWithoutOne)
 {
-    const QString detail = u(u8"試合中です：A・B　対　C・D");
+    const QString detail = u(u8"試合中です：山田太郎・プレーヤーＢ　対　プレーヤーＣ・プレーヤーＤ\n第1ゲーム 25-25\n"
+                             u8"終了しても、次に起動したときに再開できます。");
     const Message withDetail =
         AskedMessage([&detail](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok, detail); });
     EXPECT_EQ(withDetail.text, QuitQuestion);
-    EXPECT_EQ(toolkit::ScreenDialogs::MakeMessageBox(withDetail, nullptr)->informativeText(), detail);
+    const auto box = toolkit::ScreenDialogs::MakeMessageBox(withDetail, nullptr);
+    EXPECT_EQ(box->informativeText(), detail);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(label, nullptr);
+    for (const QString& line : detail.split(QLatin1Char('\n')))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    box->close();
     const Message without = AskedMessage([](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok); });
     EXPECT_EQ(toolkit::ScreenDialogs::MakeMessageBox(without, nullptr)->informativeText(), QString());
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 
@@ -17,6 +18,8 @@ void Application::setUp()
     QGuiApplication::setDesktopFileName(ui::ApplicationTitle.toString());
     toolkit::InstallFontSubstitutions();
     QApplication::setFont(toolkit::UiFont(12));
+    // Whatever the system's locale: Qt's dialogs write dates, sizes and file types in Japanese.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     loadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 class Application {
 public:
     // Once, after the QApplication exists and before any window: the name the desktop shows,
-    // the fonts the designed screens name.
+    // the fonts the designed screens name, the Japanese locale and Qt's texts in Japanese.
     static void setUp();
     // Qt's own texts (the file dialogs, the standard buttons, their questions) in Japanese, from
     // Qt's translation file in `folder`. Without the file they stay English: returns null.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString ConfigHome(const QString& xdgConfigHome, const QString& home)
 {
@@ -14,4 +15,11 @@ QString ConfigHome(const QString& xdgConfigHome, const QString& home)
     if (QDir::isAbsolutePath(home))
         return QDir(home).filePath(QStringLiteral(".config"));
     return {};
+}
+
+QString DocumentsFolder(const QString& home)
+{
+    if (!QDir::isAbsolutePath(home))
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }

@@ -156,7 +156,7 @@ void Courtside::placeScoreboard()
             break;
         }
     }
-    scoreboard_->openOn(other, mine, window_.frameGeometry());
+    scoreboard_->openOn(other, mine, window_, panels_.courtOnScreen());
 }
 
 match::Scoreboard Courtside::scoreboardNow() const

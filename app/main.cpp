@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/config_home.h"
 #include "app/toolkit/running_copy.h"
+#include "app/toolkit/runtime_notice.h"
 #include "app/toolkit/screen_dialogs.h"
 #include "app/toolkit/termination_signals.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    toolkit::QuietRuntimeFolderNotice();
     QApplication app(argc, argv);
     Application::setUp();
 
@@ -42,8 +44,10 @@ int main(int argc, char* argv[])
     toolkit::ScreenDialogs dialogs;
     const QString configHome =
         ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
-    Application program({QCoreApplication::applicationFilePath(), &dialogs,
-                         [] { return QDateTime::currentDateTime(); }, configHome});
+    MainWindow::Environment environment{QCoreApplication::applicationFilePath(), &dialogs,
+                                        [] { return QDateTime::currentDateTime(); }, configHome};
+    environment.documentsFolder = DocumentsFolder(qEnvironmentVariable("HOME"));
+    Application program(std::move(environment));
     dialogs.SetOwner(&program.window());
     if (ending) {
         program.window().closeWithoutQuestion();

@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
+#include "app/close_question.h"
 #include "app/court_network.h"
 #include "app/courtside.h"
 #include "app/desk_offer.h"
+#include "app/fixed_names.h"
 #include "app/game_setup_flow.h"
 #include "app/journal_keeper.h"
 #include "app/match_on_screen.h"
@@ -22,6 +24,7 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/path_text.h"
+#include "app/view_keeper.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,6 +54,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     resume_ = std::make_unique<MatchResume>(*keeper_, *match_, environment_);
     pastMatches_ = new PastMatches(session_, *keeper_, *sheetFiles_, *resume_, *this, environment_, this);
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
+    fixedNames_ = new FixedNames(session_, *panels_, settings_, this);
+    viewKeeper_ = new ViewKeeper(*keeper_, *panels_, *this, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
     network_ = new CourtNetwork(session_, *match_, *keeper_, settings_, *this, environment_, this);
@@ -73,7 +78,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (settings_.savesSettings())
         keeper_->keepIn(settings_.filesDir() + QStringLiteral("matches"));
     pastMatches_->journalsKept(keeper_->journal() != nullptr);
+    viewKeeper_->keep();
     courtside_->setUp();
+    fixedNames_->setUp();
     match_->startAMatch();
     resume_->offerUnfinishedMatches();
     setFixedSize(sizeHint());
@@ -112,6 +119,7 @@ void MainWindow::createMenus()
     auto* viewMenu = new QMenu(ui::ViewMenu.toString(), this);
     menuBar()->insertMenu(optionMenu->menuAction(), viewMenu);
     viewMenu->addAction(courtside_->scoreboardAction());
+    viewMenu->addAction(fixedNames_->fixedNamesAction());
 
     QMenu* helpMenu = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu->addAction(ui::Contents.toString());
@@ -141,6 +149,7 @@ void MainWindow::connectFeatures()
     connect(network_, &CourtNetwork::nextMatchOffered, deskOffer_, &DeskOffer::offered);
     connect(panels_, &MatchPanels::stepShown, deskOffer_, &DeskOffer::stepShown);
     connect(match_, &MatchOnScreen::freshMatch, deskOffer_, &DeskOffer::freshMatch);
+    connect(match_, &MatchOnScreen::matchResumed, viewKeeper_, &ViewKeeper::restore);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,
@@ -198,7 +207,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::mayClose()
 {
-    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok))
+    if (!environment_.dialogs->Confirm(ui::ReallyExit.toString(), toolkit::Button::Ok,
+                                       MatchInProgressText(session_, keeper_->journal() != nullptr)))
         return false;
     settings_.write(true, SettingsStore::intervalsOf(state()));
     return true;
@@ -234,6 +244,7 @@ QMenu* MainWindow::scoringMenu() const { return options_->scoringMenu(); }
 QAction* MainWindow::scoring21Action() const { return options_->scoring21Action(); }
 QAction* MainWindow::scoring15Action() const { return options_->scoring15Action(); }
 QAction* MainWindow::scoreboardAction() const { return courtside_->scoreboardAction(); }
+QAction* MainWindow::fixedNamesAction() const { return fixedNames_->fixedNamesAction(); }
 QAction* MainWindow::scoringKeysAction() const { return courtside_->scoringKeysAction(); }
 QAction* MainWindow::networkAction() const { return network_->networkAction(); }
 ScoreboardWindow* MainWindow::scoreboard() const { return courtside_->scoreboard(); }

@@ -18,6 +18,7 @@ class CourtView;
 class CourtNetwork;
 class DeskOffer;
 class Courtside;
+class FixedNames;
 class GameSetupFlow;
 class GameSetupPanel;
 class JournalKeeper;
@@ -33,6 +34,7 @@ class ScoreSheetView;
 class ScoreboardWindow;
 class SheetFiles;
 class SummaryView;
+class ViewKeeper;
 class QAction;
 class QMenu;
 class QTimer;
@@ -106,6 +108,7 @@ protected:
     QAction* scoring21Action() const;
     QAction* scoring15Action() const;
     QAction* scoreboardAction() const;
+    QAction* fixedNamesAction() const;
     QAction* scoringKeysAction() const;
     // "オプション → 大会ネットワーク", the network itself and its status beside the menus.
     QAction* networkAction() const;
@@ -140,6 +143,8 @@ private:
     SheetFiles* sheetFiles_ = nullptr;
     PastMatches* pastMatches_ = nullptr;
     Courtside* courtside_ = nullptr;
+    FixedNames* fixedNames_ = nullptr;
+    ViewKeeper* viewKeeper_ = nullptr;
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
     CourtNetwork* network_ = nullptr;

@@ -219,6 +219,7 @@ void MatchOnScreen::resume(const match::MatchSession& resumed, std::vector<journ
     session_.setPressSink([this](const journal::Entry& entry) { keeper_.record(entry); });
     resumeCountdownByClock();
     showWholeMatch();
+    emit matchResumed();
 }
 
 void MatchOnScreen::showWholeMatch()

@@ -52,6 +52,11 @@ CourtView* MatchPanels::court()
     return court_;
 }
 
+QRect MatchPanels::courtOnScreen() const
+{
+    return {client_->mapToGlobal(CourtView::Place.topLeft()), CourtView::Place.size()};
+}
+
 void MatchPanels::showStep(MatchStep step)
 {
     const StepPanels shown = PanelsOf(step);

@@ -40,6 +40,8 @@ public:
     // Made on the first call.
     GameSetupPanel* setup();
     CourtView* court();
+    // Where the court is, or is to be, on the screen.
+    QRect courtOnScreen() const;
 
     // Makes the court and the set-up, in the state the current step shows, once.
     void buildMatchPanels();

@@ -71,23 +71,24 @@ void Mending::sheetRallyClicked(int game, int rally)
         correctRally(rally);
 }
 
-// "12本目　山田・佐藤 の得点（7-5）"
+// "12本目　山田・佐藤 7-5 鈴木・田中（右の得点）": the score as the court showed it, the left
+// end first, each pair at the end it played that rally at, and the end that won the rally.
 QString Mending::rallyLine(int rally) const
 {
     const engine::MatchState& s = session_.state();
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(rally)];
+    const auto pair = [&s](int which) {
+        const std::size_t first = which == 1 ? 0 : 2;
+        return ui::PairNames.arg(cp932::toScreen(s.PlayerNames[first]), cp932::toScreen(s.PlayerNames[first + 1]));
+    };
     const bool pair1Left = engine::IsLeftEnd(record.Position[0]);
-    const int pair1Score = pair1Left ? record.LeftScore : record.RightScore;
-    const int pair2Score = pair1Left ? record.RightScore : record.LeftScore;
-    const int winner = session_.rallyWinner(rally);
-    const std::size_t first = winner == 1 ? 0 : 2;
-    const QString pair = ui::PairNames.arg(cp932::toScreen(s.PlayerNames[first]),
-                                           cp932::toScreen(s.PlayerNames[first + 1]));
     return ui::RallyLine.toString()
         .arg(rally)
-        .arg(pair)
-        .arg(winner == 1 ? pair1Score : pair2Score)
-        .arg(winner == 1 ? pair2Score : pair1Score);
+        .arg(pair(pair1Left ? 1 : 2))
+        .arg(record.LeftScore)
+        .arg(record.RightScore)
+        .arg(pair(pair1Left ? 2 : 1),
+             ((session_.rallyWinner(rally) == 1) == pair1Left ? ui::RallyWonLeft : ui::RallyWonRight).toString());
 }
 
 void Mending::correctRally(int rally)

@@ -33,6 +33,7 @@ inline constexpr QStringView Scoring21Item = u"21点3ゲーム（従来）(&2)";
 inline constexpr QStringView Scoring15Item = u"15点3ゲーム（2027年～）(&1)";
 inline constexpr QStringView ViewMenu = u"表示(&V)";
 inline constexpr QStringView ScoreboardItem = u"スコアボード(&B)";
+inline constexpr QStringView FixedNamesItem = u"名前を固定(&N)";
 inline constexpr QStringView ScoringKeysItem = u"キー設定(&K)...";
 inline constexpr QStringView HelpMenu = u"ヘルプ(&H)";
 inline constexpr QStringView Contents = u"目次(&C)";
@@ -66,6 +67,8 @@ inline constexpr QStringView ChooseFirstReceiver = u"最初のレシーバーを
 // Court
 inline constexpr QStringView ChangeEndsNotice = u"エンドを変えて下さい";
 inline constexpr QStringView Let = u"レット";
+inline constexpr QStringView LetTip =
+    u"直前のラリーを取り消します（得点はそのラリーの前に戻ります）。ラリーの勝ちを押した後にレットがコールされたときに使います。";
 inline constexpr QStringView LeftWins = u"左の勝ち";
 inline constexpr QStringView RightWins = u"右の勝ち";
 inline constexpr QStringView NextMatch = u"次の試合";
@@ -102,6 +105,12 @@ inline constexpr QStringView BounceGuardNote = u"（0 で無効）";
 // Questions
 inline constexpr QStringView ReallyAbandon = u"本当に試合を中止しますか？";
 inline constexpr QStringView ReallyExit = u"プログラムを終了して良いですか？";
+// Before it while a match is in progress: %1 the pairs, %2 where the match stands.
+inline constexpr QStringView CloseMatchInProgress = u"試合中です：%1\n%2";
+inline constexpr QStringView CloseGamesWon = u"ゲーム %1-%2（%3）、";   // pair 1's first; the ended games
+inline constexpr QStringView CloseInGame = u"第%1ゲーム %2-%3";         // the game, pair 1's points first
+inline constexpr QStringView CloseBeforeGame = u"第%1ゲームの前";
+inline constexpr QStringView CloseResumesLater = u"終了しても、次に起動したときに再開できます。";
 
 // Roster editor
 inline constexpr QStringView EditRosterCaption = u"選手名簿：";
@@ -199,11 +208,14 @@ inline constexpr QStringView CourtCaption = u"コート(&C)：";
 inline constexpr QStringView UmpireCaption = u"主審(&U)：";
 inline constexpr QStringView ServiceJudgeCaption = u"サービスジャッジ(&S)：";
 
-// Correcting a rally; %1 the rally's number, %2 the pair that won it, %3-%4 the score after
-// it with that pair's points first.
+// Correcting a rally; %1 the rally's number, then the score after it as the court showed it:
+// %2 the pair at the left end, %3-%4 the left and the right end's points, %5 the pair at the
+// right end; then which end won it (RallyWonLeft or RallyWonRight).
 inline constexpr QStringView CorrectRallyCaption = u"ラリーの訂正";
 inline constexpr QStringView CorrectWhichRally = u"訂正するラリー(&R)：";
-inline constexpr QStringView RallyLine = u"%1本目　%2 の得点（%3-%4）";
+inline constexpr QStringView RallyLine = u"%1本目　%2 %3-%4 %5%6";
+inline constexpr QStringView RallyWonLeft = u"（左の得点）";
+inline constexpr QStringView RallyWonRight = u"（右の得点）";
 inline constexpr QStringView PairNames = u"%1・%2";
 inline constexpr QStringView CorrectOtherPairWon = u"相手側の得点だった(&O)";
 inline constexpr QStringView CorrectNotPlayed = u"このラリーはなかった(&N)";
@@ -283,8 +295,9 @@ inline constexpr QStringView PrintSheet = u"スコアシートを印刷(&P)...";
 inline constexpr QStringView PdfFiles = u"PDF files (*.pdf)";
 inline constexpr QStringView SavePastPdf = u"PDFで保存(&P)";
 inline constexpr QStringView PrintPastSheet = u"印刷(&R)...";
+// One sentence a line: a wrapped Japanese line may break inside a word.
 inline constexpr QStringView NoPrinter =
-    u"プリンターが見つかりません。印刷プレビューは表示します。PDFで保存することもできます。";
+    u"プリンターが見つかりません。\n印刷プレビューは表示します。\nPDFで保存することもできます。";
 
 // The printed page; %1.. are filled in as named
 inline constexpr QStringView PageTitle = u"スコアシート";

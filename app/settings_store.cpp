@@ -72,6 +72,7 @@ SettingsStore::Intervals SettingsStore::load()
         settings::LoadSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     rosterPath_ = settingsPath(values.playersList);
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
+    scoreFolderChosen_ = !scoreFolder_.empty();
     scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
@@ -80,6 +81,7 @@ SettingsStore::Intervals SettingsStore::load()
                 cp932::toScreen(values.networkCourt), cp932::toScreen(values.networkUser), values.networkTls,
                 toPath(settingsPath(values.networkCaFile)), toPath(settingsPath(values.networkCertFile)),
                 toPath(settingsPath(values.networkKeyFile))};
+    fixedNames_ = values.fixedNames;
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -117,7 +119,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_, fixedNames_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -186,6 +188,8 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
         put(values.networkCertFile, now.network.certFile);
         put(values.networkKeyFile, now.network.keyFile);
     }
+    values.fixedNames = now.fixedNames;
+    write.fixedNames = now.fixedNames != atStart_.fixedNames;
     const std::string bytes = settings::SaveSettings(values, existing, write);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
         return true;
@@ -224,7 +228,7 @@ void SettingsStore::warnIfNotRemembered(const QString& path) const
 
 // The name offered for a score sheet comes from the match's date and start time, so Enter in
 // the dialog can never replace the roster file, which the same save dialog also writes.
-QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t) const
+QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t, const QString& folder) const
 {
     const QString base = QStringLiteral("%1%2%3_%4%5")
                              .arg(t.year, 4, 10, QLatin1Char('0'))
@@ -234,7 +238,8 @@ QString SettingsStore::proposedScoreFileName(const engine::LocalDateTime& t) con
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
     const QString roster = QFileInfo(toPath(rosterPath_)).absoluteFilePath();
     QString name = base + QStringLiteral(".txt");
-    for (int n = 2; QDir(toPath(scoreFolder_)).absoluteFilePath(name) == roster; ++n)
+    const QDir in(folder.isEmpty() ? toPath(scoreFolder_) : folder);
+    for (int n = 2; in.absoluteFilePath(name) == roster; ++n)
         name = base + QStringLiteral("_%1.txt").arg(n);
     return name;
 }

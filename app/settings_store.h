@@ -91,9 +91,10 @@ public:
     // which the umpire is told at once.
     void warnIfNotRemembered(const QString& path) const;
 
-    // The name offered for the score sheet of a match that started at `start`, in the score
-    // folder. It never names the roster file, which the same save dialog also writes.
-    QString proposedScoreFileName(const engine::LocalDateTime& start) const;
+    // The name offered for the score sheet of a match that started at `start`, in `folder` (by
+    // default the score folder). It never names the roster file, which the same save dialog
+    // also writes.
+    QString proposedScoreFileName(const engine::LocalDateTime& start, const QString& folder = {}) const;
 
     const ProgramPaths& paths() const { return paths_; }
     // The folder of the settings file and the sample roster, with a trailing separator.
@@ -106,7 +107,14 @@ public:
     void setRosterPath(std::string path) { rosterPath_ = std::move(path); }
     // The folder offered for score sheets, with a trailing separator.
     const std::string& scoreFolder() const { return scoreFolder_; }
-    void setScoreFolder(std::string folder) { scoreFolder_ = std::move(folder); }
+    void setScoreFolder(std::string folder)
+    {
+        scoreFolder_ = std::move(folder);
+        scoreFolderChosen_ = true;
+    }
+    // Whether that folder is one the settings file named or a sheet was saved in this run, not
+    // the program's default for it.
+    bool scoreFolderChosen() const { return scoreFolderChosen_; }
     // The scoring system offered for the next match.
     engine::ScoringSystem scoring() const { return scoring_; }
     void setScoring(engine::ScoringSystem scoring) { scoring_ = scoring; }
@@ -117,6 +125,9 @@ public:
     void setCourtside(Courtside courtside) { courtside_ = std::move(courtside); }
     const Network& network() const { return network_; }
     void setNetwork(Network network) { network_ = std::move(network); }
+    // "表示 → 名前を固定": the sheet's names stay in place while its rallies scroll.
+    bool fixedNames() const { return fixedNames_; }
+    void setFixedNames(bool fixed) { fixedNames_ = fixed; }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -128,6 +139,7 @@ private:
         journal::MatchInfo matchInfo;
         Courtside courtside;
         Network network;
+        bool fixedNames = false;
     };
     Values current(const Intervals& intervals) const;
     // A settings file that is there but is not read: too large, or no file the program can read.
@@ -141,10 +153,12 @@ private:
     bool savesSettings_ = true;
     std::string rosterPath_;
     std::string scoreFolder_;
+    bool scoreFolderChosen_ = false;
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;
     Network network_;
+    bool fixedNames_ = false;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

@@ -14,10 +14,12 @@
 #include "sheet/score_file.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -64,9 +66,9 @@ void SheetFiles::writeScoreSheet(const std::string& bytes, const engine::LocalDa
                                  const std::function<void()>& saved)
 {
     toolkit::FileDialogOptions options;
-    options.folder = toPath(settings_.scoreFolder());
+    options.folder = sheetFolder();
     options.filters = {{ui::TextFiles.toString(), QStringLiteral("*.TXT")}};
-    options.fileName = settings_.proposedScoreFileName(start);
+    options.fileName = settings_.proposedScoreFileName(start, options.folder);
     options.defaultSuffix = QStringLiteral("txt");
     options.confirmOverwrite = true;
     const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
@@ -78,7 +80,8 @@ void SheetFiles::writeScoreSheet(const std::string& bytes, const engine::LocalDa
     }
     saved();
     const std::string folder = fromPath(QFileInfo(choice->path).absolutePath() + QLatin1Char('/'));
-    if (folder == settings_.scoreFolder())
+    // The folder offered is offered again: only another one is the umpire's choice to keep.
+    if (folder == settings_.scoreFolder() || folder == fromPath(options.folder))
         return;
     settings_.warnIfNotRemembered(toPath(folder));
     settings_.setScoreFolder(folder);
@@ -88,10 +91,11 @@ void SheetFiles::writeScoreSheet(const std::string& bytes, const engine::LocalDa
 void SheetFiles::writeSheetPdf(const SheetPage& page, const engine::LocalDateTime& start)
 {
     toolkit::FileDialogOptions options;
-    options.folder = toPath(settings_.scoreFolder());
+    options.folder = sheetFolder();
     options.filters = {{ui::PdfFiles.toString(), QStringLiteral("*.PDF")}};
     // The sheet's own proposed name, as a PDF.
-    options.fileName = QFileInfo(settings_.proposedScoreFileName(start)).completeBaseName() + QStringLiteral(".pdf");
+    options.fileName =
+        QFileInfo(settings_.proposedScoreFileName(start, options.folder)).completeBaseName() + QStringLiteral(".pdf");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
     const std::optional<toolkit::FileChoice> choice = environment_.dialogs->SaveFile(options);
@@ -104,6 +108,34 @@ void SheetFiles::writeSheetPdf(const SheetPage& page, const engine::LocalDateTim
                                     std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
         environment_.dialogs->CannotCreate(choice->path);
     }
+}
+
+namespace {
+
+// A folder of the path whose name starts with a dot, which file managers and save dialogs hide.
+bool UnderHiddenFolder(const QString& path)
+{
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QString& part) { return part.startsWith(QLatin1Char('.')) && part != QLatin1String(".."); });
+}
+
+}  // namespace
+
+// Sheets are the umpire's documents, to be found again: unless he has chosen a folder for them,
+// "スコラン" in his documents folder, made when first offered. The program's own folder under a
+// hidden path (where scripts/start.sh installs it) counts as no choice.
+QString SheetFiles::sheetFolder() const
+{
+    const QString held = toPath(settings_.scoreFolder());
+    const bool hiddenProgramFolder = settings_.scoreFolder() == settings_.paths().exeDir && UnderHiddenFolder(held);
+    if (environment_.documentsFolder.isEmpty() || (settings_.scoreFolderChosen() && !hiddenProgramFolder))
+        return held;
+    const QString documents = QDir(environment_.documentsFolder).filePath(QStringLiteral("スコラン"));
+    // One that cannot be made leaves the old place: the dialog can still go anywhere.
+    if (!QDir().mkpath(documents))
+        return held;
+    return documents + QLatin1Char('/');
 }
 
 void SheetFiles::printSheetPage(const SheetPage& page)
@@ -123,10 +155,10 @@ void SheetFiles::exportMatch(const std::vector<journal::Entry>& presses, const e
     const std::optional<std::string> bytes = matchjson::WriteMatchJson(presses);
     if (!bytes)
         return;
-    QString name = settings_.proposedScoreFileName(start);
-    name.chop(QStringLiteral(".txt").size());
     toolkit::FileDialogOptions options;
-    options.folder = toPath(settings_.scoreFolder());
+    options.folder = sheetFolder();
+    QString name = settings_.proposedScoreFileName(start, options.folder);
+    name.chop(QStringLiteral(".txt").size());
     options.filters = {{ui::JsonFiles.toString(), QStringLiteral("*.json")}};
     options.fileName = name + QStringLiteral(".json");
     options.defaultSuffix = QStringLiteral("json");

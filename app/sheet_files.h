@@ -8,6 +8,7 @@
 #include "match/match_step.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -50,6 +51,8 @@ public:
 
 private:
     void saveScoreSheet();
+    // Where the save dialogs open.
+    QString sheetFolder() const;
 
     match::MatchSession& session_;
     const JournalKeeper& keeper_;

@@ -38,6 +38,9 @@ struct WindowEnvironment {
     // How long after connecting to the tournament's broker the court's retained messages are
     // awaited before this program takes the court (another laptop may have left a match on it).
     int networkSettleMs = 1500;
+    // The user's documents folder, where score sheets go unless the settings name a folder for
+    // them; empty when none is known.
+    QString documentsFolder = {};
 
     // The wall clock as the journal stamps a press.
     engine::LocalDateTime localNow() const;

@@ -2,6 +2,7 @@
 
 #include "engine/courts.h"
 #include "match/past_match.h"
+#include "match/team_shown.h"
 
 namespace match {
 
@@ -15,13 +16,16 @@ std::string captionLine(const std::string& caption)
 
 }  // namespace
 
-Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft)
+Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft,
+                                const std::array<std::string, 4>& teams)
 {
     Scoreboard board;
     BoardEnd& pair1 = pair1OnLeft ? board.left : board.right;
     BoardEnd& pair2 = pair1OnLeft ? board.right : board.left;
     pair1.names = {names[0], names[1]};
     pair2.names = {names[2], names[3]};
+    pair1.teams = {teams[0], teams[1]};
+    pair2.teams = {teams[2], teams[3]};
     return board;
 }
 
@@ -29,8 +33,13 @@ Scoreboard ScoreboardOf(const MatchSession& session)
 {
     const engine::MatchState& s = session.state();
     const MatchStep step = session.step();
-    if (step == MatchStep::PlayerEntry || step == MatchStep::Toss)
+    std::array<std::string, 4> teams;
+    for (std::size_t p = 0; p < 4; ++p)
+        teams[p] = TeamShown(session.players()[p]);
+    if (step == MatchStep::PlayerEntry)
         return ScoreboardBeforeToss(s.PlayerNames, s.Pair1OnLeft);
+    if (step == MatchStep::Toss)
+        return ScoreboardBeforeToss(s.PlayerNames, s.Pair1OnLeft, teams);
 
     Scoreboard board;
     board.beforeMatch = false;
@@ -45,6 +54,7 @@ Scoreboard ScoreboardOf(const MatchSession& session)
                 if (record.Position[p] != courts[k])
                     continue;
                 end.names[k] = s.PlayerNames[p];
+                end.teams[k] = teams[p];
                 if (serving && record.ServerPlayer == p)
                     end.server = static_cast<int>(k);
             }

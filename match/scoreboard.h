@@ -15,6 +15,7 @@ struct BoardEnd {
     // CP932: the end's two players, the far court's first (the one drawn at the top of the
     // umpire's court).
     std::array<std::string, 2> names;
+    std::array<std::string, 2> teams;  // CP932: each name's team, empty for none
     int server = -1;  // 0 or 1: which of the two serves next; -1: none of them
     int score = 0;
     int gamesWon = 0;
@@ -41,7 +42,8 @@ struct Scoreboard {
 Scoreboard ScoreboardOf(const MatchSession& session);
 
 // Before the toss: the players as entered (pair 1 is players 0 and 1), at the ends the entry
-// places them.
-Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft);
+// places them; their teams once the toss has fixed them.
+Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft,
+                                const std::array<std::string, 4>& teams = {});
 
 }  // namespace match

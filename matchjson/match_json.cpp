@@ -1,6 +1,7 @@
 #include "matchjson/match_json.h"
 
 #include "journal/journal_format.h"
+#include "match/team_shown.h"
 #include "matchjson/match_record.h"
 #include "text/cp932.h"
 
@@ -180,7 +181,7 @@ QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRe
         player.insert(QStringLiteral("player"), static_cast<int>(p) + 1);
         player.insert(QStringLiteral("pair"), p < 2 ? 1 : 2);
         putText(player, QStringLiteral("name"), session.players()[p].name);
-        putText(player, QStringLiteral("team"), session.players()[p].fileTeam);
+        putText(player, QStringLiteral("team"), match::TeamShown(session.players()[p]));
         players.append(player);
     }
     doc.insert(QStringLiteral("players"), players);

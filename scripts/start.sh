@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 prefix="${SUKORAN_HOME:-$HOME/.local/share/sukoran}"
-cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
+# The program alone: neither the tests nor the benchmark.
+cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DSUKORAN_BENCH=OFF
 cmake --build build
 cmake --install build --prefix "$prefix" >/dev/null
 exec "$prefix/bin/sukoran" "$@"

@@ -24,6 +24,9 @@ struct Settings {
     std::string serviceJudge;
     // [View] Scoreboard: the scoreboard window was open; only "1" reads as open.
     bool scoreboard = false;
+    // [View] FixedNames: the score sheet's names column stays in place while the rallies
+    // scroll; only "1" reads as on.
+    bool fixedNames = false;
     // [Keys] LeftWins1..3, RightWins1..3, Undo1..3: the keys that score a rally or take one
     // back wherever the focus is, by their portable names ("PgUp", "Media Previous"); an empty
     // value is no key, a missing one its default. What a name means is the program's business.
@@ -67,6 +70,7 @@ struct SettingsMask {
     bool matchInfo = true;
     // Like Scoring: added only when the value is not the default, otherwise only replaced.
     bool scoreboard = true;
+    bool fixedNames = true;
     bool keys = true;
     // Like the match information: each key added only to hold a value other than its default.
     bool network = true;

@@ -6,10 +6,15 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
 
 CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
     : QDialog(parent)
@@ -17,7 +22,8 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
     setObjectName(QStringLiteral("correctRallyDialog"));
     setWindowTitle(ui::CorrectRallyCaption.toString());
     setFont(toolkit::UiFont(14));
-    setFixedSize(420, 150);
+    // Wide enough for a rally's line with two pairs of four-character names.
+    setFixedSize(560, 150);
     setSizeGripEnabled(false);
 
     rallyLabel_ = toolkit::MakeLabel(this, 16, 20, ui::CorrectWhichRally);
@@ -25,7 +31,7 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
     rallyLabel_->adjustSize();
     rallyBox_ = new QComboBox(this);
     rallyBox_->setObjectName(QStringLiteral("rallyBox"));
-    rallyBox_->setGeometry(16, 42, 388, 26);
+    rallyBox_->setGeometry(16, 42, 528, 26);
     rallyLabel_->setBuddy(rallyBox_);
 
     otherPairButton_ = new QRadioButton(ui::CorrectOtherPairWon.toString(), this);
@@ -35,10 +41,10 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
     notPlayedButton_->setObjectName(QStringLiteral("notPlayedButton"));
     notPlayedButton_->setGeometry(16, 106, 190, 24);
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {212, 78, 84, 30},
+    okButton_ = toolkit::MakeButton(this, "okButton", {352, 78, 84, 30},
                                     toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
                                     pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {304, 78, 100, 30},
+    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {444, 78, 100, 30},
                                         toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
                                         pictures::AbortGlyph());
     cancelButton_->setDefault(true);
@@ -58,6 +64,13 @@ void CorrectRallyDialog::prepare(const QStringList& rallies, int rally)
 {
     rallyBox_->clear();
     rallyBox_->addItems(rallies);
+    // The open list shows longer names whole, as far as the screen allows.
+    const QFontMetrics metrics(rallyBox_->view()->font());
+    int widest = 0;
+    for (const QString& line : rallies)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    widest += 2 * (rallyBox_->view()->frameWidth() + metrics.averageCharWidth());
+    rallyBox_->view()->setMinimumWidth(std::min(widest, screen()->availableGeometry().width()));
     rallyBox_->setCurrentIndex(rally - 1);
     otherPairButton_->setChecked(true);
     cancelButton_->setFocus();

@@ -47,12 +47,14 @@ PastMatchesDialog::PastMatchesDialog(QWidget* parent)
     matchList_->setSelectionMode(QAbstractItemView::SingleSelection);
     matchList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matchList_->setWordWrap(false);
-    matchList_->setTextElideMode(Qt::ElideRight);
+    // A text cut short keeps its start and its end (the first and the last player); the tooltip
+    // holds it whole.
+    matchList_->setTextElideMode(Qt::ElideMiddle);
     // Every row the same height, so that thousands of them are never measured one by one.
     matchList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     matchList_->verticalHeader()->setDefaultSectionSize(matchList_->fontMetrics().height() + 8);
-    // The players take what the other columns leave; each other fits the widest text it can
-    // hold, measured once rather than over every row.
+    // The players take what the other columns leave, room for four names of six characters; each
+    // other fits the widest text it can hold, measured once rather than over every row.
     QHeaderView* header = matchList_->horizontalHeader();
     const QFontMetrics metrics(matchList_->font());
     const auto widest = [&](std::initializer_list<QStringView> texts) {

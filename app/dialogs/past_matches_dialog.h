@@ -29,7 +29,7 @@ public:
         bool canResume = false;  // an unfinished match no program has open
     };
 
-    static constexpr int ClientWidth = 760;
+    static constexpr int ClientWidth = 936;
     static constexpr int ClientHeight = 400;
 
     explicit PastMatchesDialog(QWidget* parent = nullptr);

@@ -38,7 +38,7 @@ QLabel* makeNameLabel(QWidget* parent, Qt::Alignment vertical, const char* name)
 CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
 {
     setObjectName(QStringLiteral("court"));
-    setGeometry(1, 1, 769, 204);
+    setGeometry(Place);
 
     courtPicture_ = toolkit::MakePicture(this, sheet::CourtOrigin.x, sheet::CourtOrigin.y, pictures::Court());
     courtPicture_->setObjectName(QStringLiteral("courtPicture"));
@@ -86,6 +86,8 @@ CourtView::CourtView(QWidget* parent) : toolkit::Panel(parent)
     toolkit::SetTextColor(abandonButton_, colours::Purple);
     undoButton_ = toolkit::MakeButton(this, "undoButton", {16, 160, 113, 33}, ui::Let, toolkit::UiFont(19, true),
                              pictures::AbortGlyph());
+    // It takes the last rally back: a let leaves the score alone, so the name alone misleads.
+    undoButton_->setToolTip(ui::LetTip.toString());
     leftWinsButton_ = toolkit::MakeButton(this, "leftWinsButton", {240, 160, 121, 33}, ui::LeftWins, toolkit::UiFont(21, true));
     rightWinsButton_ = toolkit::MakeButton(this, "rightWinsButton", {401, 160, 120, 33}, ui::RightWins, toolkit::UiFont(21, true));
     nextMatchButton_ = toolkit::MakeButton(this, "nextMatchButton", {616, 160, 145, 33}, ui::NextMatch, toolkit::UiFont(16, true),

@@ -7,6 +7,8 @@
 #include "engine/match_state.h"
 #include "engine/rally.h"
 
+#include <QRect>
+
 #include <array>
 #include <string>
 
@@ -18,6 +20,9 @@ class CourtView : public toolkit::Panel {
     Q_OBJECT
 
 public:
+    // Its place in the client area, made or not yet.
+    static constexpr QRect Place{1, 1, 769, 204};
+
     explicit CourtView(QWidget* parent);
 
     QLabel* nameLabel(engine::Court court) const { return nameLabels_[court]; }

@@ -70,8 +70,9 @@ void GameSetupPanel::askFirstServer(std::vector<std::string> servers, std::strin
 {
     serverBox_->SetItems(std::move(servers));
     serverBox_->SetText(std::move(serverPrompt));
+    receiverPrompt_ = std::move(receiverPrompt);
     receiverBox_->SetItems({});
-    receiverBox_->SetText(std::move(receiverPrompt));
+    receiverBox_->SetText(receiverPrompt_);
     receiverBox_->setEnabled(false);
     loveAllPlayButton_->setEnabled(false);
     if (swapEndsButton_->icon().isNull()) {
@@ -89,7 +90,8 @@ void GameSetupPanel::askFirstServer(std::vector<std::string> servers, std::strin
 void GameSetupPanel::askFirstReceiver(std::vector<std::string> receivers)
 {
     receiverBox_->SetItems(std::move(receivers));
-    receiverBox_->SetItemIndex(-1);
+    // No receiver is picked: an empty box looked as if the list had lost its names.
+    receiverBox_->SetText(receiverPrompt_);
     receiverBox_->setEnabled(true);
     loveAllPlayButton_->setEnabled(false);
 }

@@ -35,7 +35,8 @@ public:
     // Before game 1: the servers to pick from and the prompts; the receiver waits for a server.
     void askFirstServer(std::vector<std::string> servers, std::string serverPrompt,
                         std::string receiverPrompt);
-    // The first server picked: the receivers to pick from, none picked yet.
+    // The first server picked: the receivers to pick from, none picked yet, the receiver's
+    // prompt shown again until one is.
     void askFirstReceiver(std::vector<std::string> receivers);
     // Before game 2 or 3: the players who may serve and receive, the proposed ones picked.
     void proposeLaterGame(std::vector<std::string> servers, int serverItem,
@@ -65,4 +66,5 @@ private:
     QLabel* chooseEndsLabel_ = nullptr;
     QPushButton* loveAllPlayButton_ = nullptr;
     QPushButton* abandonButton_ = nullptr;
+    std::string receiverPrompt_;
 };

@@ -60,8 +60,14 @@ ScoreSheetGrid::ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font
 void ScoreSheetGrid::setSheetGeometry(const sheet::SheetGeometry& geometry)
 {
     geometry_ = geometry;
-    setFixedSize(geometry_.Width(), geometry_.Height());
+    setFixedSize(namesOnly_ ? geometry_.ColumnLeft(1) : geometry_.Width(), geometry_.Height());
     update();
+}
+
+void ScoreSheetGrid::showNamesOnly()
+{
+    namesOnly_ = true;
+    setSheetGeometry(geometry_);
 }
 
 void ScoreSheetGrid::updateCell(const sheet::CellAt& cell)

@@ -23,8 +23,11 @@ class ScoreSheetGrid : public QWidget {
 public:
     ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font, QWidget* parent = nullptr);
 
-    // Column and row sizes of the match; the widget takes the sheet's width and height.
+    // Column and row sizes of the match; the widget takes the sheet's width and height, or only
+    // the names column's width (with its rule) once it shows the names alone.
     void setSheetGeometry(const sheet::SheetGeometry& geometry);
+    // The names column alone, to stay at the left while the whole sheet scrolls under it.
+    void showNamesOnly();
     const sheet::SheetGeometry& sheetGeometry() const { return geometry_; }
 
     // Repaints one cell: a rally writes one, and a whole sheet costs most of a rally's time.
@@ -41,5 +44,6 @@ protected:
 private:
     const sheet::ScoreSheet& sheet_;
     sheet::SheetGeometry geometry_;
+    bool namesOnly_ = false;
 };
 

@@ -6,7 +6,8 @@
 
 #include <QScrollBar>
 
-ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent) : toolkit::Panel(parent)
+ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent)
+    : toolkit::Panel(parent), sheet_(sheet)
 {
     setObjectName(QStringLiteral("scoreSheet"));
     setGeometry(1, 264, 769, 208);
@@ -37,6 +38,8 @@ void ScoreSheetView::layOut(const sheet::SheetGeometry& geometry, int clientWidt
 {
     grid_->setSheetGeometry(geometry);
     grid_->update();
+    if (fixedNames_)
+        fixedNames_->setSheetGeometry(geometry);
 
     setGeometry(x(), sheet::SheetPanelTop(clientHeight, geometry.Height()), width(), geometry.Height());
     show();
@@ -49,9 +52,19 @@ void ScoreSheetView::layOut(const sheet::SheetGeometry& geometry, int clientWidt
     scrollBar_->show();
 }
 
-void ScoreSheetView::refresh() { grid_->update(); }
+void ScoreSheetView::refresh()
+{
+    grid_->update();
+    if (fixedNames_)
+        fixedNames_->update();
+}
 
-void ScoreSheetView::refreshCell(const sheet::CellAt& cell) { grid_->updateCell(cell); }
+void ScoreSheetView::refreshCell(const sheet::CellAt& cell)
+{
+    grid_->updateCell(cell);
+    if (fixedNames_ && cell.column == 0)
+        fixedNames_->updateCell(cell);
+}
 
 void ScoreSheetView::followRally(const engine::RallyRecord& record)
 {
@@ -60,4 +73,31 @@ void ScoreSheetView::followRally(const engine::RallyRecord& record)
 
 void ScoreSheetView::scrollToStart() { scrollBar_->setValue(0); }
 
-void ScoreSheetView::scrolled(int position) { grid_->move(-position, 0); }
+void ScoreSheetView::scrolled(int position)
+{
+    grid_->move(-position, 0);
+    placeFixedNames();
+}
+
+void ScoreSheetView::fixNames(bool fixed)
+{
+    namesFixed_ = fixed;
+    if (fixed && !fixedNames_) {
+        // Made when first fixed: a second painter of the same sheet, over the first one.
+        fixedNames_ = new ScoreSheetGrid(sheet_, grid_->font(), this);
+        fixedNames_->setObjectName(QStringLiteral("fixedNames"));
+        fixedNames_->showNamesOnly();
+        fixedNames_->setSheetGeometry(grid_->sheetGeometry());
+    }
+    placeFixedNames();
+}
+
+// Shown only while the names have scrolled away: at the start the sheet shows them itself.
+void ScoreSheetView::placeFixedNames()
+{
+    if (!fixedNames_)
+        return;
+    fixedNames_->move(0, 0);
+    fixedNames_->setVisible(namesFixed_ && scrollBar_->value() > 0);
+    fixedNames_->raise();
+}

@@ -32,6 +32,10 @@ public:
     // After record `record` was shown: the grid scrolled as the rally asks.
     void followRally(const engine::RallyRecord& record);
     void scrollToStart();
+    // "表示 → 名前を固定": the names column stays at the left while the rallies scroll under it.
+    void fixNames(bool fixed);
+    // The names column as it stays at the left; null until names are first fixed.
+    ScoreSheetGrid* fixedNames() const { return fixedNames_; }
 
 signals:
     // A click on the column of rally `rally` (0: love all) in the block of game `game`.
@@ -40,6 +44,11 @@ signals:
 private:
     void scrolled(int position);
 
+    void placeFixedNames();
+
+    const sheet::ScoreSheet& sheet_;
     ScoreSheetGrid* grid_ = nullptr;
+    ScoreSheetGrid* fixedNames_ = nullptr;
+    bool namesFixed_ = false;
     QScrollBar* scrollBar_ = nullptr;
 };

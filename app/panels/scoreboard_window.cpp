@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 const QColor Background(0, 0, 0);
 const QColor NameColour(255, 255, 255);
+const QColor TeamColour(170, 170, 170);
 const QColor ServerColour(255, 215, 0);
 const QColor ScoreColour(255, 255, 255);
 const QColor GamesColour(160, 200, 255);
@@ -55,6 +57,70 @@ ScoreboardLayout LayOutScoreboard(QSizeF size)
     return l;
 }
 
+namespace {
+
+constexpr QSize PreferredBoard(640, 360);
+constexpr QSize LeastBoard(320, 180);  // the board's minimum size
+constexpr int Gap = 8;                 // between the umpire's window and the board
+
+// The largest frame of a 16:9 board up to the preferred size in `space`; empty when not even the
+// least one fits.
+QSize BoardFrameIn(const QRect& space, const QMargins& edges)
+{
+    const int across = edges.left() + edges.right();
+    const int down = edges.top() + edges.bottom();
+    int width = std::min(PreferredBoard.width(), space.width() - across);
+    int height = std::min(PreferredBoard.height(), space.height() - down);
+    width = std::min(width, height * 16 / 9);
+    height = std::min(height, width * 9 / 16);
+    if (width < LeastBoard.width() || height < LeastBoard.height())
+        return {};
+    return {width + across, height + down};
+}
+
+int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+}  // namespace
+
+QRect ScoreboardPlace(const QRect& umpireFrame, const QRect& umpireCourt, const QRect& room, const QMargins& edges)
+{
+    const QRect& u = umpireFrame;
+    // The free space on each side of the umpire's window, and where a board of `size` goes in it.
+    struct Side {
+        QRect space;
+        std::function<QPoint(QSize)> at;
+    };
+    const auto topBeside = [&](QSize size) { return Clamped(u.top(), room.top(), room.bottom() + 1 - size.height()); };
+    const auto leftBeside = [&](QSize size) { return Clamped(u.left(), room.left(), room.right() + 1 - size.width()); };
+    const Side sides[] = {
+        {QRect(QPoint(u.right() + 1 + Gap, room.top()), room.bottomRight()),
+         [&](QSize size) { return QPoint(u.right() + 1 + Gap, topBeside(size)); }},
+        {QRect(room.topLeft(), QPoint(u.left() - 1 - Gap, room.bottom())),
+         [&](QSize size) { return QPoint(u.left() - Gap - size.width(), topBeside(size)); }},
+        {QRect(QPoint(room.left(), u.bottom() + 1 + Gap), room.bottomRight()),
+         [&](QSize size) { return QPoint(leftBeside(size), u.bottom() + 1 + Gap); }},
+        {QRect(room.topLeft(), QPoint(room.right(), u.top() - 1 - Gap)),
+         [&](QSize size) { return QPoint(leftBeside(size), u.top() - Gap - size.height()); }},
+    };
+    QRect frame;
+    for (const Side& side : sides) {
+        const QSize size = BoardFrameIn(side.space, edges);
+        if (!size.isEmpty() && size.width() * size.height() > frame.width() * frame.height())
+            frame = QRect(side.at(size), size);
+    }
+    if (frame.isEmpty()) {
+        // Over the window's lower part, as low as it goes, at its right: the court stays clear.
+        const QRect belowCourt(QPoint(room.left(), umpireCourt.bottom() + 1 + Gap), room.bottomRight());
+        QSize size = BoardFrameIn(belowCourt, edges);
+        if (size.isEmpty())
+            size = LeastBoard.grownBy(edges);
+        frame = QRect(QPoint(Clamped(u.right() + 1 - size.width(), room.left(), room.right() + 1 - size.width()),
+                             std::max(room.top(), room.bottom() + 1 - size.height())),
+                      size);
+    }
+    return frame.marginsRemoved(edges);
+}
+
 ScoreboardWindow::ScoreboardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(ui::ScoreboardTitle.toString());
@@ -63,7 +129,7 @@ ScoreboardWindow::ScoreboardWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setMinimumSize(320, 180);
+    setMinimumSize(LeastBoard);
     drawTexts();
 }
 
@@ -81,8 +147,10 @@ void ScoreboardWindow::drawTexts()
     Texts t;
     const std::array<const match::BoardEnd*, 2> ends{&board.left, &board.right};
     for (std::size_t e = 0; e < 2; ++e) {
-        for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t k = 0; k < 2; ++k) {
             t.names[e][k] = cp932::toScreen(ends[e]->names[k]);
+            t.teams[e][k] = cp932::toScreen(ends[e]->teams[k]);
+        }
         t.server[e] = ends[e]->server;
         if (!board.beforeMatch)
             t.scores[e] = QString::number(ends[e]->score);
@@ -111,7 +179,7 @@ void ScoreboardWindow::drawTexts()
 
 // Not showFullScreen() nor showNormal(): they would activate the board, which must leave the
 // keyboard with the umpire.
-void ScoreboardWindow::openOn(QScreen* screen, QScreen* umpireScreen, const QRect& umpireWindow)
+void ScoreboardWindow::openOn(QScreen* screen, QScreen* umpireScreen, const QWidget& umpire, const QRect& umpireCourt)
 {
     const bool fullScreen = windowState().testFlag(Qt::WindowFullScreen);
     if (isVisible() && !fullScreen)
@@ -127,14 +195,15 @@ void ScoreboardWindow::openOn(QScreen* screen, QScreen* umpireScreen, const QRec
         setWindowState(Qt::WindowNoState);
         if (umpireScreen)
             setScreen(umpireScreen);
-        const QRect room = umpireScreen ? umpireScreen->availableGeometry() : QRect();
+        const QRect room = (umpireScreen ? umpireScreen : umpire.screen())->availableGeometry();
         QRect place = normalPlace_;
-        if (place.isEmpty() || (room.isValid() && !room.intersects(place))) {
-            // Beside the umpire's window when there is room, else over its lower right part.
-            place = QRect(umpireWindow.right() + 8, umpireWindow.top(), 640, 360);
-            if (room.isValid() && !room.contains(place))
-                place.moveTopLeft(QPoint(std::max(room.left(), room.right() - place.width()),
-                                         std::max(room.top(), room.bottom() - place.height())));
+        if (place.isEmpty() || !room.intersects(place)) {
+            // Its own edges are not known before it is first shown: the umpire's window's stand in.
+            const QRect frame = umpire.frameGeometry();
+            const QRect inner = umpire.geometry();
+            const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                                 frame.bottom() - inner.bottom());
+            place = ScoreboardPlace(frame, umpireCourt, room, edges);
         }
         setGeometry(place);
     }
@@ -198,6 +267,27 @@ void ScoreboardWindow::drawText(QPainter& painter, const QRectF& rect, const QSt
     painter.drawImage(shown, image, source);
 }
 
+void ScoreboardWindow::drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
+                                    const ScoreboardLayout& layout, bool serves, Qt::Alignment side)
+{
+    const QColor& colour = serves ? ServerColour : NameColour;
+    drawText(painter, row, name, layout.namePixels, serves, colour, side | Qt::AlignVCenter);
+    // The name keeps the court's outer edge, as the server's mark does; the team takes what the
+    // name leaves on its inner side.
+    const double nameWidth =
+        name.isEmpty()
+            ? 0.0
+            : textImage(name, layout.namePixels, serves, colour, row.width(), QFont::Unstretched).deviceIndependentSize().width();
+    const double gap = layout.namePixels * 0.4;
+    const int teamPixels = std::max(1, layout.namePixels * 3 / 5);
+    const double room = row.width() - nameWidth - gap;
+    if (team.isEmpty() || room < teamPixels * 2)
+        return;
+    const double left = (side & Qt::AlignLeft) ? row.left() + nameWidth + gap : row.left();
+    drawText(painter, QRectF(left, row.top(), room, row.height()), team, teamPixels, false, TeamColour,
+             side | Qt::AlignVCenter);
+}
+
 // Only the parts whose texts changed are painted again, at once: a repaint left to the event
 // queue would wait behind the journal's sync of the same press.
 void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
@@ -205,7 +295,7 @@ void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
     const ScoreboardLayout l = LayOutScoreboard(size());
     QRegion changed;
     for (std::size_t e = 0; e < 2; ++e) {
-        if (before.names[e] != now.names[e] || before.server[e] != now.server[e])
+        if (before.names[e] != now.names[e] || before.teams[e] != now.teams[e] || before.server[e] != now.server[e])
             changed += l.names[e].toAlignedRect();
         if (before.scores[e] != now.scores[e])
             changed += l.scores[e].toAlignedRect();
@@ -250,8 +340,7 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
                 painter.drawEllipse(dot);
                 row.adjust(e == 0 ? mark * 1.6 : 0, 0, e == 0 ? 0 : -mark * 1.6, 0);
             }
-            drawText(painter, row, t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
-                     side | Qt::AlignVCenter);
+            drawNameLine(painter, row, t.names[e][k], t.teams[e][k], l, serves, side);
         }
         if (dirty.intersects(l.scores[e].toAlignedRect()))
             drawText(painter, l.scores[e], t.scores[e], l.scorePixels, true, ScoreColour, Qt::AlignCenter,

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,13 @@ struct ScoreboardLayout {
 };
 ScoreboardLayout LayOutScoreboard(QSizeF size);
 
+// Where the board opens as a window of its own on the umpire's screen, `room` being the
+// screen's free area and `edges` what the window system adds around a window: beside the
+// umpire's window (right, left, below or above it, the largest board that fits, up to 640 x
+// 360), or, where no board of the least size fits beside it, over the window below its court,
+// never over the court. Returns the board's own geometry, its edges left out.
+QRect ScoreboardPlace(const QRect& umpireFrame, const QRect& umpireCourt, const QRect& room, const QMargins& edges);
+
 class ScoreboardWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +52,7 @@ public:
     // The texts the board draws now, for the program's tests.
     struct Texts {
         std::array<std::array<QString, 2>, 2> names;  // [end][far, near]
+        std::array<std::array<QString, 2>, 2> teams;  // drawn smaller after each name
         std::array<int, 2> server{-1, -1};            // [end]: 0 far, 1 near, -1 none
         std::array<QString, 2> scores;
         QString gamesWon;    // "1 - 0", left end's first
@@ -54,8 +64,9 @@ public:
     Texts texts() const { return texts_; }
 
     // Opened full screen on `screen`; when it is null, as a normal window on `umpireScreen`,
-    // where it was last, or at first beside `umpireWindow`.
-    void openOn(QScreen* screen, QScreen* umpireScreen, const QRect& umpireWindow);
+    // where it was last, or at first beside the umpire's window (ScoreboardPlace): `umpire` is
+    // that window, `umpireCourt` its court on the screen.
+    void openOn(QScreen* screen, QScreen* umpireScreen, const QWidget& umpire, const QRect& umpireCourt);
 
 signals:
     // Closed by its own window's close button or keys, not by the program.
@@ -78,6 +89,9 @@ private:
                             int stretch);
     void drawText(QPainter& painter, const QRectF& rect, const QString& text, int pixels, bool bold,
                   const QColor& colour, Qt::Alignment align, int stretch = QFont::Unstretched);
+    // One player's line: the name, and after it his team in smaller text where room is left.
+    void drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
+                      const ScoreboardLayout& layout, bool serves, Qt::Alignment side);
 
     match::Scoreboard board_;
     Texts texts_;

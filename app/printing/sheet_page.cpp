@@ -2,6 +2,7 @@
 
 #include "app/screen_texts.h"
 #include "match/match_session.h"
+#include "match/team_shown.h"
 #include "text/cp932.h"
 
 #include <QDateTime>
@@ -76,11 +77,9 @@ SheetPage SheetPageOf(const match::MatchSession& session)
     page.umpire = cp932::toScreen(session.matchInfo().umpire);
     page.serviceJudge = cp932::toScreen(session.matchInfo().serviceJudge);
 
-    const roster::Roster teams = session.teams();
     for (std::size_t p = 0; p < 4; ++p) {
         page.names[p] = cp932::toScreen(state.PlayerNames[p]);
-        if (p < teams.teams.size())
-            page.teams[p] = cp932::toScreen(teams.teams[p]);
+        page.teams[p] = cp932::toScreen(match::TeamShown(session.players()[p]));
     }
     page.gamesWonPair1 = cp932::toScreen(summary.gamesWonPair1);
     page.gamesWonPair2 = cp932::toScreen(summary.gamesWonPair2);

@@ -11,10 +11,10 @@ QString ErrorCaption() { return QGuiApplication::applicationDisplayName(); }
 
 }  // namespace
 
-bool Dialogs::Confirm(const QString& text, Button defaultButton)
+bool Dialogs::Confirm(const QString& text, Button defaultButton, const QString& detail)
 {
     return Show({Icon::Question, QStringLiteral("確認"), text, {Button::Ok, Button::Cancel},
-                 defaultButton})
+                 defaultButton, detail})
         == Button::Ok;
 }
 

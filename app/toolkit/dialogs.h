@@ -24,6 +24,7 @@ struct Message {
     QString text;
     std::vector<Button> buttons;
     Button defaultButton = Button::Ok;  // chosen by Enter
+    QString detail = {};                // shown under the text when not empty
 };
 
 struct FileFilter {
@@ -51,8 +52,8 @@ public:
     virtual ~Dialogs() = default;
 
     // A "確認" question with "OK" and "キャンセル"; Esc and the close box answer Cancel.
-    // Returns whether the user chose OK.
-    bool Confirm(const QString& text, Button defaultButton);
+    // `detail`, when not empty, says more under the question. Returns whether the user chose OK.
+    bool Confirm(const QString& text, Button defaultButton, const QString& detail = {});
     // A "警告" box with one "OK".
     void Warn(const QString& text);
     // The platform's error boxes, the path in place of %s: "ファイル %s は開けません" and

@@ -4,8 +4,11 @@
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/file_io.h"
 
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -72,15 +75,33 @@ QRect HelpWindowFrame(const QRect& owner, const QRect& available)
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , view_(new QPlainTextEdit(this))
+    , closeButton_(new QPushButton(QStringLiteral("閉じる"), this))
 {
     setWindowTitle(QStringLiteral("ヘルプ"));
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     view_->setReadOnly(true);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(view_);
+    auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(8, 0, 8, 0);
+    foot->addStretch();
+    foot->addWidget(closeButton_);
+    layout->addLayout(foot);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     resize(Width, Height);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowFile(const QString& path, const QWidget* owner)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace toolkit {
 
@@ -26,9 +27,15 @@ public:
     void ShowFile(const QString& path, const QWidget* owner = nullptr);
 
     QString ShownText() const;
+    // "閉じる", at the foot of the page; Esc closes the window too.
+    QPushButton* CloseButton() const { return closeButton_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPlainTextEdit* view_;
+    QPushButton* closeButton_;
 };
 
 }  // namespace toolkit

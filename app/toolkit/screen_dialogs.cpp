@@ -1,9 +1,11 @@
 #include "app/toolkit/screen_dialogs.h"
 
+#include "app/toolkit/file_list_in_locale.h"
 #include "app/toolkit/help_window.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -57,6 +59,11 @@ std::unique_ptr<QMessageBox> ScreenDialogs::MakeMessageBox(const Message& messag
 {
     auto box = std::make_unique<QMessageBox>(BoxIcon(message.icon), message.caption,
                                              message.text, QMessageBox::NoButton, parent);
+    box->setInformativeText(message.detail);
+    // Qt wraps it to the question's width, and Japanese wraps inside words: it breaks only where
+    // its lines end, and the box is as wide as they need.
+    if (auto* detail = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        detail->setWordWrap(false);
     for (const Button button : message.buttons) {
         QPushButton* shown = box->addButton(
             ButtonText(button),
@@ -84,6 +91,7 @@ std::unique_ptr<QFileDialog> ScreenDialogs::MakeFileDialog(const FileDialogOptio
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new FileListInLocale(dialog.get()));
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptSave) {

@@ -181,4 +181,12 @@ TEST(SettingsRead, TheScoreboardAndTheScoringKeysReadFromTheirSections)
     }
 }
 
+TEST(SettingsRead, FixedNamesIsOnOnlyForOne)
+{
+    EXPECT_FALSE(settings::LoadSettings("").fixedNames);
+    EXPECT_TRUE(settings::LoadSettings("[View]\r\nFixedNames=1\r\n").fixedNames);
+    EXPECT_FALSE(settings::LoadSettings("[View]\r\nFixedNames=yes\r\n").fixedNames);
+    EXPECT_FALSE(settings::LoadSettings("[Keys]\r\nFixedNames=1\r\n").fixedNames);
+}
+
 }  // namespace

@@ -389,6 +389,45 @@ TEST(SettingsWrite, TheScoreboardAndKeysAreAddedOnlyWhenNotTheirDefaultsAndOther
     }
 }
 
+// A program that never fixed the names writes the file as before; once fixed, the key follows
+// the other view settings and is kept, replaced, when turned off again.
+TEST(SettingsWrite, FixedNamesIsAddedOnlyOnceTurnedOnAndOtherwiseReplaced)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    struct Case {
+        const char* what;
+        bool scoreboard;
+        bool fixedNames;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"never on: no key", false, false, true, plain, plain},
+        {"on: under [View]", false, true, true, plain, plain + "[View]\r\nFixedNames=1\r\n"},
+        {"beside the scoreboard", true, true, true, plain, plain + "[View]\r\nScoreboard=1\r\nFixedNames=1\r\n"},
+        {"off again: replaced", false, false, true, plain + "[View]\r\nFixedNames=1\r\n",
+         plain + "[View]\r\nFixedNames=0\r\n"},
+        {"left out: what the file holds stays", false, true, false, plain + "[View]\r\nFixedNames=0\r\n",
+         plain + "[View]\r\nFixedNames=0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values;
+        values.playersList = "a";
+        values.scoreboard = c.scoreboard;
+        values.fixedNames = c.fixedNames;
+        settings::SettingsMask mask;
+        mask.fixedNames = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        if (c.write) {
+            EXPECT_EQ(settings::LoadSettings(written).fixedNames, c.fixedNames);
+        }
+        EXPECT_EQ(settings::SaveSettings(values, written, mask), written);
+    }
+}
+
 }  // namespace
 
 namespace {

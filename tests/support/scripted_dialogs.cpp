@@ -40,6 +40,8 @@ std::string Describe(const Asked& asked)
     case Asked::Kind::Message:
         text += " \"" + asked.message.caption.toStdString() + "\": "
             + asked.message.text.toStdString();
+        if (!asked.message.detail.isEmpty())
+            text += " (" + asked.message.detail.toStdString() + ")";
         break;
     case Asked::Kind::OpenFile:
     case Asked::Kind::SaveFile:

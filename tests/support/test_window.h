@@ -19,6 +19,7 @@ public:
     using MainWindow::editRosterAction;
     using MainWindow::exitAction;
     using MainWindow::exportMatchAction;
+    using MainWindow::fixedNamesAction;
     using MainWindow::gameSetup;
     using MainWindow::helpContentsAction;
     using MainWindow::journal;

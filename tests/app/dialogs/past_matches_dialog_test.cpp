@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -78,6 +79,20 @@ TEST_F(PastMatchesDialogTest, ColumnsShowTheirTextsWhole)
     for (int c = 0; c < list->model()->columnCount(); ++c)
         total += list->columnWidth(c);
     EXPECT_LE(total, list->viewport()->width());
+}
+
+// The sample roster's four players were cut off: four names of six full-width characters show
+// whole beside the other columns; a longer text shows its ends and keeps it all in its tooltip.
+TEST_F(PastMatchesDialogTest, ThePlayersOfTheSampleRosterShowWhole)
+{
+    const QString players = u(u8"プレーヤーＡ・プレーヤーＢ　対　プレーヤーＣ・プレーヤーＤ");
+    PastMatchesDialog::Row sample = row("", true, true);
+    sample.players = players;
+    dialog.showRows({sample}, 0);
+    const QTableView* list = dialog.matchList();
+    EXPECT_GE(list->columnWidth(2), QFontMetrics(list->font()).horizontalAdvance(players) + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    EXPECT_EQ(list->model()->index(0, 2).data(Qt::ToolTipRole).toString(), players);
+    EXPECT_LE(dialog.frameGeometry().width(), 1024);
 }
 
 TEST_F(PastMatchesDialogTest, TheButtonsFollowTheChosenRowAndNameIt)

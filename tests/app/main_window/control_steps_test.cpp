@@ -221,6 +221,45 @@ TEST_F(ControlSteps, TheServerChoiceOffersItsOpponentsAndAChangeAsksForTheReceiv
     EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
 }
 
+// The box went blank once a server was picked, as if its list had lost the names: until a
+// receiver is picked it asks for one, also while its list is open.
+TEST_F(ControlSteps, TheReceiverBoxAsksForTheReceiverUntilOneIsPicked)
+{
+    EnterPlayers();
+    form->playerEntry()->tossButton()->click();
+    toolkit::ComboBox* receiver = form->gameSetup()->receiverBox();
+    const std::string prompt = Sjis(u8"最初のレシーバーを選んで下さい");
+    PickItem(form->gameSetup()->serverBox(), 0);
+    EXPECT_EQ(receiver->Text(), prompt);
+    EXPECT_EQ(receiver->lineEdit()->text(), Screen(u8"最初のレシーバーを選んで下さい"));
+    EXPECT_EQ(receiver->ItemIndex(), -1);
+    receiver->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(receiver->view()->window()));
+    EXPECT_EQ(receiver->lineEdit()->text(), Screen(u8"最初のレシーバーを選んで下さい"));
+    receiver->hidePopup();
+    EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
+
+    PickItem(receiver, 1);
+    EXPECT_EQ(receiver->Text(), "D");
+    PickItem(form->gameSetup()->serverBox(), 1);  // another server: the pick is gone, the prompt back
+    EXPECT_EQ(receiver->Text(), prompt);
+    EXPECT_EQ(receiver->ItemIndex(), -1);
+    EXPECT_FALSE(form->gameSetup()->loveAllPlayButton()->isEnabled());
+}
+
+// An umpire expects a let to leave the score alone; the button takes the last rally back, for
+// a let called after the rally was pressed, and its tooltip says so.
+TEST_F(ControlSteps, TheLetButtonSaysItTakesTheLastRallyBack)
+{
+    StartMatch();
+    EXPECT_EQ(form->court()->undoButton()->toolTip(),
+              Screen(u8"直前のラリーを取り消します（得点はそのラリーの前に戻ります）。"
+                     u8"ラリーの勝ちを押した後にレットがコールされたときに使います。"));
+    Play("LR");
+    Play("U");
+    EXPECT_EQ(State().CurrentRally, 1);
+}
+
 TEST_F(ControlSteps, TheEndsButtonSwapsThePairPanelsAndTwicePutsThemBack)
 {
     EnterPlayers();

@@ -68,9 +68,9 @@ TEST_F(Correction, ARallyClickedInTheSheetIsCorrectedAndTheGameShowsAsIfPressedS
     ClickSheet(0, 2);
     EXPECT_EQ(offered, 2);
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], Screen(u8"1本目　A・B の得点（1-0）"));
-    EXPECT_EQ(lines[1], Screen(u8"2本目　A・B の得点（2-0）"));
-    EXPECT_EQ(lines[4], Screen(u8"5本目　C・D の得点（2-3）"));
+    EXPECT_EQ(lines[0], Screen(u8"1本目　A・B 1-0 C・D（左の得点）"));
+    EXPECT_EQ(lines[1], Screen(u8"2本目　A・B 2-0 C・D（左の得点）"));
+    EXPECT_EQ(lines[4], Screen(u8"5本目　A・B 3-2 C・D（右の得点）"));
     EXPECT_EQ(windowview::ViewOf(*form), asMeant);
 
     // The journal keeps the correction: killed now, the window comes back as it is.
@@ -78,6 +78,28 @@ TEST_F(Correction, ARallyClickedInTheSheetIsCorrectedAndTheGameShowsAsIfPressedS
     dialogs.AnswerBox(toolkit::Button::Ok);
     Start();
     EXPECT_EQ(windowview::ViewOf(*form), corrected);
+}
+
+// The lines wrote the scorer's points first ("（2-20）") while the court shows the left end's:
+// each line shows the score as the court did after that rally, the pairs at their ends, also
+// across the change of ends in the deciding game.
+TEST_F(Correction, EachRallysScoreReadsAsTheCourtShowedItWithThePairsAtTheirEnds)
+{
+    StartMatch(0, 0);
+    Play(std::string(21, 'L'));
+    form->gameSetup()->loveAllPlayButton()->click();
+    Play(std::string(21, 'L'));  // pair 2, at the left in game 2
+    form->gameSetup()->loveAllPlayButton()->click();
+    ASSERT_EQ(State().GameNo, 2);
+    Play(std::string(10, 'L') + "R");  // 10-1, pair 1 at the left
+    // Pair 1's eleventh point changes the ends; the left end's points are pair 2's from then on.
+    Play(std::string(8, 'L'));
+    AnswerCorrection(12, true, false);
+    form->correctRallyAction()->trigger();
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines[10], Screen(u8"11本目　A・B 10-1 C・D（右の得点）"));
+    EXPECT_EQ(lines[11], Screen(u8"12本目　C・D 1-11 A・B（右の得点）"));
+    EXPECT_EQ(lines[18], Screen(u8"19本目　C・D 8-11 A・B（左の得点）"));
 }
 
 TEST_F(Correction, ARallyThatDidNotHappenGoesAndTheMenuOffersTheLatestRally)

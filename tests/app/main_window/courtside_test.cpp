@@ -210,6 +210,52 @@ TEST_F(Courtside, TheScoreDigitsFillAThirdOfTheBoardAtAnySize)
     }
 }
 
+// With one screen the board opened half over the umpire's window, its court included.
+TEST(ScoreboardPlace, BesideTheUmpiresWindowWhereItFitsElseBelowItsCourtNeverOverIt)
+{
+    const QMargins none;
+    const QMargins framed(4, 30, 4, 4);
+    struct Case {
+        const char* why;
+        QRect umpire;  // its frame
+        QRect room;
+        QMargins edges;
+        QRect expected;  // the board's own geometry
+    };
+    const Case cases[] = {
+        {"room at the right: as large as it allows", {573, 275, 774, 530}, {0, 0, 1920, 1080}, none, {1355, 275, 565, 317}},
+        {"the room at the left larger", {800, 275, 774, 530}, {0, 0, 1920, 1080}, none, {152, 275, 640, 360}},
+        {"no room at either side: below", {253, 247, 774, 530}, {0, 0, 1280, 1024}, none, {253, 785, 424, 238}},
+        {"no room at either side nor below: above", {253, 400, 774, 530}, {0, 0, 1280, 940}, none, {253, 32, 640, 360}},
+        {"the frames' edges kept clear", {573, 275, 774, 530}, {0, 0, 1920, 1080}, framed, {1359, 305, 557, 313}},
+        {"no room beside it: over the window below the court", {0, 0, 774, 530}, {0, 0, 800, 600}, none, {134, 240, 640, 360}},
+    };
+    for (const Case& c : cases) {
+        // The court is the top of the client area, below a 22-pixel menu bar.
+        const QRect court(c.umpire.left() + c.edges.left() + 1, c.umpire.top() + c.edges.top() + 23, 769, 204);
+        const QRect place = ScoreboardPlace(c.umpire, court, c.room, c.edges);
+        EXPECT_EQ(place, c.expected) << c.why;
+        const QRect frame = place.marginsAdded(c.edges);
+        EXPECT_TRUE(c.room.contains(frame)) << c.why;
+        EXPECT_FALSE(frame.intersects(court)) << c.why;
+        EXPECT_GE(place.width(), 320) << c.why;
+        EXPECT_GE(place.height(), 180) << c.why;
+    }
+}
+
+TEST_F(Courtside, WithOneScreenTheBoardNeverCoversTheCourt)
+{
+    // The offscreen screen is 800 x 600: no room beside the window.
+    form->scoreboardAction()->trigger();
+    StartMatch();
+    ScoreboardWindow* board = form->scoreboard();
+    ASSERT_NE(board, nullptr);
+    const QRect court(form->court()->mapToGlobal(QPoint(0, 0)), form->court()->size());
+    EXPECT_FALSE(board->frameGeometry().intersects(court));
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(board->frameGeometry()));
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+}
+
 TEST_F(Courtside, ClosingTheBoardUnticksTheItemAndTheChoiceIsRemembered)
 {
     form->scoreboardAction()->trigger();

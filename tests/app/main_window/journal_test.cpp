@@ -5,6 +5,7 @@
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
+#include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "data_dir.h"
 #include "match/journal_replay.h"
@@ -12,8 +13,10 @@
 
 #include "tests/support/system_limits.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <optional>
 #include <sys/stat.h>
@@ -147,6 +150,90 @@ TEST_F(Journal, AMatchKilledAtEveryStepResumesAsItWasAndSavesTheSameSheet)
     Start();
     EXPECT_EQ(dialogs.AskedSoFar().size(), asked);
     EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
+}
+
+// The court and the files came back, but the sheet was scrolled elsewhere and the focus was
+// back on its first control: both come back as they were, the bar dragged by hand included.
+TEST_F(Journal, AResumeBetweenGamesBringsBackTheSheetsScrollAndTheFocus)
+{
+    StartMatch();
+    std::string deuce;
+    for (int k = 0; k < 25; ++k)
+        deuce += "LR";
+    Play(deuce + "LL");  // 27-25 after 52 rallies: the sheet has scrolled
+    ASSERT_EQ(form->step(), MatchStep::BetweenGames);
+    QScrollBar* bar = form->scoreSheet()->scrollBar();
+    ASSERT_GT(bar->value(), 3 * sheet::ScrollSmallStep);
+    bar->setValue(bar->value() - 2 * sheet::ScrollSmallStep);  // dragged back a little
+    const int scrolled = bar->value();
+    form->gameSetup()->receiverBox()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::sendPostedEvents();
+
+    KillAndResume("between games");
+    EXPECT_EQ(form->scoreSheet()->scrollBar()->value(), scrolled);
+    EXPECT_EQ(QApplication::focusWidget(), form->gameSetup()->receiverBox());
+}
+
+TEST_F(Journal, AResumeInAGameBringsBackTheFocusOnTheButtonLastClicked)
+{
+    StartMatch();
+    Play("LLR");
+    QTest::mouseClick(form->court()->rightWinsButton(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->court()->rightWinsButton());
+    QCoreApplication::sendPostedEvents();
+    Kill();
+    EXPECT_EQ(State().CurrentRally, 4);
+    EXPECT_EQ(QApplication::focusWidget(), form->court()->rightWinsButton());
+    // A press with the focus on it scores where it did.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(State().CurrentRally, 5);
+}
+
+// The view is written once each press has been painted: killed before that, the file holds the
+// view of a press before and is not applied; nor is one of another journal or one that does
+// not read. The window is then as the match draws it.
+TEST_F(Journal, AViewFileOfOtherPressesOrAnotherJournalIsNotApplied)
+{
+    StartMatch();
+    Play(std::string(20, 'L') + std::string(20, 'R') + "LRLR");
+    form->court()->undoButton()->setFocus();
+    QCoreApplication::sendPostedEvents();
+    const QString view = QDir(MatchesFolder()).filePath(QStringLiteral(".view"));
+    QFile file(view);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    ASSERT_TRUE(written.contains("focus court/undoButton\n")) << written.toStdString();
+
+    // As a window drawn from the journal alone shows it.
+    QFile::remove(view);
+    Kill();
+    const int drawn = form->scoreSheet()->scrollBar()->value();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const QString focused = QApplication::focusWidget()->objectName();
+    ASSERT_NE(focused, QStringLiteral("undoButton"));
+    struct Case {
+        const char* why;
+        QByteArray bytes;
+    };
+    const QString journal = QString::fromLatin1(written).section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(' '), 1);
+    const Case cases[] = {
+        {"written before the last press", QByteArray(written).replace("presses ", "presses 1")},
+        {"of another journal", QByteArray(written).replace(journal.toLatin1(), "20260101_000000.journal")},
+        {"cut short", written.left(written.size() - 3)},
+        {"a line too many", written + "scroll 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteFile("matches/.view", c.bytes.toStdString());
+        Kill();
+        EXPECT_EQ(form->scoreSheet()->scrollBar()->value(), drawn);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), focused);
+    }
+    WriteFile("matches/.view", written.toStdString());
+    Kill();
+    EXPECT_EQ(QApplication::focusWidget(), form->court()->undoButton());
 }
 
 TEST_F(Journal, AResumedMatchFinishesAndSavesTheSheetOfTheMatchPlayedStraightThrough)

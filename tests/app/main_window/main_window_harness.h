@@ -83,7 +83,8 @@ protected:
         form = std::make_unique<TestWindow>(TestWindow::Environment{
             folder.filePath(programName), &dialogs, [this] { return clock; },
             configFolder.isEmpty() ? QString() : folder.filePath(configFolder),
-            [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens, networkSettleMs});
+            [this] { return monotonicRuns ? monotonic += 1000 : monotonic; }, screens, networkSettleMs,
+            documentsFolder});
         if (!shown)
             return;
         form->show();
@@ -226,6 +227,8 @@ protected:
     std::function<QList<QScreen*>()> screens;
     // How long a court's retained messages are awaited after connecting to a broker.
     int networkSettleMs = 200;
+    // The user's documents folder (absolute); empty: none is known.
+    QString documentsFolder;
     std::unique_ptr<TestWindow> form;
 };
 

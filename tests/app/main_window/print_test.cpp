@@ -5,6 +5,7 @@
 #include "main_window_harness.h"
 #include "app/dialogs/past_matches_dialog.h"
 
+#include "app/toolkit/screen_dialogs.h"
 #include "tests/support/system_limits.h"
 
 #include <QDir>
@@ -144,6 +145,30 @@ TEST_F(PrintSheet, PrintingWithoutAPrinterSaysSoAndStillShowsThePreview)
             ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
     }
     EXPECT_GT(ink, 2000);
+}
+
+// Japanese wraps between any two characters: the message broke "プリンター" in two. It breaks
+// at its sentences' ends, and each sentence fits the box's line.
+TEST_F(PrintSheet, TheNoPrinterMessageBreaksOnlyBetweenItsSentences)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PlayTwoGamesToOne();
+    dialogs.AnswerBox(toolkit::Button::Ok).AnswerPreview();
+    form->printSheetAction()->trigger();
+    const toolkit::Message message = dialogs.AskedSoFar().front().message;
+    const QStringList lines = message.text.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines, (QStringList{Screen(u8"プリンターが見つかりません。"), Screen(u8"印刷プレビューは表示します。"),
+                                  Screen(u8"PDFで保存することもできます。")}));
+
+    const auto box = toolkit::ScreenDialogs::MakeMessageBox(message, form.get());
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    for (const QString& line : lines)
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    box->close();
 }
 
 TEST_F(PrintSheet, ThePastMatchesPrintAndSaveAsPdfTheMatchChosen)

@@ -4,7 +4,9 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -34,6 +36,16 @@ TEST_F(QtTranslations, AfterTheStartUpQtsButtonsAndFileDialogsAreJapanese)
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), Utf8(u8"ファイル名(&N):"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
               QStringLiteral("%1 already exists.\nDo you want to replace it?"));
+}
+
+// The file dialogs' dates and file types follow the application's locale, which the system's
+// (C here, English on many desktops) would otherwise be.
+TEST_F(QtTranslations, AfterTheStartUpTheProgramsLocaleIsJapanese)
+{
+    Application::setUp();
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().toString(QDateTime(QDate(2026, 12, 14), QTime(9, 5)), QLocale::ShortFormat),
+              QStringLiteral("2026/12/14 9:05"));
 }
 
 TEST_F(QtTranslations, AMissingTranslationFileLeavesQtsTextsEnglishAndTheStartGoesOn)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(ConfigHome, XdgConfigHomeCountsOnlyWhenAbsoluteAndNotAFileOtherwiseHomeOrNothing)
@@ -46,6 +48,38 @@ TEST(ConfigHome, XdgConfigHomeCountsOnlyWhenAbsoluteAndNotAFileOtherwiseHomeOrNo
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConfigHome(c.xdg, c.home), c.expected) << c.why;
+}
+
+// The documents folder is the desktop's, read as the program reads it at start-up: from the
+// environment and the user's user-dirs.dirs.
+TEST(DocumentsFolder, IsTheDesktopsDocumentsFolderOrHomesDocumentsAndNothingWithoutAnAbsoluteHome)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QString umpire = temp.filePath(QStringLiteral("umpire"));
+    qputenv("HOME", QFile::encodeName(umpire));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
+
+    EXPECT_EQ(DocumentsFolder(umpire), umpire + QStringLiteral("/Documents")) << "no user-dirs.dirs";
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("config")));
+    {
+        QFile dirs(temp.filePath(QStringLiteral("config/user-dirs.dirs")));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/" + QByteArray("\xe6\x96\x87\xe6\x9b\xb8")
+                   + "\"\n");
+    }
+    EXPECT_EQ(DocumentsFolder(umpire), umpire + QStringLiteral("/文書")) << "named by the desktop";
+    EXPECT_EQ(DocumentsFolder(QString()), QString()) << "no HOME";
+    EXPECT_EQ(DocumentsFolder(QStringLiteral("umpire")), QString()) << "a relative HOME";
+
+    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", config}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
 
 TEST(WindowPlace, CentredWhereItFitsOtherwiseNeverAboveOrLeftOfTheAvailableArea)

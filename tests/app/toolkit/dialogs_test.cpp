@@ -12,17 +12,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -282,6 +287,28 @@ TEST(ScreenDialogs, ConfirmationBoxHasJapaneseButtonsTheCallersDefaultAndEscForC
     }
 }
 
+// The detail is longer than the question: wrapped to the question's width it broke inside
+// names; each of its lines shows whole.
+TEST(ScreenDialogs, AQuestionsDetailIsShownUnderItLineByLineAndNothingWithoutOne)
+{
+    const QString detail = u(u8"試合中です：山田太郎・プレーヤーＢ　対　プレーヤーＣ・プレーヤーＤ\n第1ゲーム 25-25\n"
+                             u8"終了しても、次に起動したときに再開できます。");
+    const Message withDetail =
+        AskedMessage([&detail](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok, detail); });
+    EXPECT_EQ(withDetail.text, QuitQuestion);
+    const auto box = toolkit::ScreenDialogs::MakeMessageBox(withDetail, nullptr);
+    EXPECT_EQ(box->informativeText(), detail);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(label, nullptr);
+    for (const QString& line : detail.split(QLatin1Char('\n')))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    box->close();
+    const Message without = AskedMessage([](toolkit::Dialogs& d) { d.Confirm(QuitQuestion, Button::Ok); });
+    EXPECT_EQ(toolkit::ScreenDialogs::MakeMessageBox(without, nullptr)->informativeText(), QString());
+}
+
 TEST(ScreenDialogs, WarningAndErrorBoxesShowOneOkThatEscAlsoChooses)
 {
     struct Case {
@@ -421,6 +448,43 @@ TEST_F(FileDialogTest, PatternsMatchFileNamesIgnoringCase)
     EXPECT_EQ(offered(), QStringList{QStringLiteral("a.csv")});
 }
 
+// Qt's file model writes sizes and dates in the system's locale, whatever the program's:
+// "14 Dec 2026" in a Japanese program under an English or C system locale.
+TEST_F(FileDialogTest, TheDetailListWritesDatesAndSizesInTheProgramsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    const QString path = folder.filePath(QStringLiteral("sheet.txt"));
+    ASSERT_TRUE(toolkit::WriteWholeFile(path, std::string(1280, 'x')));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
+    }
+    options.filter = 1;  // text files
+    const auto dialog = toolkit::ScreenDialogs::MakeFileDialog(options, QFileDialog::AcceptSave, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    ShowActive(*dialog);
+    auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    const auto row = [details, &path]() -> QModelIndex {
+        const QAbstractItemModel* model = details->model();
+        const QModelIndex root = details->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            if (model->index(r, 0, root).data().toString() == QFileInfo(path).fileName())
+                return model->index(r, 0, root);
+        }
+        return {};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row().isValid(); }));
+    const QModelIndex name = row();
+    EXPECT_EQ(name.siblingAtColumn(3).data().toString(), QStringLiteral("2026/12/14 9:05"));
+    EXPECT_EQ(name.siblingAtColumn(1).data().toString(), QLocale().formattedDataSize(1280));
+    EXPECT_EQ(details->model()->headerData(3, Qt::Horizontal).toString(),
+              QCoreApplication::translate("QFileSystemModel", "Date Modified"));
+    QLocale::setDefault(before);
+}
+
 class HelpTest : public ::testing::Test {
 protected:
     QString Put(const QString& name, const std::string& bytes)
@@ -507,6 +571,27 @@ TEST_F(HelpTest, ScreenDialogsShowTheHelpBesideTheProgramInOneWindow)
         EXPECT_FALSE(shown.front()->isModal());
     }
     EXPECT_TRUE(helpWindows().empty());
+}
+
+// The help had only the window's own close box: Esc and a "閉じる" button close it now.
+TEST_F(HelpTest, TheHelpClosesWithEscFromItsTextOrWithItsCloseButton)
+{
+    const QString path = Put(QStringLiteral("sukoran.hlp"), "help");
+    toolkit::HelpWindow help;
+    EXPECT_EQ(help.CloseButton()->text(), u(u8"閉じる"));
+    help.ShowFile(path);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->window(), &help);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+
+    help.ShowFile(path);
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.CloseButton()->isVisible());
+    help.CloseButton()->click();
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(HelpWindowFrame, OpensBesideTheProgramWhenTheScreenHasRoomElseCentredOnIt)

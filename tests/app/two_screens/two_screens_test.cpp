@@ -3,6 +3,7 @@
 
 #include "main_window_harness.h"
 
+#include "app/application.h"
 #include "app/panels/scoreboard_window.h"
 
 #include <QApplication>
@@ -75,6 +76,23 @@ TEST_F(TwoScreens, TheBoardIsFullScreenOnTheSecondScreenAndFollowsItsComingAndGo
     form->close();
     EXPECT_FALSE(board->isVisible());
     EXPECT_TRUE(form->scoreboardAction()->isChecked());
+}
+
+TEST_F(TwoScreens, WithOneScreenTheBoardOpensBesideTheWindowPlacedAsTheProgramPlacesIt)
+{
+    plugged = {all[0]};
+    Application::place(*form);
+    QTest::qWait(20);
+    form->scoreboardAction()->trigger();
+    QTest::qWait(50);
+    ScoreboardWindow* board = form->scoreboard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->isFullScreen());
+    // The 1280 x 1024 desk screen has no room at the window's sides, but below it.
+    EXPECT_FALSE(board->frameGeometry().intersects(form->frameGeometry()));
+    EXPECT_TRUE(all[0]->availableGeometry().contains(board->frameGeometry()));
+    EXPECT_GE(board->width(), 320);
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
 }
 
 TEST_F(TwoScreens, WithoutTheBoardOpenScreensComingAndGoingChangeNothing)

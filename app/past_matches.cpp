@@ -15,6 +15,7 @@
 #include "match/journal_replay.h"
 #include "match/match_session.h"
 #include "sheet/score_file.h"
+#include "text/cp932.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,6 +48,18 @@ bool canSave(const PastJournals::Listed& listed)
         && (match.status == match::PastStatus::Finished || match.status == match::PastStatus::Abandoned);
 }
 
+// After the result: how the match ended, when not on court ("　キケン（ペア②）", "　中止").
+QString EndingShown(const match::PastMatch& match)
+{
+    const std::string_view ending = match::EndingText(match);
+    if (ending.empty())
+        return {};
+    QString shown = ui::EndingSeparator.toString() + cp932::toScreen(ending);
+    if (match.endedByPair == 1 || match.endedByPair == 2)
+        shown += ui::EndingPair.arg((match.endedByPair == 1 ? ui::Pair1 : ui::Pair2).toString());
+    return shown;
+}
+
 PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, bool entering)
 {
     const match::PastMatch& match = listed.match;
@@ -71,7 +84,7 @@ PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, b
     row.date = DateText(start.year, start.month, start.day);
     row.start = ClockText(start.hour, start.minute);
     row.players = PlayersText(match.players);
-    row.result = QString::fromStdString(match::ResultText(match));
+    row.result = QString::fromStdString(match::ResultText(match)) + EndingShown(match);
     row.sheet = match.saved ? ui::SheetWasSaved.toString() : QString();
     row.canSave = canSave(listed);
     return row;

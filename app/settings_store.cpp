@@ -76,6 +76,7 @@ SettingsStore::Intervals SettingsStore::load()
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
                   values.bounceGuardMs};
+    twentySeconds_ = values.twentySeconds;
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -113,7 +114,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, twentySeconds_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -163,6 +164,8 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     values.undoKeys = now.courtside.keys[2];
     values.bounceGuardMs = now.courtside.bounceGuardMs;
     write.scoreboard = now.courtside.scoreboard != atStart_.courtside.scoreboard;
+    values.twentySeconds = now.twentySeconds;
+    write.twentySeconds = now.twentySeconds != atStart_.twentySeconds;
     write.keys = now.courtside.keys != atStart_.courtside.keys
         || now.courtside.bounceGuardMs != atStart_.courtside.bounceGuardMs;
     const std::string bytes = settings::SaveSettings(values, existing, write);

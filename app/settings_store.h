@@ -98,6 +98,9 @@ public:
     void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
     const Courtside& courtside() const { return courtside_; }
     void setCourtside(Courtside courtside) { courtside_ = std::move(courtside); }
+    // Whether 20 seconds before an interval's end is called.
+    bool twentySeconds() const { return twentySeconds_; }
+    void setTwentySeconds(bool on) { twentySeconds_ = on; }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -108,6 +111,7 @@ private:
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
         journal::MatchInfo matchInfo;
         Courtside courtside;
+        bool twentySeconds = false;
     };
     Values current(const Intervals& intervals) const;
     // A settings file that is there but is not read: too large, or no file the program can read.
@@ -124,6 +128,7 @@ private:
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;
+    bool twentySeconds_ = false;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

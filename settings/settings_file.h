@@ -24,6 +24,8 @@ struct Settings {
     std::string serviceJudge;
     // [View] Scoreboard: the scoreboard window was open; only "1" reads as open.
     bool scoreboard = false;
+    // [Option] TwentySeconds: 20 seconds before an interval's end is called; only "1" reads as on.
+    bool twentySeconds = false;
     // [Keys] LeftWins1..3, RightWins1..3, Undo1..3: the keys that score a rally or take one
     // back wherever the focus is, by their portable names ("PgUp", "Media Previous"); an empty
     // value is no key, a missing one its default. What a name means is the program's business.
@@ -56,6 +58,8 @@ struct SettingsMask {
     // Like Scoring: added only when the value is not the default, otherwise only replaced.
     bool scoreboard = true;
     bool keys = true;
+    // Like Scoreboard.
+    bool twentySeconds = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

@@ -61,7 +61,9 @@ TEST(PastIndex, AnythingElseIsNoIndex)
     };
     const Case cases[] = {
         {"empty", ""},
-        {"another version", "sukoran-past-index 2\n" + whole.substr(whole.find('\n') + 1)},
+        {"another version", "sukoran-past-index 3\n" + whole.substr(whole.find('\n') + 1)},
+        // Version 1 held no ending: such an index is built anew.
+        {"the version before the endings", "sukoran-past-index 1\n" + whole.substr(whole.find('\n') + 1)},
         {"torn in its last line", whole.substr(0, whole.size() - 1)},
         {"a field too few", firstLine.substr(0, firstLine.rfind(' ')) + "\n"},
         {"a field too many", firstLine.substr(0, firstLine.size() - 1) + " X\n"},
@@ -71,7 +73,7 @@ TEST(PastIndex, AnythingElseIsNoIndex)
              line[line.find(" F ")] = ' ';
              return line.replace(line.find(" F ") + 1, 1, "X");
          }()},
-        {"a name that is no escaped text", "sukoran-past-index 1\n" + firstLine.substr(firstLine.find('\n') + 1).replace(0, 1, "%zz")},
+        {"a name that is no escaped text", whole.substr(0, whole.find('\n') + 1) + firstLine.substr(firstLine.find('\n') + 1).replace(0, 1, "%zz")},
         {"CRLF lines", [&] {
              std::string line = firstLine;
              return line.insert(line.size() - 1, "\r");

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
              "2-1 (21-15, 18-21, 21-19)", true},
         Case{"AbandonedInGameTwo",
              [](JournalBuilder& j) { j.Begin().Play(repeat('L', 21)).NextGame().Play("RRL").Close(); },
-             PastStatus::Abandoned, "1-0 (21-0)", true},
+             // The game it was abandoned in, as it stood.
+             PastStatus::Abandoned, "1-0 (21-0, 2-1)", true},
         Case{"AbandonedAtTheToss", [](JournalBuilder& j) { j.Begin(false, false).Close(); }, PastStatus::Abandoned,
              "0-0", false},
         Case{"InProgress", [](JournalBuilder& j) { j.Begin().Play("LLRU"); }, PastStatus::Open, "0-0", true},

@@ -143,6 +143,8 @@ void MatchSession::pickNextReceiver(std::uint8_t player, const engine::LocalDate
 bool MatchSession::loveAllPlay(const engine::LocalDateTime& now, engine::Choice server,
                                engine::Choice receiver)
 {
+    if (suspended_)
+        return false;
     nextServer_ = -1;
     nextReceiver_ = -1;
     const bool firstGame = state_.GameNo == 0;

@@ -7,6 +7,7 @@
 #include "app/match_options.h"
 #include "app/match_resume.h"
 #include "app/mending.h"
+#include "app/official_record.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -16,6 +17,7 @@
 #include "app/roster_actions.h"
 #include "app/screen_texts.h"
 #include "app/sheet_files.h"
+#include "app/twenty_second_call.h"
 #include "app/toolkit/controls.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
@@ -50,6 +52,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     courtside_ = new Courtside(session_, *match_, *panels_, settings_, *this, environment_, this);
     rosters_ = new RosterActions(session_, *panels_, settings_, rosterFiles_, dialogs, *this, this);
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
+    record_ = new OfficialRecord(session_, *match_, *panels_, *setupFlow_, *this, environment_, this);
+    twentySeconds_ = new TwentySecondCall(session_, *panels_, settings_, this);
     createMenus();
     connectFeatures();
 
@@ -95,6 +99,7 @@ void MainWindow::createMenus()
     optionMenu->addActions({rosters_->chooseRosterAction(), rosters_->editRosterAction()});
     optionMenu->addSeparator();
     optionMenu->addAction(options_->setIntervalsAction());
+    optionMenu->addAction(twentySeconds_->action());
     optionMenu->addMenu(options_->scoringMenu());
     optionMenu->addSeparator();
     optionMenu->addAction(courtside_->scoringKeysAction());
@@ -103,6 +108,8 @@ void MainWindow::createMenus()
     auto* viewMenu = new QMenu(ui::ViewMenu.toString(), this);
     menuBar()->insertMenu(optionMenu->menuAction(), viewMenu);
     viewMenu->addAction(courtside_->scoreboardAction());
+    // The official record, right after "編集".
+    menuBar()->insertMenu(viewMenu->menuAction(), record_->menu());
 
     QMenu* helpMenu = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu->addAction(ui::Contents.toString());
@@ -127,6 +134,13 @@ void MainWindow::connectFeatures()
     connect(keeper_, &JournalKeeper::recorded, courtside_, &Courtside::postBoardUpdate);
     connect(mending_, &Mending::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
+    connect(record_, &OfficialRecord::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
+    connect(panels_, &MatchPanels::stepShown, record_, &OfficialRecord::matchChanged);
+    // After the press or the redraw has been shown: a suspension's time then stands where the
+    // call does.
+    connect(match_, &MatchOnScreen::changed, record_, &OfficialRecord::matchChanged, Qt::QueuedConnection);
+    connect(keeper_, &JournalKeeper::recorded, record_, &OfficialRecord::matchChanged, Qt::QueuedConnection);
+    connect(match_, &MatchOnScreen::countdownTicked, twentySeconds_, &TwentySecondCall::countdownTicked);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,
@@ -224,3 +238,12 @@ match::Scoreboard MainWindow::scoreboardNow() const { return courtside_->scorebo
 const toolkit::ScoringKeys& MainWindow::scoringKeys() const { return courtside_->scoringKeys(); }
 QTimer* MainWindow::countdownTimer() const { return match_->countdownTimer(); }
 void MainWindow::countdownTick() { match_->countdownTick(); }
+QMenu* MainWindow::recordMenu() const { return record_->menu(); }
+QAction* MainWindow::recordIncidentAction() const { return record_->recordIncidentAction(); }
+QAction* MainWindow::resumePlayAction() const { return record_->resumePlayAction(); }
+QAction* MainWindow::changeShuttleAction() const { return record_->changeShuttleAction(); }
+QAction* MainWindow::walkoverAction() const { return record_->walkoverAction(); }
+QAction* MainWindow::tossChoiceAction() const { return record_->tossChoiceAction(); }
+QAction* MainWindow::twentySecondsAction() const { return twentySeconds_->action(); }
+QTimer* MainWindow::suspensionTimer() const { return record_->suspensionTimer(); }
+void MainWindow::suspensionTick() { record_->suspensionTick(); }

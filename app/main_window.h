@@ -24,6 +24,7 @@ class MatchOnScreen;
 class MatchResume;
 class MatchOptions;
 class Mending;
+class OfficialRecord;
 class PastMatches;
 class PlayerEntryPanel;
 class RosterActions;
@@ -31,6 +32,7 @@ class ScoreSheetView;
 class ScoreboardWindow;
 class SheetFiles;
 class SummaryView;
+class TwentySecondCall;
 class QAction;
 class QMenu;
 class QTimer;
@@ -105,6 +107,15 @@ protected:
     QAction* scoreboardAction() const;
     QAction* scoringKeysAction() const;
     QAction* helpContentsAction() const { return helpContentsAction_; }
+    QMenu* recordMenu() const;
+    QAction* recordIncidentAction() const;
+    QAction* resumePlayAction() const;
+    QAction* changeShuttleAction() const;
+    QAction* walkoverAction() const;
+    QAction* tossChoiceAction() const;
+    QAction* twentySecondsAction() const;
+    QTimer* suspensionTimer() const;
+    void suspensionTick();
 
     // The scoreboard window; null until it is first opened.
     ScoreboardWindow* scoreboard() const;
@@ -136,6 +147,8 @@ private:
     Courtside* courtside_ = nullptr;
     RosterActions* rosters_ = nullptr;
     MatchOptions* options_ = nullptr;
+    OfficialRecord* record_ = nullptr;
+    TwentySecondCall* twentySeconds_ = nullptr;
 
     QAction* exitAction_ = nullptr;
     QAction* helpContentsAction_ = nullptr;

@@ -68,6 +68,8 @@ signals:
     // What the match shows changed beyond its presses (a fresh match, a countdown's second, the
     // window drawn again): whatever follows the match follows it.
     void changed();
+    // A second of the interval countdown was shown.
+    void countdownTicked();
 
 private:
     void rallyWon(engine::Side side);

@@ -210,6 +210,7 @@ Change MatchSession::undo(const engine::LocalDateTime& now)
         if (!replayWithout(static_cast<std::size_t>(latest)))
             return change;
         change.made = true;
+        change.replayed = true;
         if (sink_ && !replaying_)
             sink_(journal::Entry{now, journal::Undo{}});
         return change;

@@ -32,6 +32,10 @@ public:
     // After record `record` was shown: the grid scrolled as the rally asks.
     void followRally(const engine::RallyRecord& record);
     void scrollToStart();
+    // The grid grown to `columns` (marks take columns of their own), its scroll bar with it.
+    void fitColumns(int columns);
+    // Scrolled, if need be, so that column `column` shows whole.
+    void showColumn(int column);
 
 signals:
     // A click on the column of rally `rally` (0: love all) in the block of game `game`.

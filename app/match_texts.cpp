@@ -37,13 +37,3 @@ QString WhereText(const match::PastMatch& match)
         return ui::ResumeAtToss.toString();
     }
 }
-
-QString KindName(const match::RecordedIncident& incident)
-{
-    static constexpr std::array<QStringView, 8> Names{ui::KindWarning,    ui::KindFault,        ui::KindDisqualification,
-                                                      ui::KindReferee,    ui::KindInjury,       ui::KindSuspension,
-                                                      ui::KindServiceCourt, ui::KindOverruled};
-    if (incident.retirement)
-        return ui::KindRetirement.toString();
-    return Names[static_cast<std::size_t>(incident.kind)].toString();
-}

@@ -2,7 +2,6 @@
 // How the program names a match in its lists and questions: the players, pair 1 first, and
 // where an unfinished match stands.
 
-#include "match/official_record.h"
 #include "match/past_match.h"
 
 #include <QString>
@@ -18,5 +17,3 @@ QString DateText(int year, int month, int day);
 QString ClockText(int hour, int minute);
 // "第2ゲーム 11-8（ゲーム 1-0）", "第2ゲームの前（ゲーム 1-0）" or "トスの途中": scores pair 1's first.
 QString WhereText(const match::PastMatch& match);
-// "W 警告", "キケン": an incident's kind as lists name it.
-QString KindName(const match::RecordedIncident& incident);

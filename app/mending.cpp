@@ -3,7 +3,7 @@
 #include "app/dialogs/correct_rally_dialog.h"
 #include "app/match_on_screen.h"
 #include "app/match_panels.h"
-#include "app/match_texts.h"
+#include "app/printing/sheet_page.h"
 #include "app/panels/court_view.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"

@@ -168,13 +168,13 @@ const PastMatches::Listed* PastMatches::listedAt(int row) const
     return &pastMatches_[static_cast<std::size_t>(row)];
 }
 
-std::optional<match::MatchSession> PastMatches::sheetSession(const Listed& listed) const
+std::optional<match::PastRecord> PastMatches::sheetSession(const Listed& listed) const
 {
     if (!canSave(listed))
         return std::nullopt;
     // The match on the screen is taken from the window's own session, as the menu takes it.
     if (listed.current)
-        return session_;
+        return match::PastRecord{listed.match, session_, std::nullopt};
     const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
     if (file.status != toolkit::ReadStatus::Ok) {
         environment_.dialogs->CannotOpen(listed.path);
@@ -185,7 +185,7 @@ std::optional<match::MatchSession> PastMatches::sheetSession(const Listed& liste
     if (!record.match.started || record.match.status == match::PastStatus::Unreadable
         || record.match.status == match::PastStatus::Open)
         return std::nullopt;
-    return std::move(record.session);
+    return record;
 }
 
 void PastMatches::savePastSheet(int row)
@@ -194,9 +194,10 @@ void PastMatches::savePastSheet(int row)
     if (!at)
         return;
     const Listed listed = *at;
-    const std::optional<match::MatchSession> played = sheetSession(listed);
-    if (!played)
+    const std::optional<match::PastRecord> record = sheetSession(listed);
+    if (!record)
         return;
+    const match::MatchSession* played = &record->session;
     const std::string bytes =
         sheet::ScoreFileBytes(played->state(), played->teams(), played->sheet(), played->summary());
     files_.writeScoreSheet(bytes, played->state().MatchStartTime, [&] {
@@ -216,8 +217,8 @@ void PastMatches::savePastPdf(int row)
     const Listed* listed = listedAt(row);
     if (!listed)
         return;
-    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
-        files_.writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
+    if (const std::optional<match::PastRecord> record = sheetSession(*listed))
+        files_.writeSheetPdf(SheetPageOf(record->session, record->abandonedAt), record->session.state().MatchStartTime);
 }
 
 void PastMatches::printPastSheet(int row)
@@ -225,8 +226,8 @@ void PastMatches::printPastSheet(int row)
     const Listed* listed = listedAt(row);
     if (!listed)
         return;
-    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
-        files_.printSheetPage(SheetPageOf(*played));
+    if (const std::optional<match::PastRecord> record = sheetSession(*listed))
+        files_.printSheetPage(SheetPageOf(record->session, record->abandonedAt));
 }
 
 void PastMatches::deletePastMatch(int row)

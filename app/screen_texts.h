@@ -301,6 +301,7 @@ inline constexpr QStringView KindRetirement = u"キケン";
 // %1 the time since play was suspended (m:ss)
 inline constexpr QStringView SuspendedFor = u"中断中　%1\r（記録 → 再開）";
 inline constexpr QStringView TwentySecondsMark = u"「20秒」";
+inline constexpr QStringView BoardSuspended = u"中断中";
 inline constexpr QStringView WalkoverCaption = u"不戦勝";
 inline constexpr QStringView WalkoverWhichPair = u"来なかったペア";
 inline constexpr QStringView WalkoverNeedsNames = u"４人の選手名を入力してから不戦勝を記録して下さい";
@@ -328,5 +329,8 @@ inline constexpr QStringView PageBeforeGame = u"%1　第%2ゲーム前　%3　%4
 inline constexpr QStringView PageSuspendedFor = u"（中断 %1分%2秒）";
 inline constexpr QStringView PageTossChoice = u"トス：%1 が%2を選択";
 inline constexpr QStringView PageAbandoned = u"中止";
+inline constexpr QStringView PageEndingOf = u"%1の%2";  // "ペア②のキケン"
+inline constexpr QStringView PageDisqualified = u"失格";
+inline constexpr QStringView PageWalkover = u"不戦勝";
 
 }  // namespace ui

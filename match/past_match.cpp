@@ -86,6 +86,8 @@ PastRecord ReadPastRecord(std::string_view bytes)
                 return unreadable(std::move(record));
             past.closed = true;
             abandoned = std::holds_alternative<journal::Abandon>(entry.press);
+            if (abandoned)
+                record.abandonedAt = entry.time;
             continue;
         }
         if (session.apply(entry) != Refusal::None)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ struct PastMatch {
 struct PastRecord {
     PastMatch match;
     MatchSession session;
+    // An abandoned match: the time of its abandon, where its sheet ends.
+    std::optional<engine::LocalDateTime> abandonedAt;
 };
 
 // Reads one journal. After the press that closes the match only "sheet saved" may follow.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QScreen>
 
@@ -24,6 +25,10 @@ const QColor ScoreColour(255, 255, 255);
 const QColor GamesColour(160, 200, 255);
 const QColor CallColour(0, 230, 120);
 const QColor NoticeColour(255, 120, 60);
+const QColor YellowCard(250, 225, 0);
+const QColor RedCard(225, 30, 30);
+const QColor BlackCard(0, 0, 0);
+const QColor CardEdge(255, 255, 255);
 
 int Pixels(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
@@ -84,6 +89,7 @@ void ScoreboardWindow::drawTexts()
         for (std::size_t k = 0; k < 2; ++k)
             t.names[e][k] = cp932::toScreen(ends[e]->names[k]);
         t.server[e] = ends[e]->server;
+        t.cards[e] = ends[e]->cards;
         if (!board.beforeMatch)
             t.scores[e] = QString::number(ends[e]->score);
     }
@@ -99,8 +105,12 @@ void ScoreboardWindow::drawTexts()
         if (board.countdownSeconds >= 0) {
             t.status = cp932::toScreen(board.countdownCaption);
             t.countdown = QString::number(board.countdownSeconds);
+            t.twentySeconds = board.twentySeconds;
+        } else if (board.suspended) {
+            t.status = ui::BoardSuspended.toString();
         } else {
-            t.status = cp932::toScreen(board.call);
+            // "試合終了" and an ending's reason on one line.
+            t.status = cp932::toScreen(board.call).replace(QLatin1Char('\r'), ui::EndingSeparator.toString());
         }
     }
     t.changeEnds = board.changeEnds;
@@ -205,14 +215,15 @@ void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
     const ScoreboardLayout l = LayOutScoreboard(size());
     QRegion changed;
     for (std::size_t e = 0; e < 2; ++e) {
-        if (before.names[e] != now.names[e] || before.server[e] != now.server[e])
+        if (before.names[e] != now.names[e] || before.server[e] != now.server[e] || before.cards[e] != now.cards[e])
             changed += l.names[e].toAlignedRect();
         if (before.scores[e] != now.scores[e])
             changed += l.scores[e].toAlignedRect();
     }
     if (before.gamesWon != now.gamesWon || before.gameScores != now.gameScores)
         changed += l.games.toAlignedRect();
-    if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds)
+    if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds
+        || before.twentySeconds != now.twentySeconds)
         changed += l.status.toAlignedRect();
     if (!changed.isEmpty() && isVisible())
         repaint(changed);
@@ -250,6 +261,19 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
                 painter.drawEllipse(dot);
                 row.adjust(e == 0 ? mark * 1.6 : 0, 0, e == 0 ? 0 : -mark * 1.6, 0);
             }
+            const match::Card card = t.cards[e][k];
+            if (card != match::Card::None) {
+                // The card the player was shown, on the net's side of his name.
+                const double cardWidth = l.namePixels * 0.5;
+                const double cardHeight = l.namePixels * 0.7;
+                const QRectF shown(e == 0 ? row.right() - cardWidth : row.left(), row.center().y() - cardHeight / 2,
+                                   cardWidth, cardHeight);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(CardEdge, std::max(1.0, l.namePixels * 0.04)));
+                painter.setBrush(card == match::Card::Yellow ? YellowCard : card == match::Card::Red ? RedCard : BlackCard);
+                painter.drawRoundedRect(shown, cardWidth * 0.12, cardWidth * 0.12);
+                row.adjust(e == 0 ? 0 : cardWidth * 1.5, 0, e == 0 ? -cardWidth * 1.5 : 0, 0);
+            }
             drawText(painter, row, t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
                      side | Qt::AlignVCenter);
         }
@@ -286,7 +310,8 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
     drawText(painter, QRectF(status.left(), status.top(), captionWidth - l.statusPixels, status.height()), t.status,
              l.statusPixels, true, CallColour, Qt::AlignRight | Qt::AlignVCenter);
     drawText(painter, QRectF(status.left() + captionWidth, status.top(), status.width() - captionWidth, status.height()),
-             t.countdown, std::min(l.countdownPixels, static_cast<int>(status.height())), true, CallColour,
+             t.countdown, std::min(l.countdownPixels, static_cast<int>(status.height())), true,
+             t.twentySeconds ? NoticeColour : CallColour,
              Qt::AlignLeft | Qt::AlignVCenter, QFont::SemiCondensed);
 }
 

@@ -50,6 +50,8 @@ public:
         QString status;      // the call, the countdown or "試合前"
         QString countdown;   // the seconds left, drawn large; empty when none runs
         bool changeEnds = false;
+        std::array<std::array<match::Card, 2>, 2> cards{};  // [end][far, near]
+        bool twentySeconds = false;  // the countdown marked: "20秒" is called
     };
     Texts texts() const { return texts_; }
 

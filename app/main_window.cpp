@@ -65,6 +65,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     state().IntervalInterGame = intervals.interGame;
     state().IntervalBeforeFinal = intervals.beforeFinal;
     options_->showScoring();
+    twentySeconds_->showSetting();
     // An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
     // current rather than overwritten.
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))

@@ -9,6 +9,7 @@
 #include "text/cp932.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -22,13 +23,18 @@ TwentySecondCall::TwentySecondCall(const match::MatchSession& session, MatchPane
 {
     action_ = new QAction(ui::TwentySecondsItem.toString(), this);
     action_->setCheckable(true);
-    action_->setChecked(settings_.twentySeconds());
     connect(action_, &QAction::toggled, this, [this](bool on) {
         if (settings_.twentySeconds() == on)
             return;
         settings_.setTwentySeconds(on);
         settings_.writeNow(SettingsStore::intervalsOf(session_.state()));
     });
+}
+
+void TwentySecondCall::showSetting()
+{
+    const QSignalBlocker quiet(action_);
+    action_->setChecked(settings_.twentySeconds());
 }
 
 void TwentySecondCall::countdownTicked()

@@ -21,6 +21,8 @@ public:
                      QObject* parent);
 
     QAction* action() const { return action_; }
+    // The item ticked as the settings read at start-up say.
+    void showSetting();
 
     // A second of the countdown was shown: from 20 seconds left it is marked, and at 20 it
     // beeps.

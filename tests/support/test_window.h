@@ -8,6 +8,7 @@ class TestWindow : public MainWindow {
 public:
     using MainWindow::MainWindow;
 
+    using MainWindow::changeShuttleAction;
     using MainWindow::chooseRosterAction;
     using MainWindow::correctRallyAction;
     using MainWindow::countdownTick;
@@ -24,6 +25,9 @@ public:
     using MainWindow::paths;
     using MainWindow::playerEntry;
     using MainWindow::printSheetAction;
+    using MainWindow::recordIncidentAction;
+    using MainWindow::recordMenu;
+    using MainWindow::resumePlayAction;
     using MainWindow::roster;
     using MainWindow::rosterPath;
     using MainWindow::saveScoreSheetAction;
@@ -45,5 +49,10 @@ public:
     using MainWindow::state;
     using MainWindow::step;
     using MainWindow::summaryView;
+    using MainWindow::suspensionTick;
+    using MainWindow::suspensionTimer;
+    using MainWindow::tossChoiceAction;
+    using MainWindow::twentySecondsAction;
     using MainWindow::undoLastRallyAction;
+    using MainWindow::walkoverAction;
 };

@@ -134,6 +134,7 @@ void MainWindow::connectFeatures()
     connect(match_, &MatchOnScreen::changed, courtside_, &Courtside::postBoardUpdate);
     connect(keeper_, &JournalKeeper::recorded, courtside_, &Courtside::postBoardUpdate);
     connect(mending_, &Mending::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
+    connect(mending_, &Mending::tossReopened, rosters_, &RosterActions::tossReopened);
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
     connect(record_, &OfficialRecord::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
     connect(panels_, &MatchPanels::stepShown, record_, &OfficialRecord::matchChanged);

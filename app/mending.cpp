@@ -5,6 +5,8 @@
 #include "app/match_panels.h"
 #include "app/printing/sheet_page.h"
 #include "app/panels/court_view.h"
+#include "app/panels/score_sheet_view.h"
+#include "app/panels/summary_view.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
 #include "app/window_environment.h"
@@ -84,6 +86,12 @@ void Mending::undoLastRally()
         panels_.court()->hideChangeEnds();
         match_.resumeCountdownByClock();
         match_.showWholeMatch();
+        if (session_.step() == MatchStep::Toss) {
+            // A walkover taken back: the toss again, nothing of a game shown.
+            panels_.summary()->clearForMatch();
+            panels_.sheet()->clearForMatch();
+            emit tossReopened();
+        }
         return;
     case MatchStep::Toss:
         // An incident or a shuttle recorded at the toss.

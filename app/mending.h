@@ -41,6 +41,8 @@ public:
 signals:
     // A correction ended the match: the names typed for it may be offered to the roster.
     void typedNamesDue();
+    // A walkover was taken back: the match is at its toss again, its roster still open.
+    void tossReopened();
 
 private:
     void undoLastRally();

@@ -107,7 +107,7 @@ void OfficialRecord::recordIncident()
     if (!session_.recordOpen())
         return;
     const engine::MatchState& s = session_.state();
-    const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
+    const engine::RallyRecord record = session_.courtNow();
     std::array<QString, 4> names;
     std::array<int, 4> players{};
     for (std::size_t place = 0; place < 4; ++place) {

@@ -175,6 +175,9 @@ public:
     int endedByPair() const { return endedByPair_; }
     // Whether the current game has a press an undo can take back.
     bool hasUndoInGame() const;
+    // Where the players stand now: the latest record, or at the toss where the ends chosen
+    // place them (the first server, once chosen, in his even court).
+    engine::RallyRecord courtNow() const;
 
     void markSaved(const engine::LocalDateTime& now);
     // One second of the running countdown.

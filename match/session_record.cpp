@@ -22,6 +22,25 @@ std::string endingCall(const texts::Literal& reason)
 
 }  // namespace
 
+engine::RallyRecord MatchSession::courtNow() const
+{
+    engine::RallyRecord record = state_.RallyLog[static_cast<std::size_t>(state_.CurrentRally)];
+    if (step_ != MatchStep::Toss)
+        return record;
+    // As game 1 would begin from the toss's ends.
+    const std::uint8_t pair1Even = state_.Pair1OnLeft ? engine::LF : engine::RF;
+    const std::uint8_t pair2Even = state_.Pair1OnLeft ? engine::RF : engine::LF;
+    const std::uint8_t player0 = state_.Pair1EvenSecond ? engine::PartnerCourt(pair1Even) : pair1Even;
+    const std::uint8_t player2 = state_.Pair2EvenFirst ? pair2Even : engine::PartnerCourt(pair2Even);
+    record.Position = {player0, engine::PartnerCourt(player0), player2, engine::PartnerCourt(player2)};
+    // Until one is chosen, pair 1's player in the even court stands as the server.
+    record.ServerPlayer = static_cast<std::uint8_t>(serverChosen_ ? state_.MatchFirstServer : state_.Pair1EvenSecond ? 1 : 0);
+    record.ServerPosition = record.Position[record.ServerPlayer];
+    record.LeftScore = 0;
+    record.RightScore = 0;
+    return record;
+}
+
 bool MatchSession::recordOpen() const
 {
     return step_ == MatchStep::Toss || step_ == MatchStep::RallyPlay || step_ == MatchStep::BetweenGames;
@@ -102,6 +121,11 @@ Change MatchSession::endMatchEarly(Ending ending, int losingPair, const engine::
         summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, state_.GameNo);
     } else {
         summary_ = sheet::AfterGameEnd(summary_, state_, sheet_, -1);
+        // Ended at the toss: the court shows the players where the toss placed them.
+        if (step_ == MatchStep::Toss) {
+            state_.CurrentRally = 0;
+            state_.RallyLog[0] = courtNow();
+        }
     }
     if (!isSet(state_.MatchStartTime))
         state_.MatchStartTime = now;
@@ -126,6 +150,8 @@ bool MatchSession::walkover(int absentPair, const engine::LocalDateTime& now)
     if (step_ != MatchStep::Toss || (absentPair != 1 && absentPair != 2))
         return false;
     sheet_.WriteWalkover(state_, absentPair, texts::Retirement.cp932);
+    state_.CurrentRally = 0;
+    state_.RallyLog[0] = courtNow();
     record(now, journal::Walkover{absentPair});
     state_.MatchStartTime = now;
     state_.MatchEndTime = now;

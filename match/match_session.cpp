@@ -33,6 +33,13 @@ roster::Roster MatchSession::teams() const
 void MatchSession::reset()
 {
     sheet_.Clear();
+    // Nothing of the last match stays but the interval lengths in force: a match played again
+    // from its presses (an undo of the record) starts from the same state.
+    const engine::MatchState lengths = state_;
+    state_ = {};
+    state_.IntervalMidGame = lengths.IntervalMidGame;
+    state_.IntervalInterGame = lengths.IntervalInterGame;
+    state_.IntervalBeforeFinal = lengths.IntervalBeforeFinal;
     engine::StartAMatch(state_);
     step_ = MatchStep::PlayerEntry;
     players_ = {};

@@ -291,6 +291,23 @@ TEST(OfficialRecord, AWalkoverHoldsOnlyTheNamesAndKikenInTheAbsentPairsRows)
     EXPECT_FALSE(played.session.walkover(1, played.Tick()));
 }
 
+// Found by fuzzing: an undo plays the match again from its toss on a fresh session, so a match
+// the session played before must leave nothing behind.
+TEST(OfficialRecord, AWalkoverTakenBackAfterAnAbandonedMatchIsTheTossAsItWas)
+{
+    RecordUmpire u;
+    u.Do("1 2");
+    u.session.startAMatch(u.Tick());  // abandoned
+    journal::Toss toss;
+    for (std::size_t p = 0; p < 4; ++p)
+        toss.players[p] = {"T", std::string(1, static_cast<char>('E' + p)), -1, "T"};
+    u.session.toss(toss, u.Tick());
+    const RecordUmpire atToss = u;
+    ASSERT_TRUE(u.session.walkover(2, u.Tick()));
+    u.Do("U");
+    ExpectSameMatch(u.session, atToss.session);
+}
+
 TEST(OfficialRecord, ASuspensionHoldsTheRalliesUntilPlayResumes)
 {
     RecordUmpire u;

@@ -2,6 +2,7 @@
 // no index at all, so that the list is built from the journals again.
 
 #include "journal_builder.h"
+#include "record_umpire.h"
 #include "match/past_index.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ std::vector<match::IndexedJournal> SomeJournals()
     journals.push_back({"20261214_090000.journal", 4321, 1765702800123456789, 42, match::ReadPastMatch(finished.Bytes())});
     journals.push_back({"20261214_100000_2.journal", 120, -5, 18446744073709551615ULL, match::ReadPastMatch(open.Bytes())});
     journals.push_back({"20261214_110000.journal", 0, 0, 1, match::ReadPastMatch(toss.Bytes())});
+    // Ended by a retirement: the ending and the pair that retired.
+    RecordUmpire retired;
+    retired.Do("1x21 N 2x3 K1");
+    journals.push_back({"20261214_120000.journal", 77, 3, 4,
+                        match::ReadPastMatch(journal::JournalHeader() + retired.journal)});
     // A record that does not read, with names of any bytes: blanks, controls, '%', not CP932.
     match::IndexedJournal odd{"odd name %.journal.unreadable2", 7, 1, 2, {}};
     odd.match.players = {"", "A B", "\x80\r\n\t%", "\x82\xa0"};
@@ -39,6 +45,8 @@ TEST(PastIndex, ReadsBackEveryJournalAsWritten)
     ASSERT_EQ(journals[0].match.games.size(), 2u);
     ASSERT_TRUE(journals[0].match.saved && journals[0].match.closed);
     ASSERT_EQ(journals[1].match.step, match::MatchStep::RallyPlay);
+    ASSERT_EQ(journals[3].match.ending, match::Ending::Retired);
+    ASSERT_EQ(journals[3].match.endedByPair, 1);
     const std::string bytes = match::EncodePastIndex(journals);
     const auto read = match::DecodePastIndex(bytes);
     ASSERT_TRUE(read.has_value()) << bytes;

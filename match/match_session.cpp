@@ -42,6 +42,8 @@ void MatchSession::reset()
     state_.IntervalBeforeFinal = lengths.IntervalBeforeFinal;
     engine::StartAMatch(state_);
     step_ = MatchStep::PlayerEntry;
+    // A walkover or an ending at the toss has no game of its own to show.
+    summary_ = {};
     players_ = {};
     serverChosen_ = false;
     receiverChosen_ = false;

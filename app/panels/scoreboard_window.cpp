@@ -263,16 +263,22 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
             }
             const match::Card card = t.cards[e][k];
             if (card != match::Card::None) {
-                // The card the player was shown, on the net's side of his name.
+                // The card the player was shown, right beside his name on the net's side.
                 const double cardWidth = l.namePixels * 0.5;
                 const double cardHeight = l.namePixels * 0.7;
-                const QRectF shown(e == 0 ? row.right() - cardWidth : row.left(), row.center().y() - cardHeight / 2,
-                                   cardWidth, cardHeight);
+                row.adjust(e == 0 ? 0 : cardWidth * 1.5, 0, e == 0 ? -cardWidth * 1.5 : 0, 0);
+                const double nameWidth = std::min(
+                    row.width(), textImage(t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
+                                           row.width(), QFont::Unstretched)
+                                     .deviceIndependentSize()
+                                     .width());
+                const double left = e == 0 ? row.left() + nameWidth + cardWidth * 0.5
+                                           : row.right() - nameWidth - cardWidth * 1.5;
+                const QRectF shown(left, row.center().y() - cardHeight / 2, cardWidth, cardHeight);
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setPen(QPen(CardEdge, std::max(1.0, l.namePixels * 0.04)));
                 painter.setBrush(card == match::Card::Yellow ? YellowCard : card == match::Card::Red ? RedCard : BlackCard);
                 painter.drawRoundedRect(shown, cardWidth * 0.12, cardWidth * 0.12);
-                row.adjust(e == 0 ? 0 : cardWidth * 1.5, 0, e == 0 ? -cardWidth * 1.5 : 0, 0);
             }
             drawText(painter, row, t.names[e][k], l.namePixels, serves, serves ? ServerColour : NameColour,
                      side | Qt::AlignVCenter);

@@ -296,14 +296,16 @@ TEST(OfficialRecord, AWalkoverHoldsOnlyTheNamesAndKikenInTheAbsentPairsRows)
 TEST(OfficialRecord, AWalkoverTakenBackAfterAnAbandonedMatchIsTheTossAsItWas)
 {
     RecordUmpire u;
-    u.Do("1 2");
-    u.session.startAMatch(u.Tick());  // abandoned
+    u.Do("1x21 2");
+    u.session.startAMatch(u.Tick());  // abandoned in game 2
     journal::Toss toss;
     for (std::size_t p = 0; p < 4; ++p)
         toss.players[p] = {"T", std::string(1, static_cast<char>('E' + p)), -1, "T"};
     u.session.toss(toss, u.Tick());
     const RecordUmpire atToss = u;
     ASSERT_TRUE(u.session.walkover(2, u.Tick()));
+    // Nothing of the match before shows in its summary.
+    EXPECT_EQ(u.session.summary(), sheet::Summary{});
     u.Do("U");
     ExpectSameMatch(u.session, atToss.session);
 }

@@ -48,15 +48,17 @@ bool canSave(const PastJournals::Listed& listed)
         && (match.status == match::PastStatus::Finished || match.status == match::PastStatus::Abandoned);
 }
 
-// After the result: how the match ended, when not on court ("　キケン（ペア②）", "　中止").
+// After the result: how the match ended, when not on court, with the pair it names: the one
+// that retired or was disqualified, the one that won by walkover ("　キケン（ペア②）", "　中止").
 QString EndingShown(const match::PastMatch& match)
 {
     const std::string_view ending = match::EndingText(match);
     if (ending.empty())
         return {};
     QString shown = ui::EndingSeparator.toString() + cp932::toScreen(ending);
-    if (match.endedByPair == 1 || match.endedByPair == 2)
-        shown += ui::EndingPair.arg((match.endedByPair == 1 ? ui::Pair1 : ui::Pair2).toString());
+    const int pair = match.ending == match::Ending::Walkover ? 3 - match.endedByPair : match.endedByPair;
+    if (match.status != match::PastStatus::Abandoned && (pair == 1 || pair == 2))
+        shown += ui::EndingPair.arg((pair == 1 ? ui::Pair1 : ui::Pair2).toString());
     return shown;
 }
 

@@ -6,6 +6,7 @@
 #include "main_window_harness.h"
 #include "app/dialogs/correct_rally_dialog.h"
 #include "app/dialogs/incident_dialog.h"
+#include "app/dialogs/past_matches_dialog.h"
 #include "app/dialogs/pick_dialog.h"
 #include "app/panels/scoreboard_window.h"
 #include "app/toolkit/beep.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace mainwindowtest {
 namespace {
@@ -215,6 +217,32 @@ TEST_F(OfficialRecordWindow, AWalkoverAtPlayerEntryRecordsTheMatchWithoutATossOr
     const QString text = PdfText(PathInFolder("walkover.pdf"));
     EXPECT_TRUE(text.contains(Screen(u8"ペア②の不戦勝"))) << text.toStdString();
     EXPECT_GE(text.count(Screen(u8"キケン")), 2) << text.toStdString();
+}
+
+// The list's result names the ending and its pair: the one that retired, the walkover's winner.
+TEST_F(OfficialRecordWindow, PastMatchesListTheEndingInTheResult)
+{
+    StartMatch(0, 0);
+    Play("LLR");
+    Record(8, 3);  // the right end's near player retires: pair 2
+    form->court()->nextMatchButton()->click();
+    clock = clock.addSecs(600);
+    dialogs.AnswerDialog([](QDialog& dialog) {
+        dynamic_cast<PickDialog&>(dialog).okButton()->click();  // pair 2 did not appear
+        return dialog.result();
+    });
+    form->walkoverAction()->trigger();
+    form->court()->nextMatchButton()->click();
+    QStringList results;
+    dialogs.AnswerDialog([&results](QDialog& dialog) {
+        auto& d = dynamic_cast<PastMatchesDialog&>(dialog);
+        for (int row = 0; row < d.rowCount(); ++row)
+            results << d.matchList()->model()->index(row, 3).data().toString();
+        d.closeButton()->click();
+        return dialog.result();
+    });
+    form->pastMatchesAction()->trigger();
+    EXPECT_EQ(results, (QStringList{Screen(u8"0-0　不戦勝（ペア①）"), Screen(u8"0-0 (2-1)　キケン（ペア②）")}));
 }
 
 TEST_F(OfficialRecordWindow, AWalkoverWantsTheFourNames)

@@ -57,9 +57,9 @@ Mending::Mending(match::MatchSession& session, MatchOnScreen& match, MatchPanels
 
 void Mending::stepShown(match::MatchStep step)
 {
+    // At the toss it takes back an incident or a shuttle recorded there, if any.
     undoLastRallyAction_->setEnabled(step == MatchStep::RallyPlay || step == MatchStep::BetweenGames
-                                     || step == MatchStep::MatchOver
-                                     || (step == MatchStep::Toss && session_.hasUndoInGame()));
+                                     || step == MatchStep::MatchOver || step == MatchStep::Toss);
     offerCorrection();
 }
 

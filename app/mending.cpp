@@ -104,7 +104,17 @@ void Mending::undoLastRally()
 
 void Mending::sheetRallyClicked(int game, int rally)
 {
-    if (game == session_.state().GameNo && rally >= 1 && rally <= session_.state().CurrentRally)
+    if (game != session_.state().GameNo)
+        return;
+    // The view counts columns from the love all's; marks before a rally move it right.
+    const sheet::ScoreSheet& sheet = session_.sheet();
+    if (sheet.HasMarks(game)) {
+        const int column = sheet::RallyColumn(rally);
+        rally = 0;
+        for (int k = 1; k <= session_.state().CurrentRally && rally == 0; ++k)
+            rally = sheet.RallyColumnOf(game, k) == column ? k : 0;
+    }
+    if (rally >= 1 && rally <= session_.state().CurrentRally)
         correctRally(rally);
 }
 

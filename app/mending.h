@@ -35,7 +35,8 @@ public:
     void stepShown(match::MatchStep step);
     // The latest record shown: a game with a rally has one to correct.
     void offerCorrection();
-    // A click in the block of game `game` on the column of rally `rally`.
+    // A click in the block of game `game` on the column a game without marks gives rally `rally`:
+    // with marks, the rally written there (a mark's column offers nothing).
     void sheetRallyClicked(int game, int rally);
 
 signals:

@@ -38,7 +38,8 @@ public:
     void showColumn(int column);
 
 signals:
-    // A click on the column of rally `rally` (0: love all) in the block of game `game`.
+    // A click on the column of rally `rally` (0: love all) in the block of game `game`, as a
+    // game without marks places it: a mark before it moves the rally one column right.
     void rallyClicked(int game, int rally);
 
 private:

@@ -8,6 +8,8 @@
 #include "app/dialogs/incident_dialog.h"
 #include "app/dialogs/past_matches_dialog.h"
 #include "app/dialogs/pick_dialog.h"
+#include "app/panels/score_sheet_grid.h"
+#include "app/panels/score_sheet_view.h"
 #include "app/panels/scoreboard_window.h"
 #include "app/toolkit/beep.h"
 #include "match/record_texts.h"
@@ -280,6 +282,30 @@ TEST_F(OfficialRecordWindow, LetAndUndoTakeBackAnIncidentAndTheCorrectionStrikes
     EXPECT_EQ(lines[2], Screen(u8"記録　R レフェリー　B（1-1）"));
     EXPECT_TRUE(form->session().incidents().empty());
     EXPECT_TRUE(JournalText().endsWith(QStringLiteral(" strike 1\n")));
+}
+
+// A click on a rally's column finds the rally there, past the marks before it; a mark's column
+// offers nothing.
+TEST_F(OfficialRecordWindow, AClickOnTheSheetPastAMarkOffersTheRallyWrittenThere)
+{
+    StartMatch(0, 0);
+    Record(0);  // W at love all: column 3
+    Play("LRL");
+    ScoreSheetGrid* grid = form->scoreSheet()->grid();
+    const sheet::SheetGeometry& g = grid->sheetGeometry();
+    const auto click = [&](int column) {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(g.ColumnLeft(column) + 5, g.RowTop(0) + 5));
+    };
+    int offered = 0;
+    AnswerDialog<CorrectRallyDialog>([&offered](CorrectRallyDialog& d) {
+        offered = d.rallyBox()->currentIndex() + 1;
+        d.cancelButton()->click();
+    });
+    click(form->sheet().RallyColumnOf(0, 2));
+    EXPECT_EQ(offered, 2);
+    const std::size_t asked = dialogs.AskedSoFar().size();
+    click(3);  // the W
+    EXPECT_EQ(dialogs.AskedSoFar().size(), asked);
 }
 
 // The match of the screenshots: W, F, R, an injury resumed after 75 seconds, then キケン.

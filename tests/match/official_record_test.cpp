@@ -391,6 +391,10 @@ TEST(OfficialRecord, AStruckIncidentLeavesTheGameAsIfItHadNeverBeenMade)
         {"TheSecondOfTwo", "R2 1x3 F0 2x2 W3 1", 2, "R2 1x3 2x2 W3 1"},
         {"AnInjuryAndItsResume", "1 I0 G 2x2", 1, "1 2x2"},
         {"AFaultAfterAnUndo", "1x3 2 U F2 1", 1, "1x3 1"},
+        {"AReferee", "1x3 R1 2x2", 1, "1x3 2x2"},
+        {"ACourtErrorBeforeALineJudge", "C0 1 O3 2", 1, "1 O3 2"},
+        {"ALineJudgeAfterACourtError", "C0 1 O3 2", 2, "C0 1 2"},
+        {"ASuspensionAndItsResume", "1 S2 G 2", 1, "1 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

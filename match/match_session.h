@@ -12,7 +12,7 @@
 #include "engine/rally.h"
 #include "journal/journal_entry.h"
 #include "match/match_step.h"
-#include "match/official_record.h"
+#include "match/incidents.h"
 #include "roster/roster_file.h"
 #include "sheet/score_sheet.h"
 #include "sheet/summary.h"

@@ -1,4 +1,4 @@
-#include "match/official_record.h"
+#include "match/incidents.h"
 
 #include "match/record_texts.h"
 

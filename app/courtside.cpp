@@ -161,8 +161,11 @@ void Courtside::placeScoreboard()
 
 match::Scoreboard Courtside::scoreboardNow() const
 {
-    if (session_.step() != MatchStep::PlayerEntry)
-        return match::ScoreboardOf(session_);
+    if (session_.step() != MatchStep::PlayerEntry) {
+        match::Scoreboard board = match::ScoreboardOf(session_);
+        board.twentySeconds = settings_.twentySeconds() && board.countdownSeconds >= 0 && board.countdownSeconds <= 20;
+        return board;
+    }
     std::array<std::string, 4> names;
     for (std::size_t p = 0; p < 4; ++p)
         names[p] = panels_.entry()->playerBoxes()[p]->Text();
@@ -231,7 +234,7 @@ bool Courtside::eventFilter(QObject* watched, QEvent* event)
     // A held key repeats: one press is one rally.
     if (key->isAutoRepeat())
         return true;
-    if (blocked || session_.step() != MatchStep::RallyPlay) {
+    if (blocked || session_.step() != MatchStep::RallyPlay || session_.suspended()) {
         toolkit::Beep();
         return true;
     }

@@ -32,6 +32,15 @@ GameSetupFlow::GameSetupFlow(match::MatchSession& session, MatchPanels& panels, 
 
 void GameSetupFlow::toss()
 {
+    fixPlayers();
+    prepareGameSetup();
+    panels_.setup()->placeAt(177);
+    panels_.showStep(session_.step());
+    panels_.setup()->serverBox()->setFocus();
+}
+
+void GameSetupFlow::fixPlayers()
+{
     PlayerEntryPanel& entry = *panels_.entry();
     entry.closeEntry();
     journal::Toss toss;
@@ -48,10 +57,6 @@ void GameSetupFlow::toss()
     session_.toss(toss, environment_.localNow());
     // The court and officials of the last match are offered again (nothing when none were set).
     session_.setMatchInfo(settings_.matchInfo(), environment_.localNow());
-    prepareGameSetup();
-    panels_.setup()->placeAt(177);
-    panels_.showStep(session_.step());
-    panels_.setup()->serverBox()->setFocus();
 }
 
 void GameSetupFlow::prepareGameSetup()

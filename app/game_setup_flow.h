@@ -28,6 +28,9 @@ public:
 
     // "トス": the entry fixed as the match's players, then the first server asked for.
     void toss();
+    // The entry fixed as the match's players, its court and officials offered again: the toss
+    // as far as a walkover needs it.
+    void fixPlayers();
     void swapEnds();
     void serverPicked();
     void receiverPicked();

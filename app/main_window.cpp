@@ -11,6 +11,7 @@
 #include "app/match_options.h"
 #include "app/match_resume.h"
 #include "app/mending.h"
+#include "app/official_record.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
 #include "app/panels/player_entry_panel.h"
@@ -20,6 +21,7 @@
 #include "app/roster_actions.h"
 #include "app/screen_texts.h"
 #include "app/sheet_files.h"
+#include "app/twenty_second_call.h"
 #include "app/toolkit/controls.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
@@ -60,6 +62,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     options_ = new MatchOptions(session_, *panels_, settings_, *this, environment_, this);
     network_ = new CourtNetwork(session_, *match_, *keeper_, settings_, *this, environment_, this);
     deskOffer_ = new DeskOffer(session_, *panels_, environment_, this);
+    record_ = new OfficialRecord(session_, *match_, *panels_, *setupFlow_, *this, environment_, this);
+    twentySeconds_ = new TwentySecondCall(session_, *panels_, settings_, this);
     createMenus();
     connectFeatures();
 
@@ -71,6 +75,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     state().IntervalInterGame = intervals.interGame;
     state().IntervalBeforeFinal = intervals.beforeFinal;
     options_->showScoring();
+    twentySeconds_->showSetting();
     // An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
     // current rather than overwritten.
     if (settings_.savesSettings() && !SettingsStore::isRosterFile(settings_.rosterPath()))
@@ -108,6 +113,7 @@ void MainWindow::createMenus()
     optionMenu->addActions({rosters_->chooseRosterAction(), rosters_->editRosterAction()});
     optionMenu->addSeparator();
     optionMenu->addAction(options_->setIntervalsAction());
+    optionMenu->addAction(twentySeconds_->action());
     optionMenu->addMenu(options_->scoringMenu());
     optionMenu->addSeparator();
     optionMenu->addAction(courtside_->scoringKeysAction());
@@ -120,6 +126,8 @@ void MainWindow::createMenus()
     menuBar()->insertMenu(optionMenu->menuAction(), viewMenu);
     viewMenu->addAction(courtside_->scoreboardAction());
     viewMenu->addAction(fixedNames_->fixedNamesAction());
+    // The official record, right after "編集".
+    menuBar()->insertMenu(viewMenu->menuAction(), record_->menu());
 
     QMenu* helpMenu = menuBar()->addMenu(ui::HelpMenu.toString());
     helpContentsAction_ = helpMenu->addAction(ui::Contents.toString());
@@ -143,6 +151,7 @@ void MainWindow::connectFeatures()
     connect(match_, &MatchOnScreen::changed, courtside_, &Courtside::postBoardUpdate);
     connect(keeper_, &JournalKeeper::recorded, courtside_, &Courtside::postBoardUpdate);
     connect(mending_, &Mending::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
+    connect(mending_, &Mending::tossReopened, rosters_, &RosterActions::tossReopened);
     connect(rosters_, &RosterActions::rosterChanged, match_, &MatchOnScreen::startAMatch);
     connect(keeper_, &JournalKeeper::recorded, network_, &CourtNetwork::pressRecorded);
     connect(match_, &MatchOnScreen::changed, network_, &CourtNetwork::pressRecorded);
@@ -150,6 +159,13 @@ void MainWindow::connectFeatures()
     connect(panels_, &MatchPanels::stepShown, deskOffer_, &DeskOffer::stepShown);
     connect(match_, &MatchOnScreen::freshMatch, deskOffer_, &DeskOffer::freshMatch);
     connect(match_, &MatchOnScreen::matchResumed, viewKeeper_, &ViewKeeper::restore);
+    connect(record_, &OfficialRecord::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
+    connect(panels_, &MatchPanels::stepShown, record_, &OfficialRecord::matchChanged);
+    // After the press or the redraw has been shown: a suspension's time then stands where the
+    // call does.
+    connect(match_, &MatchOnScreen::changed, record_, &OfficialRecord::matchChanged, Qt::QueuedConnection);
+    connect(keeper_, &JournalKeeper::recorded, record_, &OfficialRecord::matchChanged, Qt::QueuedConnection);
+    connect(match_, &MatchOnScreen::countdownTicked, twentySeconds_, &TwentySecondCall::countdownTicked);
 
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpContentsAction_, &QAction::triggered, this,
@@ -252,3 +268,12 @@ match::Scoreboard MainWindow::scoreboardNow() const { return courtside_->scorebo
 const toolkit::ScoringKeys& MainWindow::scoringKeys() const { return courtside_->scoringKeys(); }
 QTimer* MainWindow::countdownTimer() const { return match_->countdownTimer(); }
 void MainWindow::countdownTick() { match_->countdownTick(); }
+QMenu* MainWindow::recordMenu() const { return record_->menu(); }
+QAction* MainWindow::recordIncidentAction() const { return record_->recordIncidentAction(); }
+QAction* MainWindow::resumePlayAction() const { return record_->resumePlayAction(); }
+QAction* MainWindow::changeShuttleAction() const { return record_->changeShuttleAction(); }
+QAction* MainWindow::walkoverAction() const { return record_->walkoverAction(); }
+QAction* MainWindow::tossChoiceAction() const { return record_->tossChoiceAction(); }
+QAction* MainWindow::twentySecondsAction() const { return twentySeconds_->action(); }
+QTimer* MainWindow::suspensionTimer() const { return record_->suspensionTimer(); }
+void MainWindow::suspensionTick() { record_->suspensionTick(); }

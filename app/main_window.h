@@ -27,6 +27,7 @@ class MatchOnScreen;
 class MatchResume;
 class MatchOptions;
 class Mending;
+class OfficialRecord;
 class PastMatches;
 class PlayerEntryPanel;
 class RosterActions;
@@ -35,6 +36,7 @@ class ScoreboardWindow;
 class SheetFiles;
 class SummaryView;
 class ViewKeeper;
+class TwentySecondCall;
 class QAction;
 class QMenu;
 class QTimer;
@@ -114,6 +116,15 @@ protected:
     QAction* networkAction() const;
     CourtNetwork* network() const { return network_; }
     QAction* helpContentsAction() const { return helpContentsAction_; }
+    QMenu* recordMenu() const;
+    QAction* recordIncidentAction() const;
+    QAction* resumePlayAction() const;
+    QAction* changeShuttleAction() const;
+    QAction* walkoverAction() const;
+    QAction* tossChoiceAction() const;
+    QAction* twentySecondsAction() const;
+    QTimer* suspensionTimer() const;
+    void suspensionTick();
 
     // The scoreboard window; null until it is first opened.
     ScoreboardWindow* scoreboard() const;
@@ -149,6 +160,8 @@ private:
     MatchOptions* options_ = nullptr;
     CourtNetwork* network_ = nullptr;
     DeskOffer* deskOffer_ = nullptr;
+    OfficialRecord* record_ = nullptr;
+    TwentySecondCall* twentySeconds_ = nullptr;
 
     QAction* exitAction_ = nullptr;
     QAction* helpContentsAction_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/panels/summary_view.h"
 #include "app/screen_texts.h"
 #include "app/settings_store.h"
+#include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
@@ -67,6 +68,11 @@ void MatchOnScreen::startAMatch()
 
 void MatchOnScreen::loveAllPlay()
 {
+    // Play is suspended: no game begins until it resumes.
+    if (session_.suspended()) {
+        toolkit::Beep();
+        return;
+    }
     countdownTimer_->stop();
     panels_.summary()->showTable(session_.state().OneGameMatch);
     startAGame();
@@ -107,6 +113,10 @@ void MatchOnScreen::nextMatch() { startAMatch(); }
 
 void MatchOnScreen::rallyPressed(engine::Side side)
 {
+    if (session_.suspended()) {
+        toolkit::Beep();
+        return;
+    }
     const std::int64_t pressed = environment_.monotonicMs();
     const int guard = settings_.courtside().bounceGuardMs;
     if (guard > 0 && lastRallyPressMs_ && pressed - *lastRallyPressMs_ < guard) {
@@ -134,6 +144,14 @@ void MatchOnScreen::undoRally()
     const match::Change change = session_.undo(environment_.localNow());
     if (!change.made)
         return;
+    // An incident or a shuttle taken back: the game was played again without it.
+    if (change.replayed) {
+        countdownTimer_->stop();
+        panels_.court()->hideChangeEnds();
+        resumeCountdownByClock();
+        showWholeMatch();
+        return;
+    }
     if (change.endsChangeTakenBack)
         panels_.court()->hideChangeEnds();
     panels_.sheet()->refresh();
@@ -146,6 +164,12 @@ void MatchOnScreen::showRecord()
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
     panels_.court()->showRecord(record, s.PlayerNames, s.CurrentRally);
     panels_.sheet()->followRally(record);
+    // Marks take columns of their own: the grid grows with them and keeps the rally in sight.
+    const sheet::ScoreSheet& sheet = session_.sheet();
+    if (sheet.HasMarks(s.GameNo)) {
+        panels_.sheet()->fitColumns(sheet.Columns());
+        panels_.sheet()->showColumn(sheet.RallyColumnOf(s.GameNo, s.CurrentRally));
+    }
     emit recordShown();
 }
 
@@ -188,6 +212,7 @@ void MatchOnScreen::countdownTick()
 {
     const engine::Tick tick = session_.tick();
     panels_.court()->showCountdown(tick.caption);
+    emit countdownTicked();
     emit changed();
     if (tick.stop)
         countdownTimer_->stop();
@@ -204,8 +229,9 @@ void MatchOnScreen::resumeCountdownByClock()
 // The grid's name column fits the widest of the four names.
 void MatchOnScreen::layOutScoreSheet()
 {
-    const sheet::SheetGeometry geometry = sheet::MakeSheetGeometry(
+    sheet::SheetGeometry geometry = sheet::MakeSheetGeometry(
         sheet::NameRoom(widestName(toolkit::UiFont(12), session_.state().PlayerNames)), DesignedLineHeight);
+    geometry.columns = session_.sheet().Columns();
     panels_.sheet()->layOut(geometry, MatchPanels::ClientWidth, MatchPanels::ClientHeight);
     panels_.summary()->layOut(session_.state().PlayerNames);
 }
@@ -274,7 +300,7 @@ void MatchOnScreen::showWholeMatch()
         break;
     default:
         panels_.showStep(step);
-        court.undoButton()->setEnabled(session_.ralliesPlayed());
+        court.undoButton()->setEnabled(session_.ralliesPlayed() || session_.hasUndoInGame());
         break;
     }
 }

@@ -70,6 +70,8 @@ signals:
     void changed();
     // A match rebuilt from its journal is on the screen, drawn from its presses.
     void matchResumed();
+    // A second of the interval countdown was shown.
+    void countdownTicked();
 
 private:
     void rallyWon(engine::Side side);

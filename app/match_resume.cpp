@@ -31,6 +31,8 @@ QString refusalText(match::Refusal refusal)
     case match::Refusal::EndMismatch: return ui::RefusedEndMismatch.toString();
     case match::Refusal::NoSuchRally: return ui::RefusedNoSuchRally.toString();
     case match::Refusal::GameEndsEarly: return ui::RefusedGameEndsEarly.toString();
+    case match::Refusal::Suspended: return ui::RefusedSuspended.toString();
+    case match::Refusal::NoSuchIncident: return ui::RefusedNoSuchIncident.toString();
     case match::Refusal::NotAtThisStep:
     case match::Refusal::None: break;
     }

@@ -35,12 +35,15 @@ public:
     void stepShown(match::MatchStep step);
     // The latest record shown: a game with a rally has one to correct.
     void offerCorrection();
-    // A click in the block of game `game` on the column of rally `rally`.
+    // A click in the block of game `game` on the column a game without marks gives rally `rally`:
+    // with marks, the rally written there (a mark's column offers nothing).
     void sheetRallyClicked(int game, int rally);
 
 signals:
     // A correction ended the match: the names typed for it may be offered to the roster.
     void typedNamesDue();
+    // A walkover was taken back: the match is at its toss again, its roster still open.
+    void tossReopened();
 
 private:
     void undoLastRally();

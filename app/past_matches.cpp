@@ -15,6 +15,7 @@
 #include "match/journal_replay.h"
 #include "match/match_session.h"
 #include "sheet/score_file.h"
+#include "text/cp932.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,6 +48,20 @@ bool canSave(const PastJournals::Listed& listed)
         && (match.status == match::PastStatus::Finished || match.status == match::PastStatus::Abandoned);
 }
 
+// After the result: how the match ended, when not on court, with the pair it names: the one
+// that retired or was disqualified, the one that won by walkover ("　キケン（ペア②）", "　中止").
+QString EndingShown(const match::PastMatch& match)
+{
+    const std::string_view ending = match::EndingText(match);
+    if (ending.empty())
+        return {};
+    QString shown = ui::EndingSeparator.toString() + cp932::toScreen(ending);
+    const int pair = match.ending == match::Ending::Walkover ? 3 - match.endedByPair : match.endedByPair;
+    if (match.status != match::PastStatus::Abandoned && (pair == 1 || pair == 2))
+        shown += ui::EndingPair.arg((pair == 1 ? ui::Pair1 : ui::Pair2).toString());
+    return shown;
+}
+
 PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, bool entering)
 {
     const match::PastMatch& match = listed.match;
@@ -71,7 +86,7 @@ PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, b
     row.date = DateText(start.year, start.month, start.day);
     row.start = ClockText(start.hour, start.minute);
     row.players = PlayersText(match.players);
-    row.result = QString::fromStdString(match::ResultText(match));
+    row.result = QString::fromStdString(match::ResultText(match)) + EndingShown(match);
     row.sheet = match.saved ? ui::SheetWasSaved.toString() : QString();
     row.canSave = canSave(listed);
     return row;
@@ -155,13 +170,13 @@ const PastMatches::Listed* PastMatches::listedAt(int row) const
     return &pastMatches_[static_cast<std::size_t>(row)];
 }
 
-std::optional<match::MatchSession> PastMatches::sheetSession(const Listed& listed) const
+std::optional<match::PastRecord> PastMatches::sheetSession(const Listed& listed) const
 {
     if (!canSave(listed))
         return std::nullopt;
     // The match on the screen is taken from the window's own session, as the menu takes it.
     if (listed.current)
-        return session_;
+        return match::PastRecord{listed.match, session_, std::nullopt};
     const toolkit::FileContents file = toolkit::ReadWholeFile(listed.path, JournalCap);
     if (file.status != toolkit::ReadStatus::Ok) {
         environment_.dialogs->CannotOpen(listed.path);
@@ -172,7 +187,7 @@ std::optional<match::MatchSession> PastMatches::sheetSession(const Listed& liste
     if (!record.match.started || record.match.status == match::PastStatus::Unreadable
         || record.match.status == match::PastStatus::Open)
         return std::nullopt;
-    return std::move(record.session);
+    return record;
 }
 
 void PastMatches::savePastSheet(int row)
@@ -181,9 +196,10 @@ void PastMatches::savePastSheet(int row)
     if (!at)
         return;
     const Listed listed = *at;
-    const std::optional<match::MatchSession> played = sheetSession(listed);
-    if (!played)
+    const std::optional<match::PastRecord> record = sheetSession(listed);
+    if (!record)
         return;
+    const match::MatchSession* played = &record->session;
     const std::string bytes =
         sheet::ScoreFileBytes(played->state(), played->teams(), played->sheet(), played->summary());
     files_.writeScoreSheet(bytes, played->state().MatchStartTime, [&] {
@@ -203,8 +219,8 @@ void PastMatches::savePastPdf(int row)
     const Listed* listed = listedAt(row);
     if (!listed)
         return;
-    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
-        files_.writeSheetPdf(SheetPageOf(*played), played->state().MatchStartTime);
+    if (const std::optional<match::PastRecord> record = sheetSession(*listed))
+        files_.writeSheetPdf(SheetPageOf(record->session, record->abandonedAt), record->session.state().MatchStartTime);
 }
 
 void PastMatches::printPastSheet(int row)
@@ -212,8 +228,8 @@ void PastMatches::printPastSheet(int row)
     const Listed* listed = listedAt(row);
     if (!listed)
         return;
-    if (const std::optional<match::MatchSession> played = sheetSession(*listed))
-        files_.printSheetPage(SheetPageOf(*played));
+    if (const std::optional<match::PastRecord> record = sheetSession(*listed))
+        files_.printSheetPage(SheetPageOf(record->session, record->abandonedAt));
 }
 
 void PastMatches::deletePastMatch(int row)

@@ -48,7 +48,8 @@ private:
     const Listed* listedAt(int row) const;
     // The match of a listed journal whose sheet may be saved, read again from its file (the
     // list keeps no match), or the window's own for the match on the screen.
-    std::optional<match::MatchSession> sheetSession(const Listed& listed) const;
+    // With it the time of its abandon, for an abandoned match's page.
+    std::optional<match::PastRecord> sheetSession(const Listed& listed) const;
     void savePastSheet(int row);
     void savePastPdf(int row);
     void printPastSheet(int row);

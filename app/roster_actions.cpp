@@ -37,6 +37,12 @@ void RosterActions::freshMatch()
     panels_.entry()->offerRoster(rosterFiles_.roster());
 }
 
+void RosterActions::tossReopened()
+{
+    chooseRosterAction_->setEnabled(true);
+    editRosterAction_->setEnabled(rosterFiles_.load());
+}
+
 void RosterActions::matchUnderway()
 {
     chooseRosterAction_->setEnabled(false);

@@ -35,6 +35,8 @@ public:
     // A fresh match: the roster file read again, parsed, and the pickers refilled. The editor
     // stays off while the file is read, and after a read that failed.
     void freshMatch();
+    // The toss shown again (a walkover taken back): the roster may be chosen and edited.
+    void tossReopened();
     // The roster is fixed for the match under way.
     void matchUnderway();
     // The names typed for the match (as the toss fixed them) offered to the roster, once per

@@ -201,6 +201,8 @@ inline constexpr QStringView RefusedNothingToUndo = u"取り消すラリーが�
 inline constexpr QStringView RefusedEndMismatch = u"試合の終わりがラリーと合いません";
 inline constexpr QStringView RefusedNoSuchRally = u"このゲームにその番号のラリーはありません";
 inline constexpr QStringView RefusedGameEndsEarly = u"訂正するとゲームが最後のラリーより前に終わります";
+inline constexpr QStringView RefusedSuspended = u"試合の中断中です";
+inline constexpr QStringView RefusedNoSuchIncident = u"このゲームにその番号の記録はありません";
 
 // The match's court and officials
 inline constexpr QStringView MatchInfoCaption = u"試合情報";
@@ -317,5 +319,75 @@ inline constexpr QStringView PageMinutes = u"%1分";
 inline constexpr QStringView PageScoring21 = u"21点3ゲーム";
 inline constexpr QStringView PageScoring15 = u"15点3ゲーム";
 inline constexpr QStringView PageOneGame = u"%1点・１ゲームマッチ";  // %1 the points to win
+
+}  // namespace ui
+
+namespace ui {
+
+// The official record: incidents, suspensions, shuttles, endings and the toss's outcome
+inline constexpr QStringView RecordMenu = u"記録(&R)";
+inline constexpr QStringView RecordIncident = u"インシデントを記録(&I)...";
+inline constexpr QStringView ResumePlay = u"再開(&G)";
+inline constexpr QStringView ChangeShuttle = u"シャトル交換(&S)";
+inline constexpr QStringView RecordWalkover = u"不戦勝(&W)...";
+inline constexpr QStringView RecordTossChoice = u"トスの結果(&T)...";
+inline constexpr QStringView TwentySecondsItem = u"残り20秒を知らせる(&2)";
+inline constexpr QStringView IncidentCaption = u"インシデントの記録";
+inline constexpr QStringView IncidentKindCaption = u"種類";
+inline constexpr QStringView IncidentPlayerCaption = u"選手（クリックで記録）";
+// The kinds in the order of journal::IncidentKind, then キケン.
+inline constexpr QStringView IncidentKindWarning = u"&W 警告（イエローカード）";
+inline constexpr QStringView IncidentKindFault = u"&F フォルト（レッドカード）";
+inline constexpr QStringView IncidentKindDisqualification = u"&D 失格（ブラックカード）";
+inline constexpr QStringView IncidentKindReferee = u"&R レフェリーを呼ぶ";
+inline constexpr QStringView IncidentKindInjury = u"&I けが（中断）";
+inline constexpr QStringView IncidentKindSuspension = u"&S 中断";
+inline constexpr QStringView IncidentKindServiceCourt = u"&C サービスコートの訂正";
+inline constexpr QStringView IncidentKindOverruled = u"&O 線審の判定を訂正";
+inline constexpr QStringView IncidentKindRetirement = u"&K キケン";
+// The kinds as the printed list names them, in the same order.
+inline constexpr QStringView KindWarning = u"W 警告";
+inline constexpr QStringView KindFault = u"F フォルト";
+inline constexpr QStringView KindDisqualification = u"D 失格";
+inline constexpr QStringView KindReferee = u"R レフェリー";
+inline constexpr QStringView KindInjury = u"I けが";
+inline constexpr QStringView KindSuspension = u"S 中断";
+inline constexpr QStringView KindServiceCourt = u"C サービスコート";
+inline constexpr QStringView KindOverruled = u"O 線審の訂正";
+inline constexpr QStringView KindRetirement = u"キケン";
+// %1 the time since play was suspended (m:ss)
+inline constexpr QStringView SuspendedFor = u"中断中　%1\r（記録 → 再開）";
+inline constexpr QStringView TwentySecondsMark = u"「20秒」";
+inline constexpr QStringView BoardSuspended = u"中断中";
+inline constexpr QStringView WalkoverCaption = u"不戦勝";
+inline constexpr QStringView WalkoverWhichPair = u"来なかったペア";
+inline constexpr QStringView WalkoverNeedsNames = u"４人の選手名を入力してから不戦勝を記録して下さい";
+inline constexpr QStringView TossChoiceCaption = u"トスの結果";
+inline constexpr QStringView TossWinner = u"トスに勝ったペア";
+inline constexpr QStringView TossChose = u"選んだもの";
+inline constexpr QStringView TossServe = u"サーブ";
+inline constexpr QStringView TossReceive = u"レシーブ";
+inline constexpr QStringView TossEnd = u"エンド";
+inline constexpr QStringView PairWithNames = u"%1　%2";  // "ペア①　山田・佐藤"
+// A game's incident in the correction's list; %1 the kind, %2 the player, %3-%4 the score.
+inline constexpr QStringView IncidentLine = u"記録　%1　%2（%3-%4）";
+inline constexpr QStringView FaultRallyNotCorrected =
+    u"フォルト（F）によるラリーは、その F を取り消して訂正して下さい。";
+// After a result: how the match ended; %1 the pair.
+inline constexpr QStringView EndingSeparator = u"　";
+inline constexpr QStringView EndingPair = u"（%1）";
+// The printed page
+inline constexpr QStringView PageShuttles = u"シャトル";
+inline constexpr QStringView PageShuttleCount = u"%1個";
+inline constexpr QStringView PageIncidents = u"記録（インシデント）";
+// %1 time, %2 game, %3-%4 score, %5 player, %6 kind
+inline constexpr QStringView PageIncidentLine = u"%1　第%2ゲーム　%3-%4　%5　%6";
+inline constexpr QStringView PageBeforeGame = u"%1　第%2ゲーム前　%3　%4";  // time, game, player, kind
+inline constexpr QStringView PageSuspendedFor = u"（中断 %1分%2秒）";
+inline constexpr QStringView PageTossChoice = u"トス：%1 が%2を選択";
+inline constexpr QStringView PageAbandoned = u"中止";
+inline constexpr QStringView PageEndingOf = u"%1の%2";  // "ペア②のキケン"
+inline constexpr QStringView PageDisqualified = u"失格";
+inline constexpr QStringView PageWalkover = u"不戦勝";
 
 }  // namespace ui

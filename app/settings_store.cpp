@@ -82,6 +82,7 @@ SettingsStore::Intervals SettingsStore::load()
                 toPath(settingsPath(values.networkCaFile)), toPath(settingsPath(values.networkCertFile)),
                 toPath(settingsPath(values.networkKeyFile))};
     fixedNames_ = values.fixedNames;
+    twentySeconds_ = values.twentySeconds;
     const Intervals intervals{values.elevenPoint, values.interGame, values.beforeFinal};
     // Score sheets are the umpire's documents: an installed program offers his home folder.
     if (scoreFolder_.empty())
@@ -119,7 +120,8 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_, fixedNames_};
+    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_, fixedNames_,
+            twentySeconds_};
 }
 
 // The others keep what the file holds, so that a second program closed earlier keeps its
@@ -169,6 +171,8 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     values.undoKeys = now.courtside.keys[2];
     values.bounceGuardMs = now.courtside.bounceGuardMs;
     write.scoreboard = now.courtside.scoreboard != atStart_.courtside.scoreboard;
+    values.twentySeconds = now.twentySeconds;
+    write.twentySeconds = now.twentySeconds != atStart_.twentySeconds;
     write.keys = now.courtside.keys != atStart_.courtside.keys
         || now.courtside.bounceGuardMs != atStart_.courtside.bounceGuardMs;
     write.network = now.network != atStart_.network;

@@ -128,6 +128,9 @@ public:
     // "表示 → 名前を固定": the sheet's names stay in place while its rallies scroll.
     bool fixedNames() const { return fixedNames_; }
     void setFixedNames(bool fixed) { fixedNames_ = fixed; }
+    // Whether 20 seconds before an interval's end is called.
+    bool twentySeconds() const { return twentySeconds_; }
+    void setTwentySeconds(bool on) { twentySeconds_ = on; }
 
 private:
     // The values the settings file keeps, as this run holds them.
@@ -140,6 +143,7 @@ private:
         Courtside courtside;
         Network network;
         bool fixedNames = false;
+        bool twentySeconds = false;
     };
     Values current(const Intervals& intervals) const;
     // A settings file that is there but is not read: too large, or no file the program can read.
@@ -159,6 +163,7 @@ private:
     Courtside courtside_;
     Network network_;
     bool fixedNames_ = false;
+    bool twentySeconds_ = false;
     // What this run started from: only values that differ from it at close are its own changes.
     Values atStart_;
 };

@@ -11,8 +11,10 @@
 // values: for the toss a byte each for the scoring system and one game, then per player two
 // texts (a length byte, then the bytes), three bytes of item, one text; four bytes (little end
 // first) per interval; one byte per player, side, rally or choice; three texts for the match
-// information. Written and read back they must be the same entries, and the journal cut before
-// its last byte loses exactly the last.
+// information; for an incident a byte of kind and one of player, for a walkover or the toss's
+// choice a byte of pair (and one of option), for a strike a byte of its number, one text for a
+// match's id or number. Written and read back they must be the same entries, and the journal
+// cut before its last byte loses exactly the last.
 
 #include "journal/journal_format.h"
 #include "journal/journal_text.h"
@@ -194,7 +196,25 @@ journal::Press Press(fuzz::ByteReader& in)
         info.serviceJudge = in.Text(40);
         return info;
     }
-    case 15:
+    case 15: {
+        const auto kind = static_cast<journal::IncidentKind>(in.Byte() % 8);
+        return journal::Incident{kind, Player(in)};
+    }
+    case 16:
+        return journal::Retire{Player(in)};
+    case 17:
+        return journal::Walkover{in.Bit() ? 2 : 1};
+    case 18:
+        return journal::Resume{};
+    case 19:
+        return journal::Shuttle{};
+    case 20: {
+        const int pair = in.Bit() ? 2 : 1;
+        return journal::TossChoice{pair, static_cast<journal::TossOption>(in.Byte() % 3)};
+    }
+    case 21:
+        return journal::StrikeIncident{1 + in.Byte() % 99};
+    case 22:
         return journal::MatchId{in.Text(40)};
     default:
         return journal::MatchNumber{in.Text(40)};

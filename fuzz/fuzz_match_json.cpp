@@ -19,7 +19,8 @@ namespace {
 bool SameMatch(const match::MatchSession& a, const match::MatchSession& b)
 {
     return a.step() == b.step() && a.state() == b.state() && a.sheet() == b.sheet() && a.summary() == b.summary()
-        && a.players() == b.players() && a.sheetSaved() == b.sheetSaved();
+        && a.players() == b.players() && a.sheetSaved() == b.sheetSaved() && a.incidents() == b.incidents()
+        && a.shuttles() == b.shuttles() && a.ending() == b.ending() && a.tossChoice() == b.tossChoice();
 }
 
 }  // namespace

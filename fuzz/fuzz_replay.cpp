@@ -1,18 +1,23 @@
 // A match made of presses the bytes choose, each offered to the session as a journal would
 // offer it; the first press the rules refuse ends the match there, as it ends a replay.
 //
-// Each press is a byte, taken modulo 16, and the bytes it needs:
+// Each press is a byte, taken modulo 23, and the bytes it needs:
 //   0 toss (a byte: bit 0 the 15-point system, bit 1 a one-game match), 1 first server (a
 //   byte, modulo 4), 2 first receiver (likewise), 3 swap ends, 4 one-game box (a bit),
 //   5 love all (for game 1 nothing, else a byte each for server and receiver, modulo 4),
 //   6 left wins, 7 right wins, 8 a run of rallies (a byte: up to 63 of them, then one bit per
 //   rally from the bytes that follow, 1 for the left), 9 undo, 10 correction (a byte: the
 //   rally, modulo 64, plus one; a bit: won by the other pair), 11 match end, 12 sheet saved,
-//   13 abandon, 14 next match, 15 interval lengths (three bytes, seconds).
+//   13 abandon, 14 next match, 15 interval lengths (three bytes, seconds), and the official
+//   record: 16 an incident (a byte: the kind modulo 8; a byte: the player modulo 4), 17 キケン
+//   (a byte: the player), 18 walkover (a bit: pair 2), 19 resume, 20 shuttle, 21 the toss's
+//   choice (a bit: pair 2; a byte: the option modulo 3), 22 an incident struck (a byte: its
+//   number modulo 8, plus one).
 //
 // Properties: nothing breaks the session (sanitizers); a game being played never stands past
 // its points; a correction to the other pair made twice gives back the match it started from;
-// and the presses taken, written as a journal and replayed, give the same match.
+// an undo right after a press of the official record gives back the match before it; and the
+// presses taken, written as a journal and replayed, give the same match.
 
 #include "fuzz/byte_reader.h"
 #include "fuzz/check.h"
@@ -75,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     while (!in.Empty()) {
         presses.clear();
-        switch (in.Byte() % 16) {
+        switch (in.Byte() % 23) {
         case 0: presses.push_back(TossOf(in.Byte())); break;
         case 1: presses.push_back(journal::FirstServer{in.Byte() % 4}); break;
         case 2: presses.push_back(journal::FirstReceiver{in.Byte() % 4}); break;
@@ -108,6 +113,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 12: presses.push_back(journal::SheetSaved{}); break;
         case 13: presses.push_back(journal::Abandon{}); break;
         case 14: presses.push_back(journal::NextMatch{}); break;
+        case 16: {
+            const auto kind = static_cast<journal::IncidentKind>(in.Byte() % 8);
+            presses.push_back(journal::Incident{kind, in.Byte() % 4});
+            break;
+        }
+        case 17: presses.push_back(journal::Retire{in.Byte() % 4}); break;
+        case 18: presses.push_back(journal::Walkover{in.Bit() ? 2 : 1}); break;
+        case 19: presses.push_back(journal::Resume{}); break;
+        case 20: presses.push_back(journal::Shuttle{}); break;
+        case 21: {
+            const int pair = in.Bit() ? 2 : 1;
+            presses.push_back(journal::TossChoice{pair, static_cast<journal::TossOption>(in.Byte() % 3)});
+            break;
+        }
+        case 22: presses.push_back(journal::StrikeIncident{in.Byte() % 8 + 1}); break;
         default: {
             const std::int32_t midGame = in.Byte();
             const std::int32_t interGame = in.Byte();
@@ -123,6 +143,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 goto replay;  // a journal's replay stops at its first refused press
             taken.push_back(entry);
             CheckGameInPlay(session);
+
+            // An incident, a retirement, a walkover, a resume or a shuttle taken back at once.
+            const bool recordPress = std::holds_alternative<journal::Incident>(press)
+                || std::holds_alternative<journal::Retire>(press) || std::holds_alternative<journal::Walkover>(press)
+                || std::holds_alternative<journal::Resume>(press) || std::holds_alternative<journal::Shuttle>(press);
+            if (recordPress) {
+                MatchSession undone = session;
+                FUZZ_CHECK(undone.apply({time, journal::Undo{}}) == Refusal::None);
+                FUZZ_CHECK(SameMatch(undone, before) && undone.incidents() == before.incidents()
+                           && undone.shuttles() == before.shuttles() && undone.suspended() == before.suspended());
+            }
 
             // The other pair twice over is the rally as it was (while the game is still on).
             if (const auto* correction = std::get_if<journal::Correction>(&press); correction && correction->happened

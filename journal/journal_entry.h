@@ -132,9 +132,72 @@ struct MatchNumber {
     friend bool operator==(const MatchNumber&, const MatchNumber&) = default;
 };
 
+// The marks of the official record, each written as its letter in a column of the score sheet.
+enum class IncidentKind : std::uint8_t {
+    Warning,           // W: warning for misconduct (yellow card)
+    Fault,             // F: fault for misconduct (red card); in rally play the opponents' rally
+    Disqualification,  // D: disqualified (black card); the match ends, the other pair wins
+    Referee,           // R: the referee called to the court
+    Injury,            // I: play stopped for an injury; a suspension
+    Suspension,        // S: play suspended; a suspension
+    ServiceCourt,      // C: a service-court error corrected
+    Overruled,         // O: a line judge overruled
+};
+
+// An incident concerning player 0..3.
+struct Incident {
+    IncidentKind kind = IncidentKind::Warning;
+    int player = 0;
+
+    friend bool operator==(const Incident&, const Incident&) = default;
+};
+
+// キケン: player 0..3 retires, and with him his pair; the other pair wins.
+struct Retire {
+    int player = 0;
+
+    friend bool operator==(const Retire&, const Retire&) = default;
+};
+
+// The pair (1 or 2) that did not appear: the other pair wins without a toss or a rally.
+struct Walkover {
+    int absentPair = 1;
+
+    friend bool operator==(const Walkover&, const Walkover&) = default;
+};
+
+// Play resumed after an injury or a suspension.
+struct Resume {
+    friend bool operator==(const Resume&, const Resume&) = default;
+};
+
+// A shuttle changed.
+struct Shuttle {
+    friend bool operator==(const Shuttle&, const Shuttle&) = default;
+};
+
+// What the winner of the toss chose.
+enum class TossOption : std::uint8_t { Serve, Receive, End };
+
+// The toss's outcome on the record (optional): the pair (1 or 2) that won it and its choice.
+struct TossChoice {
+    int winnerPair = 1;
+    TossOption option = TossOption::Serve;
+
+    friend bool operator==(const TossChoice&, const TossChoice&) = default;
+};
+
+// The incident `number` (1..99) of the game being played struck from the record: the game is
+// played again from its love all without it.
+struct StrikeIncident {
+    int number = 1;
+
+    friend bool operator==(const StrikeIncident&, const StrikeIncident&) = default;
+};
+
 using Press = std::variant<Toss, Intervals, SwapEnds, FirstServer, FirstReceiver, LoveAllPlay, Rally, Undo,
-                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo, MatchId,
-                           MatchNumber>;
+                           Correction, MatchEnd, SheetSaved, Abandon, NextMatch, OneGameMatch, MatchInfo, Incident,
+                           Retire, Walkover, Resume, Shuttle, TossChoice, StrikeIncident, MatchId, MatchNumber>;
 
 struct Entry {
     engine::LocalDateTime time;

@@ -1,6 +1,7 @@
 #include "journal/journal_format.h"
 
 #include "journal/journal_text.h"
+#include "journal/record_lines.h"
 
 #include <array>
 #include <cstddef>
@@ -161,6 +162,13 @@ public:
         Field(MatchNumberVerb);
         Field(EscapeText(number.number));
     }
+    void operator()(const Incident& incident) const { AppendRecordPress(line_, incident); }
+    void operator()(const Retire& retire) const { AppendRecordPress(line_, retire); }
+    void operator()(const Walkover& walkover) const { AppendRecordPress(line_, walkover); }
+    void operator()(const Resume& resume) const { AppendRecordPress(line_, resume); }
+    void operator()(const Shuttle& shuttle) const { AppendRecordPress(line_, shuttle); }
+    void operator()(const TossChoice& choice) const { AppendRecordPress(line_, choice); }
+    void operator()(const StrikeIncident& strike) const { AppendRecordPress(line_, strike); }
 
 private:
     void Field(std::string_view text) const
@@ -173,31 +181,6 @@ private:
 };
 
 // ---- Reading
-
-// A decimal within min..max as EncodeEntry writes it: '-' only before a non-zero magnitude,
-// no '+', no leading zeros.
-std::optional<std::int32_t> ParseDecimal(std::string_view text, std::int64_t min, std::int64_t max)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    if (text.empty() || (text.front() == '0' && (text.size() > 1 || negative)))
-        return std::nullopt;
-    // Stops as soon as the magnitude passes the limit, so no length can overflow.
-    const std::int64_t limit = negative ? -min : max;
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < min || value > max)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
 
 // Exactly as many digits as the field has, leading zeros included.
 std::optional<int> FixedDigits(std::string_view digits)
@@ -242,6 +225,7 @@ std::optional<engine::LocalDateTime> ParseTime(std::string_view field)
 using Arguments = std::span<const std::string_view>;
 
 std::optional<int> ParsePlayer(std::string_view field) { return ParseDecimal(field, 0, 3); }
+
 
 std::optional<Press> ParseToss(Arguments arguments)
 {
@@ -321,6 +305,8 @@ std::optional<Press> ParseMatchInfo(Arguments arguments)
 
 std::optional<Press> ParsePress(std::string_view verb, Arguments arguments)
 {
+    if (auto record = ParseRecordPress(verb, arguments))
+        return record;
     if (verb == MatchInfoVerb)
         return ParseMatchInfo(arguments);
     if (verb == MatchNumberVerb) {

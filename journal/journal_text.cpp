@@ -69,4 +69,27 @@ std::optional<std::string> UnescapeText(std::string_view field)
     return text;
 }
 
+std::optional<std::int32_t> ParseDecimal(std::string_view text, std::int64_t min, std::int64_t max)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || (text.front() == '0' && (text.size() > 1 || negative)))
+        return std::nullopt;
+    // Stops as soon as the magnitude passes the limit, so no length can overflow.
+    const std::int64_t limit = negative ? -min : max;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < min || value > max)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
 }  // namespace journal

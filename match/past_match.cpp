@@ -3,6 +3,7 @@
 #include "journal/journal_format.h"
 #include "engine/courts.h"
 #include "match/journal_replay.h"
+#include "match/record_texts.h"
 
 #include <variant>
 
@@ -85,6 +86,8 @@ PastRecord ReadPastRecord(std::string_view bytes)
                 return unreadable(std::move(record));
             past.closed = true;
             abandoned = std::holds_alternative<journal::Abandon>(entry.press);
+            if (abandoned)
+                record.abandonedAt = entry.time;
             continue;
         }
         if (session.apply(entry) != Refusal::None)
@@ -106,6 +109,8 @@ PastRecord ReadPastRecord(std::string_view bytes)
     past.step = session.step();
     past.game = state.GameNo;
     past.score = session.step() == MatchStep::RallyPlay ? scoreOf(state) : GameScore{};
+    past.ending = session.ending();
+    past.endedByPair = session.endedByPair();
     if (session.step() == MatchStep::MatchOver)
         past.status = PastStatus::Finished;
     else if (abandoned)
@@ -120,15 +125,32 @@ PastMatch ReadPastMatch(std::string_view bytes) { return ReadPastRecord(bytes).m
 std::string ResultText(const PastMatch& match)
 {
     std::string text = std::to_string(match.gamesWonPair1) + "-" + std::to_string(match.gamesWonPair2);
-    if (match.games.empty())
+    std::vector<GameScore> games = match.games;
+    if (match.status == PastStatus::Abandoned && match.step == MatchStep::RallyPlay)
+        games.push_back(match.score);
+    if (games.empty())
         return text;
     text += " (";
-    for (std::size_t g = 0; g < match.games.size(); ++g) {
+    for (std::size_t g = 0; g < games.size(); ++g) {
         if (g > 0)
             text += ", ";
-        text += std::to_string(match.games[g].pair1) + "-" + std::to_string(match.games[g].pair2);
+        text += std::to_string(games[g].pair1) + "-" + std::to_string(games[g].pair2);
     }
     return text + ")";
+}
+
+std::string_view EndingText(const PastMatch& match)
+{
+    if (match.status == PastStatus::Abandoned)
+        return texts::Abandoned.cp932;
+    switch (match.ending) {
+    case Ending::Retired: return texts::Retirement.cp932;
+    case Ending::Disqualified: return texts::Disqualified.cp932;
+    case Ending::Walkover: return texts::WalkoverWin.cp932;
+    case Ending::None:
+    case Ending::Won: break;
+    }
+    return {};
 }
 
 JournalNameKey KeyOfJournalName(std::string_view name)

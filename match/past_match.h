@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,9 @@ struct PastMatch {
     int game = 0;
     GameScore score;
     engine::LocalDateTime lastPress;
+    // How a finished match ended, and the pair that retired, was disqualified or did not appear.
+    Ending ending = Ending::None;
+    int endedByPair = 0;
 
     friend bool operator==(const PastMatch&, const PastMatch&) = default;
 };
@@ -63,6 +67,8 @@ struct PastMatch {
 struct PastRecord {
     PastMatch match;
     MatchSession session;
+    // An abandoned match: the time of its abandon, where its sheet ends.
+    std::optional<engine::LocalDateTime> abandonedAt;
 };
 
 // Reads one journal. After the press that closes the match only "sheet saved" may follow.
@@ -70,8 +76,13 @@ PastRecord ReadPastRecord(std::string_view bytes);
 // The same without the session, for the list.
 PastMatch ReadPastMatch(std::string_view bytes);
 
-// "2-1 (21-15, 18-21, 21-19)": games won by pair 1 and pair 2, then each ended game.
+// "2-1 (21-15, 18-21, 21-19)": games won by pair 1 and pair 2, then each ended game; an
+// abandoned match also the game it was abandoned in, as it stood ("1-0 (21-15, 3-1)").
 std::string ResultText(const PastMatch& match);
+
+// How the match ended when not on court or not at all (CP932): "キケン", "失格", "不戦勝" or "中止";
+// empty for a match won on court or not yet over.
+std::string_view EndingText(const PastMatch& match);
 
 // Where a journal's file name puts it among the others: its toss time and clash number
 // ("20261214_090500_2.journal", also when set aside as ".journal.unreadable3"). A name of

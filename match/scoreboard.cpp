@@ -14,6 +14,34 @@ std::string captionLine(const std::string& caption)
     return caption.substr(0, caption.find('\r'));
 }
 
+Card cardOf(journal::IncidentKind kind)
+{
+    switch (kind) {
+    case journal::IncidentKind::Warning: return Card::Yellow;
+    case journal::IncidentKind::Fault: return Card::Red;
+    case journal::IncidentKind::Disqualification: return Card::Black;
+    default: break;
+    }
+    return Card::None;
+}
+
+// Each player's highest card of the game being played (also one shown at its toss or before
+// its love all); a disqualification's stays to the end.
+std::array<Card, 4> cardsOf(const MatchSession& session)
+{
+    std::array<Card, 4> cards{};
+    const bool inGame = session.step() == MatchStep::RallyPlay || session.step() == MatchStep::Toss;
+    for (const RecordedIncident& incident : session.incidents()) {
+        const Card card = incident.retirement ? Card::None : cardOf(incident.kind);
+        const bool shown = (inGame && incident.game == session.state().GameNo)
+            || (session.ending() == Ending::Disqualified && card == Card::Black);
+        auto& held = cards[static_cast<std::size_t>(incident.player)];
+        if (shown && card > held)
+            held = card;
+    }
+    return cards;
+}
+
 }  // namespace
 
 Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft,
@@ -43,6 +71,7 @@ Scoreboard ScoreboardOf(const MatchSession& session)
 
     Scoreboard board;
     board.beforeMatch = false;
+    const std::array<Card, 4> cards = cardsOf(session);
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(s.CurrentRally)];
     // Far court first at each end: the odd court at the left, the even court at the right.
     const std::array<std::uint8_t, 2> leftCourts{engine::LB, engine::LF};
@@ -55,6 +84,7 @@ Scoreboard ScoreboardOf(const MatchSession& session)
                     continue;
                 end.names[k] = s.PlayerNames[p];
                 end.teams[k] = teams[p];
+                end.cards[k] = cards[p];
                 if (serving && record.ServerPlayer == p)
                     end.server = static_cast<int>(k);
             }
@@ -85,6 +115,7 @@ Scoreboard ScoreboardOf(const MatchSession& session)
         board.call = session.call();
     }
     board.changeEnds = session.changeEndsShown();
+    board.suspended = session.suspended();
     return board;
 }
 

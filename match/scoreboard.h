@@ -6,10 +6,14 @@
 #include "match/match_session.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace match {
+
+// A card shown beside a player's name until the game ends: W yellow, F red, D black.
+enum class Card : std::uint8_t { None, Yellow, Red, Black };
 
 struct BoardEnd {
     // CP932: the end's two players, the far court's first (the one drawn at the top of the
@@ -17,6 +21,7 @@ struct BoardEnd {
     std::array<std::string, 2> names;
     std::array<std::string, 2> teams;  // CP932: each name's team, empty for none
     int server = -1;  // 0 or 1: which of the two serves next; -1: none of them
+    std::array<Card, 2> cards{};  // beside each of the two names: the highest of the game
     int score = 0;
     int gamesWon = 0;
     std::vector<int> gamePoints;  // this pair's points in each game that has ended
@@ -34,6 +39,8 @@ struct Scoreboard {
     std::string countdownCaption;
     int countdownSeconds = -1;
     bool changeEnds = false;
+    bool suspended = false;     // play is suspended (an injury, a suspension)
+    bool twentySeconds = false; // the countdown is at 20 seconds or less, and that is called
 
     friend bool operator==(const Scoreboard&, const Scoreboard&) = default;
 };

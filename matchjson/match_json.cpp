@@ -3,6 +3,7 @@
 #include "journal/journal_format.h"
 #include "match/team_shown.h"
 #include "matchjson/match_record.h"
+#include "matchjson/record_json.h"
 #include "text/cp932.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,14 +27,6 @@ constexpr QLatin1StringView FormatName{"sukoran-match"};
 constexpr QLatin1StringView HexSuffix{"Hex"};
 
 // ---- Writing
-
-QString timeText(const engine::LocalDateTime& t)
-{
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return QStringLiteral("%1-%2-%3T%4:%5:%6")
-        .arg(t.year, 4, 10, QLatin1Char('0'))
-        .arg(two(t.month), two(t.day), two(t.hour), two(t.minute), two(t.second));
-}
 
 QString hexOf(std::string_view bytes)
 {
@@ -64,7 +58,7 @@ int filePlayer(int player) { return player + 1; }
 QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("time"), timeText(entry.time));
+    object.insert(QStringLiteral("time"), TimeText(entry.time));
     const auto put = [&object](const char* key, const QJsonValue& value) {
         object.insert(QLatin1StringView(key), value);
     };
@@ -147,6 +141,8 @@ QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome
             } else if constexpr (std::is_same_v<P, journal::MatchNumber>) {
                 put("press", QStringLiteral("matchNumber"));
                 putText(object, QStringLiteral("number"), press.number);
+            } else if constexpr (IsRecordPressType<P>) {
+                PutRecordPress(object, entry.press, outcome);
             } else {
                 static_assert(sizeof(P) == 0, "every press needs its form in the file");
             }
@@ -160,19 +156,22 @@ QString statusText(MatchStatus status)
     switch (status) {
     case MatchStatus::Finished: return QStringLiteral("finished");
     case MatchStatus::Abandoned: return QStringLiteral("abandoned");
+    case MatchStatus::Retired: return QStringLiteral("retired");
+    case MatchStatus::Disqualified: return QStringLiteral("disqualified");
+    case MatchStatus::Walkover: return QStringLiteral("walkover");
     case MatchStatus::Open: break;
     }
     return QStringLiteral("open");
 }
 
-// The whole file for presses that replayed without a refusal.
-QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRecord& record)
+// The whole file for presses that replayed without a refusal, in format `version`.
+QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRecord& record, int version)
 {
     const match::MatchSession& session = record.session;
     const engine::MatchState& state = session.state();
     QJsonObject doc;
     doc.insert(QStringLiteral("format"), FormatName);
-    doc.insert(QStringLiteral("version"), FormatVersion);
+    doc.insert(QStringLiteral("version"), version);
     doc.insert(QStringLiteral("scoring"), state.Scoring == engine::ScoringSystem::Points15 ? 15 : 21);
     doc.insert(QStringLiteral("oneGameMatch"), state.OneGameMatch);
     QJsonArray players;
@@ -191,6 +190,8 @@ QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRe
         toss.insert(QStringLiteral("firstServer"), filePlayer(state.MatchFirstServer));
     if (session.receiverChosen())
         toss.insert(QStringLiteral("firstReceiver"), filePlayer(state.MatchFirstReceiver));
+    if (version >= RecordVersion)
+        PutRecord(doc, toss, record);
     doc.insert(QStringLiteral("toss"), toss);
     QJsonArray presses;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -202,19 +203,22 @@ QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRe
         QJsonObject game;
         game.insert(QStringLiteral("game"), static_cast<int>(g) + 1);
         game.insert(QStringLiteral("score"), scoreArray(played.score));
-        game.insert(QStringLiteral("start"), timeText(played.start));
+        game.insert(QStringLiteral("start"), TimeText(played.start));
         if (played.ended) {
-            game.insert(QStringLiteral("winner"), played.winner);
-            game.insert(QStringLiteral("end"), timeText(played.end));
+            if (played.winner != 0)
+                game.insert(QStringLiteral("winner"), played.winner);
+            game.insert(QStringLiteral("end"), TimeText(played.end));
         }
         games.append(game);
     }
     doc.insert(QStringLiteral("games"), games);
     doc.insert(QStringLiteral("status"), statusText(record.status));
     if (!record.games.empty())
-        doc.insert(QStringLiteral("start"), timeText(state.MatchStartTime));
+        doc.insert(QStringLiteral("start"), TimeText(state.MatchStartTime));
     if (session.step() == match::MatchStep::MatchOver)
-        doc.insert(QStringLiteral("end"), timeText(state.MatchEndTime));
+        doc.insert(QStringLiteral("end"), TimeText(state.MatchEndTime));
+    else if (version >= RecordVersion && record.status == MatchStatus::Abandoned && !record.games.empty())
+        doc.insert(QStringLiteral("end"), TimeText(record.abandonedAt));
     return doc;
 }
 
@@ -234,114 +238,6 @@ std::size_t firstOutOfRange(const std::vector<journal::Entry>& entries)
 }
 
 // ---- Reading
-
-// A field that does not read, by its path in the file.
-struct FieldError {
-    std::string where;
-};
-
-std::string pathOf(const std::string& parent, const QString& key)
-{
-    return parent.empty() ? key.toStdString() : parent + "." + key.toStdString();
-}
-
-std::string indexPath(const std::string& parent, qsizetype i) { return parent + "[" + std::to_string(i) + "]"; }
-
-class FieldReader {
-public:
-    FieldReader(const QJsonObject& object, std::string path) : object_(object), path_(std::move(path)) {}
-
-    const std::string& path() const { return path_; }
-
-    QJsonValue value(const QString& key) const
-    {
-        const QJsonValue v = object_.value(key);
-        if (v.isUndefined())
-            throw FieldError{pathOf(path_, key)};
-        return v;
-    }
-    bool has(const QString& key) const { return object_.contains(key); }
-
-    QString string(const QString& key) const
-    {
-        const QJsonValue v = value(key);
-        if (!v.isString())
-            throw FieldError{pathOf(path_, key)};
-        return v.toString();
-    }
-    bool boolean(const QString& key) const
-    {
-        const QJsonValue v = value(key);
-        if (!v.isBool())
-            throw FieldError{pathOf(path_, key)};
-        return v.toBool();
-    }
-    // A whole number within lo..hi.
-    std::int32_t integer(const QString& key, std::int32_t lo = std::numeric_limits<std::int32_t>::min(),
-                         std::int32_t hi = std::numeric_limits<std::int32_t>::max()) const
-    {
-        const QJsonValue v = value(key);
-        const double d = v.toDouble();
-        if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi)
-            throw FieldError{pathOf(path_, key)};
-        return static_cast<std::int32_t>(d);
-    }
-    QJsonObject object(const QString& key) const
-    {
-        const QJsonValue v = value(key);
-        if (!v.isObject())
-            throw FieldError{pathOf(path_, key)};
-        return v.toObject();
-    }
-    QJsonArray array(const QString& key) const
-    {
-        const QJsonValue v = value(key);
-        if (!v.isArray())
-            throw FieldError{pathOf(path_, key)};
-        return v.toArray();
-    }
-
-    // A text's CP932 bytes: its hex when given, else the text encoded.
-    std::string text(const QString& key) const
-    {
-        const QString shown = string(key);
-        const QString hexKey = key + HexSuffix;
-        if (has(hexKey)) {
-            const QString hex = string(hexKey);
-            if (hex.size() % 2 != 0)
-                throw FieldError{pathOf(path_, hexKey)};
-            for (const QChar c : hex) {
-                if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
-                    throw FieldError{pathOf(path_, hexKey)};
-            }
-            return QByteArray::fromHex(hex.toLatin1()).toStdString();
-        }
-        const std::optional<std::string> bytes = cp932::encode(shown);
-        if (!bytes)
-            throw FieldError{pathOf(path_, key)};
-        return *bytes;
-    }
-
-    engine::LocalDateTime time(const QString& key) const
-    {
-        const QString text = string(key);
-        // YYYY-MM-DDTHH:MM:SS; whether it is a real date the journal's ranges decide.
-        static constexpr char Form[] = "0000-00-00T00:00:00";
-        if (text.size() != 19)
-            throw FieldError{pathOf(path_, key)};
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const bool digit = Form[i] == '0';
-            if (digit ? !(text[i] >= u'0' && text[i] <= u'9') : text[i] != QLatin1Char(Form[i]))
-                throw FieldError{pathOf(path_, key)};
-        }
-        const auto number = [&text](qsizetype from, qsizetype length) { return text.mid(from, length).toInt(); };
-        return {number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
-    }
-
-private:
-    QJsonObject object_;
-    std::string path_;
-};
 
 engine::ScoringSystem scoringOf(const FieldReader& fields)
 {
@@ -431,6 +327,8 @@ journal::Entry pressOf(const FieldReader& fields)
         entry.press = journal::MatchId{fields.text(QStringLiteral("id"))};
     } else if (is("matchNumber")) {
         entry.press = journal::MatchNumber{fields.text(QStringLiteral("number"))};
+    } else if (std::optional<journal::Press> press = RecordPressOf(verb, fields)) {
+        entry.press = std::move(*press);
     } else {
         throw FieldError{pathOf(fields.path(), QStringLiteral("press"))};
     }
@@ -487,7 +385,7 @@ std::optional<std::string> WriteMatchJson(const std::vector<journal::Entry>& ent
     const MatchRecord record = ReplayMatch(entries);
     if (record.refused)
         return std::nullopt;
-    return QJsonDocument(documentOf(entries, record)).toJson(QJsonDocument::Indented).toStdString();
+    return QJsonDocument(documentOf(entries, record, VersionFor(entries, record))).toJson(QJsonDocument::Indented).toStdString();
 }
 
 MatchRead ReadMatchJson(std::string_view bytes)
@@ -508,10 +406,11 @@ MatchRead ReadMatchJson(std::string_view bytes)
     if (root.value(QStringLiteral("format")) != QJsonValue(FormatName))
         return refuse(ReadProblem::NotAMatch, "format");
     std::vector<journal::Entry> entries;
+    std::int32_t version = FormatVersion;
     try {
         const FieldReader fields(root, {});
-        const std::int32_t version = fields.integer(QStringLiteral("version"), 1);
-        if (version > FormatVersion)
+        version = fields.integer(QStringLiteral("version"), 1);
+        if (version > RecordVersion)
             return refuse(ReadProblem::NewerVersion, "version");
         const QJsonArray presses = fields.array(QStringLiteral("presses"));
         for (qsizetype i = 0; i < presses.size(); ++i) {
@@ -533,7 +432,13 @@ MatchRead ReadMatchJson(std::string_view bytes)
         read.refusal = record.refusal;
         return refuse(ReadProblem::Refused, indexPath("presses", static_cast<qsizetype>(*record.refused)));
     }
-    const std::string difference = firstDifference(root, documentOf(entries, record), {});
+    // Version 1 has no record presses; an abandoned match of version 1 was written before its
+    // end was told.
+    const bool recordPresses = std::any_of(entries.begin(), entries.end(),
+                                           [](const journal::Entry& entry) { return IsRecordPress(entry.press); });
+    if (version < RecordVersion && recordPresses)
+        return refuse(ReadProblem::Disagrees, "version");
+    const std::string difference = firstDifference(root, documentOf(entries, record, version), {});
     if (!difference.empty())
         return refuse(ReadProblem::Disagrees, difference);
     read.entries = std::move(entries);

@@ -18,6 +18,8 @@
 
 namespace matchjson {
 
+// The version of a match without the official record's presses; one with them is of version 2
+// (matchjson/record_json.h), and the reader takes both.
 inline constexpr int FormatVersion = 1;
 
 // The whole file for `entries`, a match's presses from its toss on; nothing when they do not

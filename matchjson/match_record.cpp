@@ -22,11 +22,21 @@ bool gameOver(match::MatchStep step)
     return step == match::MatchStep::BetweenGames || step == match::MatchStep::MatchOver;
 }
 
+// Whether the match ended by D or キケン with the game in progress closed as it stood.
+bool closedInPlay(const match::MatchSession& session)
+{
+    const match::Ending ending = session.ending();
+    return (ending == match::Ending::Retired || ending == match::Ending::Disqualified)
+        && !session.incidents().empty() && session.incidents().back().inPlay;
+}
+
 // The game (0-based) being played, or the one just ended; -1 before the first love all.
 int gameIndex(const match::MatchSession& session)
 {
     const engine::MatchState& state = session.state();
     const int won = state.GamesWonPair1 + state.GamesWonPair2;
+    if (closedInPlay(session))
+        return state.GameNo;
     if (gameOver(session.step()))
         return won - 1;
     if (session.step() == match::MatchStep::RallyPlay)
@@ -37,6 +47,19 @@ int gameIndex(const match::MatchSession& session)
 bool isClose(const journal::Press& press)
 {
     return std::holds_alternative<journal::Abandon>(press) || std::holds_alternative<journal::NextMatch>(press);
+}
+
+// The status of a match that is over, by how it ended.
+MatchStatus StatusOfEnded(const match::MatchSession& session)
+{
+    switch (session.ending()) {
+    case match::Ending::Retired: return MatchStatus::Retired;
+    case match::Ending::Disqualified: return MatchStatus::Disqualified;
+    case match::Ending::Walkover: return MatchStatus::Walkover;
+    case match::Ending::None:
+    case match::Ending::Won: break;
+    }
+    return MatchStatus::Finished;
 }
 
 }  // namespace
@@ -79,8 +102,12 @@ MatchRecord ReplayMatch(const std::vector<journal::Entry>& entries)
                 break;
             }
             closed = true;
-            record.status = std::holds_alternative<journal::Abandon>(entry.press) ? MatchStatus::Abandoned
-                                                                                   : MatchStatus::Finished;
+            if (std::holds_alternative<journal::Abandon>(entry.press)) {
+                record.status = MatchStatus::Abandoned;
+                record.abandonedAt = entry.time;
+            } else {
+                record.status = StatusOfEnded(session);
+            }
             record.outcomes.push_back(outcome);
             continue;
         }
@@ -106,7 +133,8 @@ MatchRecord ReplayMatch(const std::vector<journal::Entry>& entries)
             if (gameOver(session.step()) && !overBefore) {
                 played.ended = true;
                 played.end = state.MatchEndTime;
-                played.winner = played.score.pair1 > played.score.pair2 ? 1 : 2;
+                // A game closed by D or キケン has no winner: the games won stay as they were.
+                played.winner = closedInPlay(session) ? 0 : played.score.pair1 > played.score.pair2 ? 1 : 2;
             } else if (!gameOver(session.step())) {
                 played.ended = false;
                 played.winner = 0;
@@ -116,7 +144,7 @@ MatchRecord ReplayMatch(const std::vector<journal::Entry>& entries)
         record.outcomes.push_back(outcome);
     }
     if (!closed)
-        record.status = session.step() == match::MatchStep::MatchOver ? MatchStatus::Finished : MatchStatus::Open;
+        record.status = session.step() == match::MatchStep::MatchOver ? StatusOfEnded(session) : MatchStatus::Open;
     return record;
 }
 

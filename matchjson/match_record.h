@@ -42,12 +42,12 @@ struct PressOutcome {
 struct GameRecord {
     Score score;
     bool ended = false;
-    int winner = 0;  // 1 or 2 once ended
+    int winner = 0;  // 1 or 2 once ended; 0 for a game closed by D or キケン
     engine::LocalDateTime start;
     engine::LocalDateTime end;  // once ended
 };
 
-enum class MatchStatus : std::uint8_t { Open, Finished, Abandoned };
+enum class MatchStatus : std::uint8_t { Open, Finished, Abandoned, Retired, Disqualified, Walkover };
 
 struct MatchRecord {
     // The first press that cannot be part of the match (0-based), or nothing.
@@ -56,6 +56,8 @@ struct MatchRecord {
     std::vector<PressOutcome> outcomes;  // one per press replayed
     std::vector<GameRecord> games;       // every game begun, in order
     MatchStatus status = MatchStatus::Open;
+    // The time of the abandon, for an abandoned match.
+    engine::LocalDateTime abandonedAt;
     // The match as it stood before the press that closed it, if any: its sheet is the one saved.
     match::MatchSession session;
 };

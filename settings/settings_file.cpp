@@ -24,6 +24,7 @@ constexpr std::string_view BeforeFinal = "BeforeFinal";
 constexpr std::string_view View = "View";
 constexpr std::string_view Scoreboard = "Scoreboard";
 constexpr std::string_view FixedNames = "FixedNames";
+constexpr std::string_view TwentySeconds = "TwentySeconds";
 constexpr std::string_view Keys = "Keys";
 constexpr std::string_view BounceGuard = "BounceGuard";
 constexpr std::int32_t MaxBounceGuardMs = 10000;
@@ -86,6 +87,7 @@ Settings LoadSettings(std::string_view bytes)
     values.serviceJudge = ini.Value(MatchInfo, ServiceJudge).value_or(std::string());
     values.scoreboard = ini.Value(View, Scoreboard) == "1";
     values.fixedNames = ini.Value(View, FixedNames) == "1";
+    values.twentySeconds = ini.Value(Option, TwentySeconds) == "1";
     for (const KeyAction& action : KeyActions) {
         for (std::size_t slot = 0; slot < 3; ++slot) {
             if (const auto key = ini.Value(Keys, KeyName(action.name, slot)))
@@ -145,6 +147,8 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
         ini.SetValue(View, Scoreboard, values.scoreboard ? "1" : "0");
     if (write.fixedNames && (values.fixedNames || ini.Value(View, FixedNames)))
         ini.SetValue(View, FixedNames, values.fixedNames ? "1" : "0");
+    if (write.twentySeconds && (values.twentySeconds || ini.Value(Option, TwentySeconds)))
+        ini.SetValue(Option, TwentySeconds, values.twentySeconds ? "1" : "0");
     if (write.keys) {
         const Settings defaults;
         for (const KeyAction& action : KeyActions) {

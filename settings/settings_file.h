@@ -27,6 +27,8 @@ struct Settings {
     // [View] FixedNames: the score sheet's names column stays in place while the rallies
     // scroll; only "1" reads as on.
     bool fixedNames = false;
+    // [Option] TwentySeconds: 20 seconds before an interval's end is called; only "1" reads as on.
+    bool twentySeconds = false;
     // [Keys] LeftWins1..3, RightWins1..3, Undo1..3: the keys that score a rally or take one
     // back wherever the focus is, by their portable names ("PgUp", "Media Previous"); an empty
     // value is no key, a missing one its default. What a name means is the program's business.
@@ -74,6 +76,8 @@ struct SettingsMask {
     bool keys = true;
     // Like the match information: each key added only to hold a value other than its default.
     bool network = true;
+    // Like Scoreboard.
+    bool twentySeconds = true;
 };
 
 // `existing` with the values of `write` set in place (empty for a file written from scratch);

@@ -17,9 +17,9 @@ std::string pairTotal(const ScoreSheet& sheet, int column, int row)
 
 std::string GameResultText(const ScoreSheet& sheet, int game, int lastRally)
 {
-    if (game < 0 || game > 2 || lastRally < 0 || lastRally >= ColumnCount)
+    if (game < 0 || game > 2 || lastRally < 0 || lastRally >= engine::LogLength)
         return {};
-    const int column = TotalsColumn(lastRally);
+    const int column = sheet.TotalsColumnOf(game, lastRally);
     const int top = BlockTop(game);
     return pairTotal(sheet, column, top) + " - " + pairTotal(sheet, column, top + 2);
 }

@@ -61,13 +61,13 @@ int SheetGeometry::RowAt(int y) const
     return -1;
 }
 
-int SheetGeometry::Width() const { return ColumnLeft(ColumnCount); }
+int SheetGeometry::Width() const { return ColumnLeft(columns); }
 
 int SheetGeometry::Height() const { return RowTop(ShownRowCount); }
 
 SheetGeometry MakeSheetGeometry(int widestName, int lineHeight)
 {
-    return SheetGeometry{widestName + CellPadding, lineHeight + CellPadding};
+    return SheetGeometry{widestName + CellPadding, lineHeight + CellPadding, ColumnCount};
 }
 
 int NameRoom(int widestName) { return std::min(widestName, MaxNameColumnWidth - CellPadding); }

@@ -3,6 +3,7 @@
 // the names and applies the numbers.
 
 #include "engine/match_state.h"
+#include "sheet/score_sheet.h"
 
 namespace sheet {
 
@@ -16,6 +17,7 @@ inline constexpr int ScrollSmallStep = 16;
 struct SheetGeometry {
     int nameColumnWidth = 0;  // column 0
     int rowHeight = 0;        // rows 0..13 other than the separators 4 and 9
+    int columns = ColumnCount;  // the designed 64, or more once marks need them
 
     int ColumnWidth(int column) const;
     int RowHeight(int row) const;
@@ -25,7 +27,7 @@ struct SheetGeometry {
     // The column or row at a pixel offset, a rule counted with the cell before it; -1 outside.
     int ColumnAt(int x) const;
     int RowAt(int y) const;
-    int Width() const;   // column 0 + 1 + 63 x 15
+    int Width() const;   // column 0 + 1 + (columns - 1) x 15
     int Height() const;  // rows 0..13, each with its rule
 };
 

@@ -56,26 +56,52 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
 
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rallyBox_, &QComboBox::currentIndexChanged, this, &CorrectRallyDialog::chosen);
 }
 
 CorrectRallyDialog::~CorrectRallyDialog() = default;
 
-void CorrectRallyDialog::prepare(const QStringList& rallies, int rally)
+void CorrectRallyDialog::prepare(const QStringList& rallies, int rally) { prepare(rallies, {}, rally); }
+
+void CorrectRallyDialog::prepare(const QStringList& rallies, const QStringList& incidents, int rally)
 {
+    rallyCount_ = static_cast<int>(rallies.size());
     rallyBox_->clear();
     rallyBox_->addItems(rallies);
+    rallyBox_->addItems(incidents);
     // The open list shows longer names whole, as far as the screen allows.
     const QFontMetrics metrics(rallyBox_->view()->font());
     int widest = 0;
-    for (const QString& line : rallies)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QStringList* lines : {&rallies, &incidents}) {
+        for (const QString& line : *lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
     widest += 2 * (rallyBox_->view()->frameWidth() + metrics.averageCharWidth());
     rallyBox_->view()->setMinimumWidth(std::min(widest, screen()->availableGeometry().width()));
     rallyBox_->setCurrentIndex(rally - 1);
     otherPairButton_->setChecked(true);
+    chosen(rallyBox_->currentIndex());
     cancelButton_->setFocus();
 }
 
-int CorrectRallyDialog::rally() const { return rallyBox_->currentIndex() + 1; }
+void CorrectRallyDialog::chosen(int index)
+{
+    const bool incidentChosen = index >= rallyCount_;
+    otherPairButton_->setEnabled(!incidentChosen);
+    if (incidentChosen)
+        notPlayedButton_->setChecked(true);
+}
+
+int CorrectRallyDialog::rally() const
+{
+    const int index = rallyBox_->currentIndex();
+    return index < rallyCount_ ? index + 1 : 0;
+}
+
+int CorrectRallyDialog::incident() const
+{
+    const int index = rallyBox_->currentIndex();
+    return index >= rallyCount_ ? index - rallyCount_ + 1 : 0;
+}
 
 bool CorrectRallyDialog::otherPairWon() const { return otherPairButton_->isChecked(); }

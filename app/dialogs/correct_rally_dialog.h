@@ -21,10 +21,15 @@ public:
     // selected, "won by the other pair" chosen, and the focus on the cancel button, so that an
     // Enter at once changes nothing.
     void prepare(const QStringList& rallies, int rally);
+    // The same with the game's incidents listed after its rallies: an incident chosen can only
+    // not have happened.
+    void prepare(const QStringList& rallies, const QStringList& incidents, int rally);
     // The rally chosen (1-based) and whether it was won by the other pair (else it did not
-    // happen).
+    // happen); 0 when an incident is chosen.
     int rally() const;
     bool otherPairWon() const;
+    // The incident chosen (1-based among the game's), or 0 when a rally is.
+    int incident() const;
 
     QComboBox* rallyBox() const { return rallyBox_; }
     QRadioButton* otherPairButton() const { return otherPairButton_; }
@@ -33,6 +38,9 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
+    void chosen(int index);
+
+    int rallyCount_ = 0;
     QLabel* rallyLabel_ = nullptr;
     QComboBox* rallyBox_ = nullptr;
     QRadioButton* otherPairButton_ = nullptr;

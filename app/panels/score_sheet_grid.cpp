@@ -45,6 +45,12 @@ void DrawCondensed(QPainter& painter, const QRect& cell, const QString& text)
     painter.restore();
 }
 
+// A mark wider than one letter ("キケン"): drawn over the empty cells after it.
+bool isWideMark(const std::string& text)
+{
+    return text.size() > 1 && (text[0] < '0' || text[0] > '9');
+}
+
 }  // namespace
 
 ScoreSheetGrid::ScoreSheetGrid(const sheet::ScoreSheet& sheet, const QFont& font,
@@ -72,6 +78,11 @@ void ScoreSheetGrid::showNamesOnly()
 
 void ScoreSheetGrid::updateCell(const sheet::CellAt& cell)
 {
+    // A wide mark is drawn over the cells after it.
+    if (isWideMark(sheet_.Cell(cell.column, cell.row))) {
+        update();
+        return;
+    }
     update(geometry_.ColumnLeft(cell.column), geometry_.RowTop(cell.row),
            geometry_.ColumnWidth(cell.column), geometry_.RowHeight(cell.row));
 }
@@ -85,14 +96,14 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
     painter.setPen(TextColor);
     painter.setFont(font());
     for (int row = 0; row < sheet::ShownRowCount; ++row) {
-        for (int column = 0; column < sheet::ColumnCount; ++column) {
+        for (int column = 0; column < geometry_.columns; ++column) {
             const QRect cell(geometry_.ColumnLeft(column), geometry_.RowTop(row),
                              geometry_.ColumnWidth(column), geometry_.RowHeight(row));
             if (!cell.intersects(event->rect()))
                 continue;
             painter.fillRect(cell, CellColor);
             const std::string& text = sheet_.Cell(column, row);
-            if (text.empty())
+            if (text.empty() || (column > 0 && isWideMark(text)))
                 continue;
             QString shown = cp932::toScreen(text);
             // Column 0 is no wider than MaxNameColumnWidth: a longer name shows its start and
@@ -105,6 +116,24 @@ void ScoreSheetGrid::paintEvent(QPaintEvent* event)
             } else {
                 DrawCondensed(painter, cell, shown);
             }
+        }
+    }
+    // A wide mark takes the empty cells after it (two at most), so that it stays readable.
+    for (int row = 0; row < sheet::ShownRowCount; ++row) {
+        for (int column = 1; column < geometry_.columns; ++column) {
+            const std::string& text = sheet_.Cell(column, row);
+            if (!isWideMark(text))
+                continue;
+            int last = column;
+            while (last < column + 2 && last + 1 < geometry_.columns && sheet_.Cell(last + 1, row).empty())
+                ++last;
+            const QRect room(geometry_.ColumnLeft(column), geometry_.RowTop(row),
+                             geometry_.ColumnLeft(last) + geometry_.ColumnWidth(last) - geometry_.ColumnLeft(column),
+                             geometry_.RowHeight(row));
+            if (!room.intersects(event->rect()))
+                continue;
+            painter.fillRect(room, CellColor);
+            DrawCondensed(painter, room, cp932::toScreen(text));
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 ScoreSheetView::ScoreSheetView(const sheet::ScoreSheet& sheet, QWidget* parent)
     : toolkit::Panel(parent), sheet_(sheet)
 {
@@ -101,3 +103,34 @@ void ScoreSheetView::placeFixedNames()
     fixedNames_->setVisible(namesFixed_ && scrollBar_->value() > 0);
     fixedNames_->raise();
 }
+void ScoreSheetView::fitColumns(int columns)
+{
+    sheet::SheetGeometry geometry = grid_->sheetGeometry();
+    if (geometry.columns == columns)
+        return;
+    geometry.columns = columns;
+    grid_->setSheetGeometry(geometry);
+    if (fixedNames_)
+        fixedNames_->setSheetGeometry(geometry);
+    const int outerWidth = scrollBar_->parentWidget() ? scrollBar_->parentWidget()->width() : width();
+    sheet::ScrollBarLayout bar = sheet::MakeScrollBarLayout(geometry.Width(), outerWidth);
+    // A sheet widened by many marks keeps its bar within the window.
+    if (bar.width > outerWidth) {
+        bar.width = outerWidth;
+        bar.left = 0;
+    }
+    scrollBar_->setRange(bar.minimum, bar.maximum);
+    scrollBar_->setPageStep(bar.largeStep);
+    scrollBar_->setGeometry(bar.left, scrollBar_->y(), bar.width, scrollBar_->height());
+}
+
+void ScoreSheetView::showColumn(int column)
+{
+    const sheet::SheetGeometry& geometry = grid_->sheetGeometry();
+    const int right = geometry.ColumnLeft(column) + geometry.ColumnWidth(column);
+    const int visible = scrollBar_->value() + sheet::SheetPanelWidth;
+    if (right > visible)
+        scrollBar_->setValue(std::min(scrollBar_->maximum(), right - sheet::SheetPanelWidth + sheet::ScrollSmallStep));
+}
+
+void ScoreSheetView::scrolled(int position) { grid_->move(-position, 0); }

@@ -36,9 +36,14 @@ public:
     void fixNames(bool fixed);
     // The names column as it stays at the left; null until names are first fixed.
     ScoreSheetGrid* fixedNames() const { return fixedNames_; }
+    // The grid grown to `columns` (marks take columns of their own), its scroll bar with it.
+    void fitColumns(int columns);
+    // Scrolled, if need be, so that column `column` shows whole.
+    void showColumn(int column);
 
 signals:
-    // A click on the column of rally `rally` (0: love all) in the block of game `game`.
+    // A click on the column of rally `rally` (0: love all) in the block of game `game`, as a
+    // game without marks places it: a mark before it moves the rally one column right.
     void rallyClicked(int game, int rally);
 
 private:

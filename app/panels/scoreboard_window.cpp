@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QScreen>
 
@@ -26,6 +27,10 @@ const QColor ScoreColour(255, 255, 255);
 const QColor GamesColour(160, 200, 255);
 const QColor CallColour(0, 230, 120);
 const QColor NoticeColour(255, 120, 60);
+const QColor YellowCard(250, 225, 0);
+const QColor RedCard(225, 30, 30);
+const QColor BlackCard(0, 0, 0);
+const QColor CardEdge(255, 255, 255);
 
 int Pixels(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
@@ -152,6 +157,7 @@ void ScoreboardWindow::drawTexts()
             t.teams[e][k] = cp932::toScreen(ends[e]->teams[k]);
         }
         t.server[e] = ends[e]->server;
+        t.cards[e] = ends[e]->cards;
         if (!board.beforeMatch)
             t.scores[e] = QString::number(ends[e]->score);
     }
@@ -167,8 +173,12 @@ void ScoreboardWindow::drawTexts()
         if (board.countdownSeconds >= 0) {
             t.status = cp932::toScreen(board.countdownCaption);
             t.countdown = QString::number(board.countdownSeconds);
+            t.twentySeconds = board.twentySeconds;
+        } else if (board.suspended) {
+            t.status = ui::BoardSuspended.toString();
         } else {
-            t.status = cp932::toScreen(board.call);
+            // "試合終了" and an ending's reason on one line.
+            t.status = cp932::toScreen(board.call).replace(QLatin1Char('\r'), ui::EndingSeparator.toString());
         }
     }
     t.changeEnds = board.changeEnds;
@@ -268,22 +278,40 @@ void ScoreboardWindow::drawText(QPainter& painter, const QRectF& rect, const QSt
 }
 
 void ScoreboardWindow::drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
-                                    const ScoreboardLayout& layout, bool serves, Qt::Alignment side)
+                                    match::Card card, const ScoreboardLayout& layout, bool serves, Qt::Alignment side)
 {
     const QColor& colour = serves ? ServerColour : NameColour;
-    drawText(painter, row, name, layout.namePixels, serves, colour, side | Qt::AlignVCenter);
-    // The name keeps the court's outer edge, as the server's mark does; the team takes what the
-    // name leaves on its inner side.
+    const bool fromLeft = (side & Qt::AlignLeft) != 0;
+    // The name keeps the court's outer edge, as the server's mark does; on its inner side come
+    // the card he was shown, which always has its room, then his team in what is left.
+    const double cardWidth = layout.namePixels * 0.5;
+    const double cardRoom = card == match::Card::None ? 0.0 : cardWidth * 1.5;
+    QRectF nameRow = row;
+    nameRow.adjust(fromLeft ? 0 : cardRoom, 0, fromLeft ? -cardRoom : 0, 0);
+    drawText(painter, nameRow, name, layout.namePixels, serves, colour, side | Qt::AlignVCenter);
     const double nameWidth =
-        name.isEmpty()
-            ? 0.0
-            : textImage(name, layout.namePixels, serves, colour, row.width(), QFont::Unstretched).deviceIndependentSize().width();
+        name.isEmpty() ? 0.0
+                       : std::min(nameRow.width(), textImage(name, layout.namePixels, serves, colour, nameRow.width(),
+                                                             QFont::Unstretched)
+                                                       .deviceIndependentSize()
+                                                       .width());
+    double used = nameWidth;
+    if (card != match::Card::None) {
+        const double cardHeight = layout.namePixels * 0.7;
+        const double left = fromLeft ? row.left() + used + cardWidth * 0.5 : row.right() - used - cardWidth * 1.5;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(CardEdge, std::max(1.0, layout.namePixels * 0.04)));
+        painter.setBrush(card == match::Card::Yellow ? YellowCard : card == match::Card::Red ? RedCard : BlackCard);
+        painter.drawRoundedRect(QRectF(left, row.center().y() - cardHeight / 2, cardWidth, cardHeight), cardWidth * 0.12,
+                                cardWidth * 0.12);
+        used += cardRoom;
+    }
     const double gap = layout.namePixels * 0.4;
     const int teamPixels = std::max(1, layout.namePixels * 3 / 5);
-    const double room = row.width() - nameWidth - gap;
+    const double room = row.width() - used - gap;
     if (team.isEmpty() || room < teamPixels * 2)
         return;
-    const double left = (side & Qt::AlignLeft) ? row.left() + nameWidth + gap : row.left();
+    const double left = fromLeft ? row.left() + used + gap : row.left();
     drawText(painter, QRectF(left, row.top(), room, row.height()), team, teamPixels, false, TeamColour,
              side | Qt::AlignVCenter);
 }
@@ -295,14 +323,16 @@ void ScoreboardWindow::updateChanged(const Texts& before, const Texts& now)
     const ScoreboardLayout l = LayOutScoreboard(size());
     QRegion changed;
     for (std::size_t e = 0; e < 2; ++e) {
-        if (before.names[e] != now.names[e] || before.teams[e] != now.teams[e] || before.server[e] != now.server[e])
+        if (before.names[e] != now.names[e] || before.teams[e] != now.teams[e] || before.server[e] != now.server[e]
+            || before.cards[e] != now.cards[e])
             changed += l.names[e].toAlignedRect();
         if (before.scores[e] != now.scores[e])
             changed += l.scores[e].toAlignedRect();
     }
     if (before.gamesWon != now.gamesWon || before.gameScores != now.gameScores)
         changed += l.games.toAlignedRect();
-    if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds)
+    if (before.status != now.status || before.countdown != now.countdown || before.changeEnds != now.changeEnds
+        || before.twentySeconds != now.twentySeconds)
         changed += l.status.toAlignedRect();
     if (!changed.isEmpty() && isVisible())
         repaint(changed);
@@ -340,7 +370,7 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
                 painter.drawEllipse(dot);
                 row.adjust(e == 0 ? mark * 1.6 : 0, 0, e == 0 ? 0 : -mark * 1.6, 0);
             }
-            drawNameLine(painter, row, t.names[e][k], t.teams[e][k], l, serves, side);
+            drawNameLine(painter, row, t.names[e][k], t.teams[e][k], t.cards[e][k], l, serves, side);
         }
         if (dirty.intersects(l.scores[e].toAlignedRect()))
             drawText(painter, l.scores[e], t.scores[e], l.scorePixels, true, ScoreColour, Qt::AlignCenter,
@@ -375,7 +405,8 @@ void ScoreboardWindow::paintEvent(QPaintEvent* event)
     drawText(painter, QRectF(status.left(), status.top(), captionWidth - l.statusPixels, status.height()), t.status,
              l.statusPixels, true, CallColour, Qt::AlignRight | Qt::AlignVCenter);
     drawText(painter, QRectF(status.left() + captionWidth, status.top(), status.width() - captionWidth, status.height()),
-             t.countdown, std::min(l.countdownPixels, static_cast<int>(status.height())), true, CallColour,
+             t.countdown, std::min(l.countdownPixels, static_cast<int>(status.height())), true,
+             t.twentySeconds ? NoticeColour : CallColour,
              Qt::AlignLeft | Qt::AlignVCenter, QFont::SemiCondensed);
 }
 

@@ -60,6 +60,8 @@ public:
         QString status;      // the call, the countdown or "試合前"
         QString countdown;   // the seconds left, drawn large; empty when none runs
         bool changeEnds = false;
+        std::array<std::array<match::Card, 2>, 2> cards{};  // [end][far, near]
+        bool twentySeconds = false;  // the countdown marked: "20秒" is called
     };
     Texts texts() const { return texts_; }
 
@@ -89,8 +91,9 @@ private:
                             int stretch);
     void drawText(QPainter& painter, const QRectF& rect, const QString& text, int pixels, bool bold,
                   const QColor& colour, Qt::Alignment align, int stretch = QFont::Unstretched);
-    // One player's line: the name, and after it his team in smaller text where room is left.
-    void drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team,
+    // One player's line: the name, after it the card he was shown, then his team in smaller text
+    // where room is left.
+    void drawNameLine(QPainter& painter, const QRectF& row, const QString& name, const QString& team, match::Card card,
                       const ScoreboardLayout& layout, bool serves, Qt::Alignment side);
 
     match::Scoreboard board_;

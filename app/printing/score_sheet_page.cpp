@@ -21,13 +21,17 @@ constexpr double PageHeight = 2100;
 constexpr double Margin = 100;
 constexpr double ContentWidth = PageWidth - 2 * Margin;
 
-// The grid: the names' column, the marks' column, then 62 columns of rallies and totals that
-// together take what is left, so that a 30-29 game's totals stay on the page.
+// The grid: the names' column, the marks' column, then 62 columns of rallies and totals (more
+// when incidents' marks take columns of their own) that together take what is left, so that a
+// 30-29 game's totals stay on the page.
 constexpr double NameColumnWidth = 420;
 constexpr double MarkColumnWidth = 45;
-constexpr double RallyColumnWidth =
-    (ContentWidth - NameColumnWidth - MarkColumnWidth) / (sheet::ColumnCount - 2);
 constexpr double RowHeight = 72;
+// Rows give up height, down to this, for the list of incidents below the games.
+constexpr double SmallestRowHeight = 52;
+constexpr double GamesTop = 700;
+constexpr double ListLineHeight = 34;
+constexpr double ListBottom = PageHeight - Margin - 100;  // above the signature's line
 constexpr double BlockHeaderHeight = 56;
 constexpr double BlockGap = 34;
 
@@ -95,7 +99,9 @@ void drawHeader(QPainter& painter, const SheetPage& page)
     y = 320;
     x = drawField(painter, x, y, ui::PageCourt, 110, page.court, 260);
     x = drawField(painter, x, y, ui::PageUmpire, 90, page.umpire, 650);
-    drawField(painter, x, y, ui::PageServiceJudge, 260, page.serviceJudge, 650);
+    x = drawField(painter, x, y, ui::PageServiceJudge, 260, page.serviceJudge, 650);
+    if (!page.shuttles.isEmpty())
+        drawField(painter, x, y, ui::PageShuttles, 140, page.shuttles, Margin + ContentWidth - x - 140);
 }
 
 // A score with the game's winner circled, as an umpire marks it.
@@ -155,7 +161,11 @@ void drawResults(QPainter& painter, const SheetPage& page)
         painter.drawText(box.adjusted(0, 40, 0, 0), Qt::AlignCenter, won);
     }
 
-    const double line = (Height - 16) / 3;
+    // How the match ended, when not on court, takes a fourth line.
+    const double line = (Height - 16) / (page.ending.isEmpty() ? 3 : 4);
+    if (!page.ending.isEmpty())
+        drawFitted(painter, QRectF(middle.left() + 16, Top + 8 + 3 * line, middle.width() - 32, line), page.ending,
+                   pageFont(34, true), 22, Qt::AlignCenter);
     for (std::size_t g = 0; g < 3; ++g) {
         const SheetPage::Game& game = page.games[g];
         const double top = Top + 8 + static_cast<double>(g) * line;
@@ -173,21 +183,27 @@ void drawResults(QPainter& painter, const SheetPage& page)
     }
 }
 
-double columnLeft(int column)
-{
-    if (column == 0)
-        return Margin;
-    if (column == 1)
-        return Margin + NameColumnWidth;
-    return Margin + NameColumnWidth + MarkColumnWidth + (column - 2) * RallyColumnWidth;
-}
+// The grid's columns for a sheet of `columns` columns.
+struct Grid {
+    int columns = sheet::ColumnCount;
+    double rowHeight = RowHeight;
 
-double columnWidth(int column)
-{
-    return column == 0 ? NameColumnWidth : column == 1 ? MarkColumnWidth : RallyColumnWidth;
-}
+    double rallyWidth() const { return (ContentWidth - NameColumnWidth - MarkColumnWidth) / (columns - 2); }
+    double left(int column) const
+    {
+        if (column == 0)
+            return Margin;
+        if (column == 1)
+            return Margin + NameColumnWidth;
+        return Margin + NameColumnWidth + MarkColumnWidth + (column - 2) * rallyWidth();
+    }
+    double width(int column) const { return column == 0 ? NameColumnWidth : column == 1 ? MarkColumnWidth : rallyWidth(); }
+};
 
-void drawGameBlock(QPainter& painter, const SheetPage& page, int game, double top)
+// A mark of the official record, not a score: drawn in the marks' bold face.
+bool isMark(const QString& text) { return !text.isEmpty() && !text[0].isDigit(); }
+
+void drawGameBlock(QPainter& painter, const SheetPage& page, int game, double top, const Grid& grid)
 {
     const SheetPage::Game& result = page.games[static_cast<std::size_t>(game)];
     QString heading = ui::PageGame.toString().arg(game + 1);
@@ -200,39 +216,104 @@ void drawGameBlock(QPainter& painter, const SheetPage& page, int game, double to
                      heading);
 
     const double gridTop = top + BlockHeaderHeight;
+    const double rowHeight = grid.rowHeight;
     // Two digits fill a cell a little under 4 mm wide: a condensed fixed-pitch face.
     QFont digits = pageFont(36, false, true);
     digits.setStretch(82);
     const QFont marks = pageFont(34, true, true);
     for (int row = 0; row < 4; ++row) {
-        const double y = gridTop + row * RowHeight;
+        const double y = gridTop + row * rowHeight;
         const auto& cells = page.cells[static_cast<std::size_t>(game)][static_cast<std::size_t>(row)];
-        drawFitted(painter, QRectF(Margin + 8, y, NameColumnWidth - 12, RowHeight), cells[0], pageFont(32), 22);
-        for (int column = 1; column < sheet::ColumnCount; ++column) {
-            const QString& text = cells[static_cast<std::size_t>(column)];
+        const auto cell = [&cells](int column) {
+            return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : QString();
+        };
+        drawFitted(painter, QRectF(Margin + 8, y, NameColumnWidth - 12, rowHeight), cell(0), pageFont(32), 22);
+        for (int column = 1; column < grid.columns; ++column) {
+            const QString text = cell(column);
             if (text.isEmpty())
                 continue;
+            if (column >= 2 && isMark(text)) {
+                // A mark takes its own column; a wide one ("キケン") the empty cells after it too.
+                int last = column;
+                while (last < column + 2 && last + 1 < grid.columns && cell(last + 1).isEmpty())
+                    ++last;
+                const QRectF room(grid.left(column), y, grid.left(last) + grid.width(last) - grid.left(column), rowHeight);
+                drawFitted(painter, room, text, marks, 14, Qt::AlignCenter);
+                continue;
+            }
             painter.setFont(column == 1 ? marks : digits);
-            painter.drawText(QRectF(columnLeft(column), y, columnWidth(column), RowHeight), Qt::AlignCenter, text);
+            painter.drawText(QRectF(grid.left(column), y, grid.width(column), rowHeight), Qt::AlignCenter, text);
         }
     }
 
     // Rules: faint between rallies, firm around the block and between the pairs.
-    const double gridBottom = gridTop + 4 * RowHeight;
+    const double gridBottom = gridTop + 4 * rowHeight;
     const double right = Margin + ContentWidth;
     painter.setPen(QPen(FaintRule, 2));
-    for (int column = 2; column < sheet::ColumnCount; ++column)
-        painter.drawLine(QPointF(columnLeft(column), gridTop), QPointF(columnLeft(column), gridBottom));
+    for (int column = 2; column < grid.columns; ++column)
+        painter.drawLine(QPointF(grid.left(column), gridTop), QPointF(grid.left(column), gridBottom));
     for (const int row : {1, 3})
-        painter.drawLine(QPointF(Margin, gridTop + row * RowHeight), QPointF(right, gridTop + row * RowHeight));
+        painter.drawLine(QPointF(Margin, gridTop + row * rowHeight), QPointF(right, gridTop + row * rowHeight));
     painter.setPen(QPen(Ink, 5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(Margin, gridTop, ContentWidth, 4 * RowHeight));
-    painter.drawLine(QPointF(Margin, gridTop + 2 * RowHeight), QPointF(right, gridTop + 2 * RowHeight));
+    painter.drawRect(QRectF(Margin, gridTop, ContentWidth, 4 * rowHeight));
+    painter.drawLine(QPointF(Margin, gridTop + 2 * rowHeight), QPointF(right, gridTop + 2 * rowHeight));
     painter.setPen(QPen(Rule, 3));
     for (const int column : {1, 2})
-        painter.drawLine(QPointF(columnLeft(column), gridTop), QPointF(columnLeft(column), gridBottom));
+        painter.drawLine(QPointF(grid.left(column), gridTop), QPointF(grid.left(column), gridBottom));
     painter.setPen(Ink);
+}
+
+// The list's lines: the toss's outcome, then every incident.
+QStringList listLines(const SheetPage& page)
+{
+    QStringList lines;
+    if (!page.tossChoice.isEmpty())
+        lines << page.tossChoice;
+    lines << page.incidents;
+    return lines;
+}
+
+double blocksHeight(double rowHeight) { return 3 * (BlockHeaderHeight + 4 * rowHeight + BlockGap); }
+
+// The rows' height that leaves the list room below the games, in up to three columns beside
+// the signature: the designed height when it fits.
+Grid gridFor(const SheetPage& page)
+{
+    Grid grid;
+    grid.columns = std::max(sheet::ColumnCount, page.columns);
+    const qsizetype lines = listLines(page).size();
+    if (lines == 0)
+        return grid;
+    constexpr int ListColumns = 3;
+    const double needed = ListLineHeight * (1 + static_cast<double>((lines + ListColumns - 1) / ListColumns));
+    const double room = ListBottom - GamesTop - blocksHeight(RowHeight);
+    if (needed > room)
+        grid.rowHeight = std::max(SmallestRowHeight, RowHeight - (needed - room) / 12);
+    return grid;
+}
+
+// Below the games, to the left of the signature: the heading, then the lines in columns.
+void drawIncidentList(QPainter& painter, const SheetPage& page, double top)
+{
+    const QStringList lines = listLines(page);
+    if (lines.isEmpty())
+        return;
+    constexpr double Width = ContentWidth - 960;  // the signature's label and line at the right
+    painter.setFont(pageFont(28, true));
+    painter.drawText(QRectF(Margin, top, Width, ListLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     ui::PageIncidents.toString());
+    const int rows = std::max(1, static_cast<int>((ListBottom - top) / ListLineHeight) - 1);
+    const int columns = static_cast<int>((lines.size() + rows - 1) / rows);
+    const double columnWidth = Width / std::max(1, std::min(columns, 3));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int column = static_cast<int>(i / rows);
+        if (column >= 3)
+            break;
+        const double y = top + ListLineHeight * (1 + static_cast<double>(i % rows));
+        drawFitted(painter, QRectF(Margin + column * columnWidth, y, columnWidth - 20, ListLineHeight), lines[i],
+                   pageFont(24), 16);
+    }
 }
 
 void drawSignature(QPainter& painter)
@@ -263,11 +344,13 @@ void DrawScoreSheetPage(QPainter& painter, const QRectF& page, const SheetPage& 
 
     drawHeader(painter, content);
     drawResults(painter, content);
-    double top = 700;
+    const Grid grid = gridFor(content);
+    double top = GamesTop;
     for (int game = 0; game < 3; ++game) {
-        drawGameBlock(painter, content, game, top);
-        top += BlockHeaderHeight + 4 * RowHeight + BlockGap;
+        drawGameBlock(painter, content, game, top, grid);
+        top += BlockHeaderHeight + 4 * grid.rowHeight + BlockGap;
     }
+    drawIncidentList(painter, content, top);
     drawSignature(painter);
     painter.restore();
 }

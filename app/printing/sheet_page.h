@@ -5,12 +5,18 @@
 
 #include "sheet/score_sheet.h"
 
+#include "engine/match_state.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace match {
 class MatchSession;
+struct RecordedIncident;
 }  // namespace match
 
 struct SheetPage {
@@ -34,9 +40,23 @@ struct SheetPage {
         QString duration;    // love all to its last rally; empty for a game not begun
     };
     std::array<Game, 3> games;
+    // The sheet's columns: the designed 64, or more once marks need them.
+    int columns = sheet::ColumnCount;
     // Rows 0..3 of each game's block, every column.
-    std::array<std::array<std::array<QString, sheet::ColumnCount>, 4>, 3> cells;
+    std::array<std::array<std::vector<QString>, 4>, 3> cells;
+    // The official record: the shuttles used ("3個", empty when none were counted), the
+    // toss's outcome, how the match ended when not on court ("ペア②のキケン", "中止"), and
+    // one line per incident in order.
+    QString shuttles;
+    QString tossChoice;
+    QString ending;
+    QStringList incidents;
 };
 
-// The court and officials come from the match's information, blank when none was given.
-SheetPage SheetPageOf(const match::MatchSession& session);
+// "W 警告", "キケン": an incident's kind as the page and the correction's list name it.
+QString KindName(const match::RecordedIncident& incident);
+
+// The court and officials come from the match's information, blank when none was given. A
+// match abandoned at `abandonedAt` ends there, the game in progress shown as it stood.
+SheetPage SheetPageOf(const match::MatchSession& session,
+                      std::optional<engine::LocalDateTime> abandonedAt = std::nullopt);

@@ -2,6 +2,7 @@
 // no index at all, so that the list is built from the journals again.
 
 #include "journal_builder.h"
+#include "record_umpire.h"
 #include "match/past_index.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ std::vector<match::IndexedJournal> SomeJournals()
     journals.push_back({"20261214_090000.journal", 4321, 1765702800123456789, 42, match::ReadPastMatch(finished.Bytes())});
     journals.push_back({"20261214_100000_2.journal", 120, -5, 18446744073709551615ULL, match::ReadPastMatch(open.Bytes())});
     journals.push_back({"20261214_110000.journal", 0, 0, 1, match::ReadPastMatch(toss.Bytes())});
+    // Ended by a retirement: the ending and the pair that retired.
+    RecordUmpire retired;
+    retired.Do("1x21 N 2x3 K1");
+    journals.push_back({"20261214_120000.journal", 77, 3, 4,
+                        match::ReadPastMatch(journal::JournalHeader() + retired.journal)});
     // A record that does not read, with names of any bytes: blanks, controls, '%', not CP932.
     match::IndexedJournal odd{"odd name %.journal.unreadable2", 7, 1, 2, {}};
     odd.match.players = {"", "A B", "\x80\r\n\t%", "\x82\xa0"};
@@ -39,6 +45,8 @@ TEST(PastIndex, ReadsBackEveryJournalAsWritten)
     ASSERT_EQ(journals[0].match.games.size(), 2u);
     ASSERT_TRUE(journals[0].match.saved && journals[0].match.closed);
     ASSERT_EQ(journals[1].match.step, match::MatchStep::RallyPlay);
+    ASSERT_EQ(journals[3].match.ending, match::Ending::Retired);
+    ASSERT_EQ(journals[3].match.endedByPair, 1);
     const std::string bytes = match::EncodePastIndex(journals);
     const auto read = match::DecodePastIndex(bytes);
     ASSERT_TRUE(read.has_value()) << bytes;
@@ -61,7 +69,9 @@ TEST(PastIndex, AnythingElseIsNoIndex)
     };
     const Case cases[] = {
         {"empty", ""},
-        {"another version", "sukoran-past-index 2\n" + whole.substr(whole.find('\n') + 1)},
+        {"another version", "sukoran-past-index 3\n" + whole.substr(whole.find('\n') + 1)},
+        // Version 1 held no ending: such an index is built anew.
+        {"the version before the endings", "sukoran-past-index 1\n" + whole.substr(whole.find('\n') + 1)},
         {"torn in its last line", whole.substr(0, whole.size() - 1)},
         {"a field too few", firstLine.substr(0, firstLine.rfind(' ')) + "\n"},
         {"a field too many", firstLine.substr(0, firstLine.size() - 1) + " X\n"},
@@ -71,7 +81,7 @@ TEST(PastIndex, AnythingElseIsNoIndex)
              line[line.find(" F ")] = ' ';
              return line.replace(line.find(" F ") + 1, 1, "X");
          }()},
-        {"a name that is no escaped text", "sukoran-past-index 1\n" + firstLine.substr(firstLine.find('\n') + 1).replace(0, 1, "%zz")},
+        {"a name that is no escaped text", whole.substr(0, whole.find('\n') + 1) + firstLine.substr(firstLine.find('\n') + 1).replace(0, 1, "%zz")},
         {"CRLF lines", [&] {
              std::string line = firstLine;
              return line.insert(line.size() - 1, "\r");

@@ -2,6 +2,8 @@
 // the match as it stood before it was closed.
 
 #include "journal_builder.h"
+#include "match/record_texts.h"
+#include "record_umpire.h"
 #include "journal/journal_format.h"
 #include "match/past_match.h"
 #include "sheet/score_file.h"
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
              "2-1 (21-15, 18-21, 21-19)", true},
         Case{"AbandonedInGameTwo",
              [](JournalBuilder& j) { j.Begin().Play(repeat('L', 21)).NextGame().Play("RRL").Close(); },
-             PastStatus::Abandoned, "1-0 (21-0)", true},
+             // The game it was abandoned in, as it stood.
+             PastStatus::Abandoned, "1-0 (21-0, 2-1)", true},
         Case{"AbandonedAtTheToss", [](JournalBuilder& j) { j.Begin(false, false).Close(); }, PastStatus::Abandoned,
              "0-0", false},
         Case{"InProgress", [](JournalBuilder& j) { j.Begin().Play("LLRU"); }, PastStatus::Open, "0-0", true},
@@ -185,6 +188,50 @@ TEST(JournalNames, SortNewestFirstByTimeThenClashNumberNumerically)
                          "20261214_100000.journal.unreadable2", "20261214_090500_10.journal",
                          "20261214_090500_2.journal", "20261214_090500.journal", "20261213_235959.journal",
                          "junk.journal", "20261214_0905.journal", "20261214_090500_x.journal"}));
+}
+
+}  // namespace
+}  // namespace matchtest
+
+namespace matchtest {
+namespace {
+
+// The list's result names how a match ended when not on court; a game closed by D or キケン
+// counts among the games as it stood.
+TEST(PastMatch, TheResultTellsAnEndingOtherThanOnCourt)
+{
+    struct EndingCase {
+        const char* name;
+        std::string journal;
+        match::Ending ending;
+        std::string_view endingText;
+        std::string result;
+        int endedBy;
+    };
+    RecordUmpire retired;
+    retired.Do("1x21 N 2x8 1x5 K2");
+    RecordUmpire disqualified;
+    disqualified.Do("1x3 D0");
+    RecordUmpire walkover(false);
+    walkover.session.walkover(1, walkover.Tick());
+    RecordUmpire won;
+    won.Do("W0 1x21 N 1x21");
+    const EndingCase cases[] = {
+        {"Retired", retired.journal, match::Ending::Retired, texts::Retirement.cp932, "1-0 (21-0, 5-8)", 2},
+        {"Disqualified", disqualified.journal, match::Ending::Disqualified, texts::Disqualified.cp932, "0-0 (3-0)", 1},
+        {"Walkover", walkover.journal, match::Ending::Walkover, texts::WalkoverWin.cp932, "0-0", 1},
+        {"WonWithACard", won.journal, match::Ending::Won, "", "2-0 (21-0, 21-0)", 0},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const match::PastMatch past = match::ReadPastMatch(journal::JournalHeader() + c.journal);
+        EXPECT_EQ(past.status, match::PastStatus::Finished);
+        EXPECT_EQ(past.ending, c.ending);
+        EXPECT_EQ(past.endedByPair, c.endedBy);
+        EXPECT_EQ(match::EndingText(past), c.endingText);
+        EXPECT_EQ(match::ResultText(past), c.result);
+        EXPECT_TRUE(past.started);
+    }
 }
 
 }  // namespace

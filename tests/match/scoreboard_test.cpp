@@ -4,6 +4,7 @@
 #include "engine/calls.h"
 #include "match/match_session.h"
 #include "match/scoreboard.h"
+#include "record_umpire.h"
 
 #include <gtest/gtest.h>
 
@@ -143,3 +144,50 @@ TEST(Scoreboard, BeforeTheTossShowsThePlayersAsEnteredAtTheirEnds)
 }
 
 }  // namespace
+
+namespace matchtest {
+namespace {
+
+// Where player `player` stands on the board: the end and the place (0 far, 1 near).
+std::pair<const match::BoardEnd*, std::size_t> PlaceOf(const match::Scoreboard& board, const std::string& name)
+{
+    for (const match::BoardEnd* end : {&board.left, &board.right}) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (end->names[k] == name)
+                return {end, k};
+        }
+    }
+    return {nullptr, 0};
+}
+
+match::Card CardOf(const match::Scoreboard& board, const std::string& name)
+{
+    const auto [end, k] = PlaceOf(board, name);
+    return end != nullptr ? end->cards[k] : match::Card::None;
+}
+
+TEST(ScoreboardRecord, ACardStandsBesideItsPlayerUntilTheGameEndsAndABlackOneToTheEnd)
+{
+    RecordUmpire u;
+    u.Do("W2 1");
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "C"), match::Card::Yellow);
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "A"), match::Card::None);
+    u.Do("F2 R1");  // red over yellow; R is no card
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "C"), match::Card::Red);
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "B"), match::Card::None);
+    u.Do("1x19");
+    ASSERT_EQ(u.session.step(), match::MatchStep::BetweenGames);
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "C"), match::Card::None);
+    u.Do("N W3");
+    EXPECT_EQ(CardOf(match::ScoreboardOf(u.session), "D"), match::Card::Yellow);
+    u.Do("I0");
+    EXPECT_TRUE(match::ScoreboardOf(u.session).suspended);
+    u.Do("D3");
+    const match::Scoreboard over = match::ScoreboardOf(u.session);
+    EXPECT_EQ(CardOf(over, "D"), match::Card::Black);
+    EXPECT_FALSE(over.suspended);
+    EXPECT_EQ(over.call, u.session.call());
+}
+
+}  // namespace
+}  // namespace matchtest

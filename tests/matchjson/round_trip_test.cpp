@@ -1,6 +1,7 @@
 // A match written to the match file and read back is the same match: the same presses, and the
 // replay of them gives the same state, sheet and summary and the same score-sheet file.
 
+#include "matchjson/json_fields.h"
 #include "matchjson/match_json.h"
 #include "sheet/score_file.h"
 
@@ -227,7 +228,9 @@ TEST(RoundTripAbandoned, AMatchAbandonedInItsGameIsStatedSo)
     u.session.startAMatch(u.clock);
     const QJsonObject file = ExpectRoundTrip(u.entries, atTheClose);
     EXPECT_EQ(file.value(QStringLiteral("status")).toString(), QStringLiteral("abandoned"));
-    EXPECT_FALSE(file.contains(QStringLiteral("end")));
+    // The end is the abandon's, which only version 2 tells.
+    EXPECT_EQ(file.value(QStringLiteral("version")).toInt(), 2);
+    EXPECT_EQ(file.value(QStringLiteral("end")).toString(), matchjson::TimeText(u.entries.back().time));
 }
 
 }  // namespace

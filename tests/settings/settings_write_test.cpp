@@ -341,6 +341,48 @@ TEST(SettingsWrite, MatchInformationIsAddedOnlyToHoldATextAndOtherwiseReplacedWh
     }
 }
 
+// The 20-second call is off unless the file says 1: a file that never turned it on never gets
+// the key, and every other line stays byte for byte.
+TEST(SettingsWrite, TheTwentySecondCallIsAddedOnlyOnceOnAndOtherwiseReplacedInPlace)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    const std::string on = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nTwentySeconds=1\r\n[Interval]\r\n"
+                           "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    const std::string handEdited = "; mine\n[Option]\nTwentySeconds=1 \nPlayersList=a\n";
+    struct Case {
+        const char* what;
+        bool twentySeconds;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"off: no key", false, true, plain, plain},
+        {"on: added in its section", true, true, plain, on},
+        {"off again: replaced, not removed", false, true, on,
+         "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nTwentySeconds=0\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"left out: what the file holds stays", false, false, on, on},
+        // Its LF lines and comment kept; the paths and intervals it lacks are added as always.
+        {"a hand-edited file keeps its lines", false, true, handEdited,
+         "; mine\n[Option]\nTwentySeconds=0\nPlayersList=a\nScoreSaveDirectory=\n[Interval]\nElevenPoint=60\n"
+         "InterGame=120\nBeforeFinal=120\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values = settings::LoadSettings(c.existing);
+        values.twentySeconds = c.twentySeconds;
+        settings::SettingsMask mask{false, false, false, false, false, false, false, false, false};
+        mask.twentySeconds = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        EXPECT_EQ(settings::LoadSettings(written).twentySeconds, c.write ? c.twentySeconds : settings::LoadSettings(c.existing).twentySeconds);
+    }
+    EXPECT_FALSE(settings::LoadSettings("[Option]\r\nTwentySeconds=yes\r\n").twentySeconds);
+    EXPECT_FALSE(settings::LoadSettings("[View]\r\nTwentySeconds=1\r\n").twentySeconds);
+    EXPECT_TRUE(settings::LoadSettings("[Option]\r\nTwentySeconds=1\r\n").twentySeconds);
+}
+
 TEST(SettingsWrite, TheScoreboardAndKeysAreAddedOnlyWhenNotTheirDefaultsAndOtherwiseReplaced)
 {
     const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"

@@ -10,6 +10,7 @@ public:
 
     using MainWindow::panels;
 
+    using MainWindow::changeShuttleAction;
     using MainWindow::chooseRosterAction;
     using MainWindow::correctRallyAction;
     using MainWindow::countdownTick;
@@ -29,6 +30,9 @@ public:
     using MainWindow::paths;
     using MainWindow::playerEntry;
     using MainWindow::printSheetAction;
+    using MainWindow::recordIncidentAction;
+    using MainWindow::recordMenu;
+    using MainWindow::resumePlayAction;
     using MainWindow::roster;
     using MainWindow::rosterPath;
     using MainWindow::saveScoreSheetAction;
@@ -50,5 +54,10 @@ public:
     using MainWindow::state;
     using MainWindow::step;
     using MainWindow::summaryView;
+    using MainWindow::suspensionTick;
+    using MainWindow::suspensionTimer;
+    using MainWindow::tossChoiceAction;
+    using MainWindow::twentySecondsAction;
     using MainWindow::undoLastRallyAction;
+    using MainWindow::walkoverAction;
 };

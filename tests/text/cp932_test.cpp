@@ -1,6 +1,7 @@
 #include "text/cp932.h"
 
 #include "engine/calls.h"
+#include "match/record_texts.h"
 #include "roster/roster_texts.h"
 #include "sheet/sheet_texts.h"
 
@@ -21,6 +22,7 @@ TEST(Cp932, EverySystemTextHasTheBytesTheLogicUses)
     std::vector<const texts::Literal*> all(texts::CallAll.begin(), texts::CallAll.end());
     all.insert(all.end(), texts::SheetAll.begin(), texts::SheetAll.end());
     all.insert(all.end(), texts::RosterAll.begin(), texts::RosterAll.end());
+    all.insert(all.end(), texts::RecordAll.begin(), texts::RecordAll.end());
     for (const texts::Literal* text : all) {
         const QString screen = cp932::toScreen(*text);
         SCOPED_TRACE(screen.toStdString());

@@ -243,7 +243,8 @@ TEST_F(PastMatches, ADeleteAsksFirstCancelKeepsTheRecordOkRemovesIt)
         EXPECT_EQ(Cell(d, 0, 1), QStringLiteral("09:15"));
         EXPECT_EQ(Cell(d, 1, 1), QStringLiteral("09:05"));
         EXPECT_EQ(Cell(d, 1, 4), Screen(u8"中止"));
-        EXPECT_EQ(Cell(d, 1, 3), QStringLiteral("0-0"));
+        // The game it was abandoned in, as it stood, and the ending.
+        EXPECT_EQ(Cell(d, 1, 3), Screen(u8"0-0 (1-0)　中止"));
         Select(d, 1);
         dialogs.AnswerBox(toolkit::Button::Cancel);
         d.deleteButton()->click();

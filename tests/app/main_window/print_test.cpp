@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace mainwindowtest {
@@ -205,6 +206,37 @@ TEST_F(PrintSheet, ThePastMatchesPrintAndSaveAsPdfTheMatchChosen)
     EXPECT_TRUE(text.contains(QStringLiteral("10:02"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("T2"))) << text.toStdString();
     EXPECT_EQ(dialogs.AskedSoFar().back().kind, toolkit::testing::Asked::Kind::Preview);
+}
+
+// An abandoned match's page says 中止, shows the game it was abandoned in with its score as it
+// stood, and ends at the abandon: before, a match abandoned at 3-1 in game 2 showed no game 2,
+// game 1's end as its end and a length of 0 minutes.
+TEST_F(PrintSheet, AnAbandonedMatchsPdfEndsAtTheAbandonWithTheGameInProgress)
+{
+    StartMatch(0, 0);
+    Play(std::string(21, 'L'));  // game 1 at 09:05
+    form->gameSetup()->loveAllPlayButton()->click();
+    clock = clock.addSecs(13 * 60);
+    Play("RRRL");  // 3-1 for pair 1, at the right end in game 2
+    clock = clock.addSecs(2 * 60);
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->court()->abandonButton()->click();  // at 09:20
+    ASSERT_EQ(form->step(), MatchStep::PlayerEntry);
+    dialogs.AnswerDialog([this](QDialog& dialog) {
+        auto& d = dynamic_cast<PastMatchesDialog&>(dialog);
+        EXPECT_EQ(d.rowCount(), 1);
+        d.matchList()->selectRow(0);
+        dialogs.AnswerSave(toolkit::FileChoice{PathInFolder("abandoned.pdf"), 0});
+        d.pdfButton()->click();
+        d.closeButton()->click();
+        return d.result();
+    });
+    form->pastMatchesAction()->trigger();
+    const QString text = PdfText(PathInFolder("abandoned.pdf"));
+    EXPECT_TRUE(text.contains(Screen(u8"中止"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(Screen(u8"終了 +09:20")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(Screen(u8"試合時間 +15分")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(Screen(u8"第2ゲーム +3 +- +1")))) << text.toStdString();
 }
 
 }  // namespace

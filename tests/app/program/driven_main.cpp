@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     toolkit::TerminationSignals termination;
 
     PrintingDialogs dialogs(arguments[1]);
-    PressReader reader(arguments.size() > 2 ? arguments[2].toInt() : 0);
+    PressReader reader(arguments.size() > 2 ? arguments[2].toInt() : 0, dialogs);
     const QString configHome =
         ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
     // The presses come faster than a hand: each counts as a second after the one before, so

@@ -142,4 +142,64 @@ TEST(MatchKilledAfterAnyPress, ResumesAndSavesTheSheetOfTheMatchPlayedStraightTh
     }
 }
 
+// The same with the official record: a card, an F that scores, an injury with its resume, a
+// shuttle and a retirement that ends the match; killed after any press, the resumed program
+// brings them all back, a running suspension included, and saves the same sheet.
+std::vector<Press> RecordPresses()
+{
+    std::vector<Press> p;
+    Add(p, "toss");
+    Add(p, "server 0");
+    Add(p, "receiver 0");
+    Add(p, "shuttle");
+    Add(p, "love");
+    Add(p, "incident 0 2");  // W for the right end's far player
+    Add(p, "L", 3);
+    Add(p, "incident 1 3");  // F for the right end's near player: the left scores
+    Add(p, "R", 2);
+    Add(p, "incident 4 0");  // I: play suspended
+    Add(p, "resume");
+    Add(p, "L", 2);
+    Add(p, "incident 8 1");  // キケン for the left end's near player
+    Add(p, "save");
+    return p;
+}
+
+TEST(MatchKilledAfterAnyPress, ResumesTheOfficialRecordAndSavesTheSameSheet)
+{
+    const std::vector<Press> presses = RecordPresses();
+    const int count = static_cast<int>(presses.size());
+    const int matchOver = count - 1;  // the retirement
+    const std::string straight = PlayedStraightThrough(presses);
+    ASSERT_NE(straight.find("\x83\x4c\x83\x50\x83\x93"), std::string::npos) << straight;  // "キケン"
+    ASSERT_NE(straight.find("\tW\t"), std::string::npos) << straight;
+    for (int k = 1; k <= count; ++k) {
+        const std::string press = "killed after press " + std::to_string(k) + " ("
+            + presses[static_cast<std::size_t>(k - 1)].what + ")";
+        DrivenProgram program;
+        if (!program.Start(0) || !program.Make(presses, 0, k, DrivenProgram::Then::Halt)) {
+            ADD_FAILURE() << press << ": not made\n" << program.Output();
+            continue;
+        }
+        program.Kill();
+        if (!program.Start(k)) {
+            ADD_FAILURE() << press << ": no start after the kill\n" << program.Output();
+            continue;
+        }
+        if (k >= matchOver) {
+            EXPECT_EQ(program.Boxes(), std::vector<std::string>{}) << press;
+            EXPECT_TRUE(SameSheet(program.SheetOfTheJournal(), straight)) << press;
+            continue;
+        }
+        const std::vector<std::string> boxes = program.Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << press << "\n" << program.Output();
+        EXPECT_TRUE(boxes[0].starts_with(ResumeQuestion)) << press;
+        if (!program.Make(presses, k, count)) {
+            ADD_FAILURE() << press << ": not finished after the resume\n" << program.Output();
+            continue;
+        }
+        EXPECT_TRUE(SameSheet(ReadAll(program.SheetPath()), straight)) << press;
+    }
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ QString pick(toolkit::ComboBox* box, int item)
 
 }  // namespace
 
-PressReader::PressReader(int pressesMade) : pressesMade_(pressesMade) {}
+PressReader::PressReader(int pressesMade, PrintingDialogs& dialogs) : pressesMade_(pressesMade), dialogs_(dialogs) {}
 
 QDateTime PressReader::now() const { return MatchDay.addSecs(60LL * pressesMade_); }
 
@@ -95,7 +95,7 @@ void PressReader::handleLine(const QString& line)
         return;
     }
     pressesMade_ = number;
-    const QString why = press(words[1], words.size() > 2 ? words[2].toInt() : -1);
+    const QString why = press(words[1], words.size() > 2 ? words[2].toInt() : -1, words.size() > 3 ? words[3].toInt() : -1);
     if (!why.isEmpty()) {
         PrintLine(QStringLiteral("refused %1 ").arg(number) + why);
         return;
@@ -117,9 +117,24 @@ void PressReader::handleLine(const QString& line)
     PrintLine(QStringLiteral("done %1").arg(number));
 }
 
-QString PressReader::press(const QString& what, int item)
+QString PressReader::press(const QString& what, int item, int place)
 {
     TestWindow& w = *window_;
+    // The official record: "incident <kind 0..8> <court place 0..3>", "resume", "shuttle".
+    const auto trigger = [](QAction* action) {
+        if (!action->isEnabled())
+            return QStringLiteral("not offered: ") + action->text();
+        action->trigger();
+        return QString();
+    };
+    if (what == QLatin1String("incident")) {
+        dialogs_.answerIncident(item, place);
+        return trigger(w.recordIncidentAction());
+    }
+    if (what == QLatin1String("resume"))
+        return trigger(w.resumePlayAction());
+    if (what == QLatin1String("shuttle"))
+        return trigger(w.changeShuttleAction());
     if (what == QLatin1String("toss"))
         return click(w.playerEntry()->tossButton());
     if (what == QLatin1String("swap"))

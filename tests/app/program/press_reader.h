@@ -10,12 +10,14 @@
 //
 // Presses: toss, swap (ends), server <item>, receiver <item> (picked from the open list),
 // love (ラブオールプレイ), L and R (the rally won by the left or right end), U (レット),
-// save (the score sheet, from the menu).
+// save (the score sheet, from the menu); the official record's incident <kind 0..8> <court place
+// 0..3> (through its dialog, answered by `dialogs`), resume and shuttle.
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+class PrintingDialogs;
 class TestWindow;
 class QSocketNotifier;
 
@@ -24,7 +26,7 @@ class PressReader final : public QObject {
 
 public:
     // `pressesMade`: how many presses of the match came before this start.
-    explicit PressReader(int pressesMade);
+    PressReader(int pressesMade, PrintingDialogs& dialogs);
 
     // The clock of the program: a minute per press, so that every run of the same presses sees
     // the same times, whenever it is killed and started again.
@@ -37,9 +39,10 @@ private:
     void readInput();
     void handleLine(const QString& line);
     // Empty when made; otherwise why not.
-    QString press(const QString& what, int item);
+    QString press(const QString& what, int item, int place);
 
     int pressesMade_ = 0;
+    PrintingDialogs& dialogs_;
     TestWindow* window_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
     QByteArray pending_;

@@ -1,5 +1,10 @@
 #include "printing_dialogs.h"
 
+#include "app/dialogs/incident_dialog.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <QDialog>
 
 #include <cstdio>
@@ -30,7 +35,13 @@ std::optional<toolkit::FileChoice> PrintingDialogs::SaveFile(const toolkit::File
 int PrintingDialogs::Exec(QDialog& dialog)
 {
     PrintLine(QStringLiteral("dialog ") + dialog.objectName());
-    return QDialog::Rejected;
+    auto* incident = qobject_cast<IncidentDialog*>(&dialog);
+    if (incident == nullptr || incident_.kind < 0)
+        return QDialog::Rejected;
+    incident->kindButton(incident_.kind)->click();
+    incident->playerButton(incident_.place)->click();
+    incident_ = {};
+    return incident->result();
 }
 
 void PrintingDialogs::ShowHelp(const QString&) { PrintLine(QStringLiteral("help")); }

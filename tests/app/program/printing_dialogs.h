@@ -14,8 +14,10 @@ public:
     std::optional<toolkit::FileChoice> OpenFile(const toolkit::FileDialogOptions& options) override;
     std::optional<toolkit::FileChoice> SaveFile(const toolkit::FileDialogOptions& options) override;
     // None of the program's own dialogs belongs to a match played from the roster: one that
-    // opens is printed and cancelled.
+    // opens is printed and cancelled, but for the incident dialog answered as told before.
     int Exec(QDialog& dialog) override;
+    // The next incident dialog records kind `kind` (0..8) for the player at court place `place`.
+    void answerIncident(int kind, int place) { incident_ = {kind, place}; }
     void ShowHelp(const QString& path) override;
     void PrintPreview(const QString& title, const PagePainter& paint) override;
 
@@ -24,6 +26,11 @@ protected:
 
 private:
     QString savePath_;
+    struct IncidentAnswer {
+        int kind = -1;
+        int place = -1;
+    };
+    IncidentAnswer incident_;
 };
 
 // One line on standard output, flushed at once: the reader may kill the program next.

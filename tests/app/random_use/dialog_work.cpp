@@ -1,5 +1,7 @@
 #include "dialog_work.h"
 #include "app/dialogs/correct_rally_dialog.h"
+#include "app/dialogs/incident_dialog.h"
+#include "app/dialogs/pick_dialog.h"
 
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/match_info_dialog.h"
@@ -139,6 +141,38 @@ void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal)
     if (dice.Percent(40)) {
         journal.Add("  did not happen");
         Click(dialog.notPlayedButton());
+    }
+    if (dice.Percent(60)) {
+        journal.Add("  OK");
+        Click(dialog.okButton());
+    }
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
+}
+
+void WorkIncident(IncidentDialog& dialog, Dice& dice, Journal& journal)
+{
+    // W F R I S C O most of the time; D or キケン one time in ten.
+    static constexpr int Common[] = {0, 1, 3, 4, 5, 6, 7};
+    const int kind = dice.Percent(10) ? (dice.Percent(50) ? 2 : IncidentDialog::RetirementKind)
+                                      : Common[dice.Below(7)];
+    journal.Add("  incident kind " + std::to_string(kind));
+    Click(dialog.kindButton(kind));
+    if (dice.Percent(70)) {
+        const int place = dice.Below(4);
+        journal.Add("  player at place " + std::to_string(place));
+        Click(dialog.playerButton(place));
+    }
+    Finish(dialog, dialog.okButton(), dialog.cancelButton(), dice, journal);
+}
+
+void WorkPick(PickDialog& dialog, Dice& dice, Journal& journal)
+{
+    for (int list = 0; dialog.itemButton(list, 0) != nullptr; ++list) {
+        if (dice.Percent(50))
+            continue;
+        const int item = dialog.itemButton(list, 2) != nullptr && dice.Percent(33) ? 2 : dice.Below(2);
+        journal.Add("  pick " + std::to_string(list) + ":" + std::to_string(item));
+        Click(dialog.itemButton(list, item));
     }
     if (dice.Percent(60)) {
         journal.Add("  OK");

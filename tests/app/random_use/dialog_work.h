@@ -11,6 +11,8 @@
 #include <Qt>
 
 class CorrectRallyDialog;
+class IncidentDialog;
+class PickDialog;
 class IntervalsDialog;
 class MatchInfoDialog;
 class QWidget;
@@ -32,5 +34,8 @@ void WorkSaveNames(SaveNamesDialog& dialog, Dice& dice, Journal& journal);
 void WorkCorrectRally(CorrectRallyDialog& dialog, Dice& dice, Journal& journal);
 void WorkMatchInfo(MatchInfoDialog& dialog, Dice& dice, Journal& journal);
 void WorkRosterEditor(RosterEditorDialog& dialog, Dice& dice, Journal& journal);
+// An incident: mostly the cards and calls, seldom one that ends the match.
+void WorkIncident(IncidentDialog& dialog, Dice& dice, Journal& journal);
+void WorkPick(PickDialog& dialog, Dice& dice, Journal& journal);
 
 }  // namespace randomuse

@@ -2,6 +2,8 @@
 
 #include "dialog_work.h"
 
+#include "app/dialogs/incident_dialog.h"
+#include "app/dialogs/pick_dialog.h"
 #include "app/dialogs/correct_rally_dialog.h"
 #include "app/dialogs/intervals_dialog.h"
 #include "app/dialogs/match_info_dialog.h"
@@ -190,6 +192,10 @@ int RandomDialogs::Exec(QDialog& dialog)
         WorkSaveNames(*names, dice_, journal_);
     else if (auto* editor = qobject_cast<RosterEditorDialog*>(&dialog))
         WorkRosterEditor(*editor, dice_, journal_);
+    else if (auto* incident = qobject_cast<IncidentDialog*>(&dialog))
+        WorkIncident(*incident, dice_, journal_);
+    else if (auto* pick = qobject_cast<PickDialog*>(&dialog))
+        WorkPick(*pick, dice_, journal_);
     else
         ADD_FAILURE() << "A dialog this run does not know: " << Utf8(dialog.windowTitle());
     if (dialog.isVisible()) {

@@ -124,6 +124,7 @@ public:
             journal_.StartAction(i, action.name + " (" + StepName(shown) + ")");
             const int failures = FailuresSoFar();
             const Before before{form_->state(), form_->sheet(), shown};
+            const std::size_t incidentsBefore = form_->session().incidents().size();
             dialogs_.ForgetAnswers();
             reopened_ = false;
             action.run();
@@ -141,6 +142,7 @@ public:
             }
             if (action.name == "menu correctRally" && !(form_->state() == before.state))
                 ++counts_["rallies corrected"];
+            CountRecord(action.name, incidentsBefore);
             if (action.name == "menu undoLastRally" && before.step != Step::RallyPlay && now == Step::RallyPlay)
                 ++counts_["game ends taken back"];
             shown = now;
@@ -161,6 +163,22 @@ public:
     }
 
     long long Done() const { return done_; }
+
+    // What the official record's actions did: incidents made, matches ended by them, walkovers.
+    void CountRecord(const std::string& action, std::size_t incidentsBefore)
+    {
+        const match::MatchSession& s = form_->session();
+        if (action == "menu recordIncident" && s.incidents().size() > incidentsBefore)
+            ++counts_["incidents recorded"];
+        if (action != "menu recordIncident" && action != "menu walkover")
+            return;
+        switch (s.ending()) {
+        case match::Ending::Retired:
+        case match::Ending::Disqualified: ++counts_["matches ended by D or retirement"]; break;
+        case match::Ending::Walkover: ++counts_["walkovers"]; break;
+        default: break;
+        }
+    }
 
     // What the run ended in: the step, the match, the sheet, and every file in the folder (the
     // folder's own path spelled "<folder>"), for comparing two builds seed by seed.
@@ -301,6 +319,20 @@ private:
                 add((menu == f->saveScoreSheetAction() ? 6 : 1) * mood_.menus, std::string("menu ") + name,
                     [menu] { menu->trigger(); });
         }
+        // The official record: an incident now and then, a walkover seldom.
+        const std::tuple<QAction*, const char*, int> record[] = {
+            {f->recordIncidentAction(), "recordIncident", 2}, {f->changeShuttleAction(), "changeShuttle", 1},
+            {f->walkoverAction(), "walkover", 1}, {f->tossChoiceAction(), "tossChoice", 1},
+            {f->twentySecondsAction(), "twentySeconds", 1}};
+        for (const auto& [menu, name, weight] : record) {
+            if (menu->isEnabled())
+                add(weight, std::string("menu ") + name, [menu = menu] { menu->trigger(); });
+        }
+        // Play stays suspended until it resumes: the umpire soon resumes it.
+        if (f->resumePlayAction()->isEnabled())
+            add(20, "menu resumePlay", [f] { f->resumePlayAction()->trigger(); });
+        if (f->suspensionTimer()->isActive())
+            add(2, "suspension ticks", [f] { f->suspensionTick(); });
         add(1, "exit", [this] { Exit(); });
         add(1, "kill", [this] { Kill(); });
 
@@ -471,12 +503,17 @@ private:
         const journal::MatchInfo infoBefore = form_->session().matchInfo();
         const Step step = StepOf(*form_);
         const bool open = step != Step::PlayerEntry && step != Step::MatchOver;
-        const bool comparable = open && !form_->countdownTimer()->isActive();
+        // A suspension's time is drawn by the clock at each of its ticks, which a kill does not
+        // wait for: such a kill too only checks that the program starts again.
+        const bool comparable = open && !form_->countdownTimer()->isActive() && !form_->session().suspended();
+        const bool withIncidents = !form_->session().incidents().empty();
         dialogs_.AnswerNext(ui::ResumeMatch.toString(), toolkit::Button::Ok);
         form_.reset();
         Open();
         reopened_ = true;
         ++counts_["program killed"];
+        if (open && withIncidents && !form_->session().incidents().empty())
+            ++counts_["matches with incidents resumed"];
         if (comparable) {
             ++counts_["matches resumed"];
             EXPECT_EQ(view(), before) << "the window resumed after a kill";
@@ -535,6 +572,8 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
     const long long actions = EnvNumber("SUKORAN_RANDOM_ACTIONS", 5000);
     BeepCounter beeps;  // the refused characters; the platform's beep would only make noise
     const NoDoubleClickTime noDoubleClickTime;
+    std::map<std::string, long long> total;
+    bool allLong = true;
     for (long long seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomUse run(static_cast<std::uint64_t>(seed));
@@ -550,6 +589,9 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             out.write(QByteArray::fromStdString(run.Outcome()));
         }
+        for (const auto& [what, count] : run.Counts())
+            total[what] += count;
+        allLong = allLong && run.Done() >= 5000;
         // A run this long that never gets to every step would be testing too little.
         if (run.Done() >= 5000) {
             for (const Step step : {Step::PlayerEntry, Step::Toss, Step::RallyPlay,
@@ -559,6 +601,12 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
             EXPECT_TRUE(run.Counts().contains("matches over at 15 points")) << "no match played to 15 points";
             EXPECT_TRUE(run.Counts().contains("matches resumed")) << "no match resumed after a kill";
         }
+    }
+    // The official record, over all the seeds of a full run.
+    if (allLong && seeds >= 4) {
+        for (const char* what : {"incidents recorded", "matches ended by D or retirement", "walkovers",
+                                 "matches with incidents resumed"})
+            EXPECT_GT(total[what], 0) << "never: " << what;
     }
 }
 

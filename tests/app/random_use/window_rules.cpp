@@ -13,6 +13,7 @@
 #include "app/panels/score_sheet_grid.h"
 #include "engine/match_state.h"
 #include "engine/calls.h"
+#include "match/record_texts.h"
 #include "sheet/score_sheet.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace randomuse {
 
@@ -133,14 +136,23 @@ int LongestGameRallies(engine::ScoringSystem scoring)
     return scoring == engine::ScoringSystem::Points15 ? 41 : 59;
 }
 
-// Separator and parking rows stay empty, the whole sheet before game 1 starts; each pair has
-// at most one cell in a column of a game block.
-void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
+// Whether the text is one the official record writes on the sheet.
+bool IsMark(const std::string& text)
+{
+    return text == texts::Retirement.cp932 || (text.size() == 1 && std::string_view("WFDRISCO").find(text[0]) != std::string_view::npos);
+}
+
+// Separator and parking rows stay empty, the whole sheet before game 1 starts but for the
+// marks made at the toss (with game 1's names); each pair has at most one cell in a column of
+// a game block, except the walkover's two キケン.
+void CheckSheet(const sheet::ScoreSheet& grid, bool empty, const match::MatchSession& session, Rules& rules)
 {
     for (int row = 0; row < sheet::RowCount; ++row) {
         const bool playerRow = row < sheet::ShownRowCount && row % sheet::BlockRows != 4;
-        for (int column = 0; column < sheet::ColumnCount; ++column) {
-            if ((!playerRow || empty) && !grid.Cell(column, row).empty()) {
+        for (int column = 0; column < grid.Columns(); ++column) {
+            const std::string& text = grid.Cell(column, row);
+            const bool markedAtToss = empty && row < 4 && !session.incidents().empty() && (column == 0 || IsMark(text));
+            if ((!playerRow || (empty && !markedAtToss)) && !text.empty()) {
                 rules.Expect(false, "sheet cell (" + Number(column) + ", " + Number(row)
                                         + ") holds \"" + Readable(grid.Cell(column, row)) + "\"");
                 return;
@@ -150,8 +162,9 @@ void CheckSheet(const sheet::ScoreSheet& grid, bool empty, Rules& rules)
     for (int game = 0; game < 3; ++game) {
         for (int pair = 0; pair < 2; ++pair) {
             const int row = sheet::BlockTop(game) + 2 * pair;
-            for (int column = 2; column < sheet::ColumnCount; ++column) {
-                if (!grid.Cell(column, row).empty() && !grid.Cell(column, row + 1).empty())
+            for (int column = 2; column < grid.Columns(); ++column) {
+                const bool walkover = session.ending() == match::Ending::Walkover && column == 2;
+                if (!walkover && !grid.Cell(column, row).empty() && !grid.Cell(column, row + 1).empty())
                     rules.Expect(false, "sheet: game " + Number(game + 1) + ", pair "
                                             + Number(pair + 1) + " has two cells in column "
                                             + Number(column));
@@ -166,11 +179,22 @@ int WinnersScore(const engine::RallyRecord& r)
     return LeftEnd(r.ServerPosition) ? r.LeftScore : r.RightScore;
 }
 
-// The block of the game in the rally log, checked against that log: names, marks, one cell
-// per rally in the next server's row, and once the game is over the totals two columns on.
-void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, int game,
-                    bool over, Rules& rules)
+// Whether game `game`'s love all has been pressed: its block then has its S, R and 0.
+bool GameBegun(const match::MatchSession& session, int game)
 {
+    int loveAlls = 0;
+    for (const journal::Entry& entry : session.history())
+        loveAlls += std::holds_alternative<journal::LoveAllPlay>(entry.press) ? 1 : 0;
+    return loveAlls > game;
+}
+
+// The block of the game in the rally log, checked against that log: names, marks, one cell
+// per rally in the next server's row, each incident's mark in a column of its own in its
+// player's row, and once the game is over the totals two columns after the last of them.
+void CheckGameBlock(const match::MatchSession& session, const sheet::ScoreSheet& grid, int game, bool over,
+                    Rules& rules)
+{
+    const engine::MatchState& s = session.state();
     const int top = sheet::BlockTop(game);
     const int last = std::clamp(s.CurrentRally, 0, LongestGameRallies(s.Scoring));
     const auto expectColumn = [&](int column, const std::array<std::string, 4>& cells) {
@@ -186,20 +210,37 @@ void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, 
         }
     };
     expectColumn(0, s.PlayerNames);
+    const bool begun = GameBegun(session, game);
     std::array<std::string, 4> marks{};
     std::array<std::string, 4> loveAll{};
-    marks[s.GameFirstServer % 4] = "S";
-    marks[s.GameFirstReceiver % 4] = "R";
-    loveAll[s.GameFirstServer % 4] = loveAll[s.GameFirstReceiver % 4] = "0";
+    if (begun) {
+        marks[s.GameFirstServer % 4] = "S";
+        marks[s.GameFirstReceiver % 4] = "R";
+        loveAll[s.GameFirstServer % 4] = loveAll[s.GameFirstReceiver % 4] = "0";
+    }
+    if (session.ending() == match::Ending::Walkover) {
+        const int first = session.endedByPair() == 1 ? 0 : 2;
+        loveAll[static_cast<std::size_t>(first)] = loveAll[static_cast<std::size_t>(first + 1)] = texts::Retirement.cp932;
+    }
     expectColumn(1, marks);
     expectColumn(2, loveAll);
-    for (int k = 1; k <= last; ++k) {
+    for (int k = begun ? 1 : last + 1; k <= last; ++k) {
         const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(k)];
         std::array<std::string, 4> cells{};
         cells[r.ServerPlayer % 4] = Number(WinnersScore(r));
-        expectColumn(k + 2, cells);
+        expectColumn(grid.RallyColumnOf(game, k), cells);
     }
-    int column = last + 3;
+    int marked = 0;
+    for (const match::RecordedIncident& incident : session.incidents()) {
+        if (incident.game != game)
+            continue;
+        std::array<std::string, 4> cells{};
+        cells[static_cast<std::size_t>(incident.player)] = std::string(match::MarkText(incident));
+        expectColumn(sheet::RallyColumn(incident.afterRecord) + ++marked, cells);
+    }
+    int column = std::max(grid.RallyColumnOf(game, last), marked > 0 ? grid.TotalsColumnOf(game, last) - 2 : 0) + 1;
+    if (!begun && session.ending() != match::Ending::None)
+        over = false;  // no game was played in this block: no totals
     if (over) {
         expectColumn(column++, {});
         const engine::RallyRecord& r = s.RallyLog[static_cast<std::size_t>(last)];
@@ -214,7 +255,7 @@ void CheckGameBlock(const engine::MatchState& s, const sheet::ScoreSheet& grid, 
         }
         ++column;
     }
-    for (; column < sheet::ColumnCount; ++column)
+    for (; column < grid.Columns(); ++column)
         expectColumn(column, {});
 }
 
@@ -342,15 +383,24 @@ void CheckBetweenGames(const TestWindow& f, Rules& rules)
                      + " games won");
 }
 
+// A match that ended by D, キケン or a walkover rather than on court.
+bool EndedEarly(const match::MatchSession& session)
+{
+    return session.ending() == match::Ending::Retired || session.ending() == match::Ending::Disqualified
+        || session.ending() == match::Ending::Walkover;
+}
+
 void CheckMatchOver(const TestWindow& f, Rules& rules)
 {
     const engine::MatchState& s = f.state();
-    rules.Expect(Shown(f.court()->callLabel()) && f.court()->callLabel()->text() == cp932::toScreen(texts::MatchOver),
+    rules.Expect(Shown(f.court()->callLabel()) && f.court()->callLabel()->text() == cp932::toLabel(f.session().call())
+                     && f.court()->callLabel()->text().startsWith(cp932::toScreen(texts::MatchOver)),
                  "callLabel reads \"" + f.court()->callLabel()->text().toStdString()
                      + "\" at the match's end");
     rules.Expect(!f.countdownTimer()->isActive(), "countdownTimer runs after the match");
-    const bool decided = s.OneGameMatch ? s.GamesWonPair1 + s.GamesWonPair2 == 1
-                                        : std::max(s.GamesWonPair1, s.GamesWonPair2) == 2;
+    rules.Expect(!f.session().suspended() && !f.suspensionTimer()->isActive(), "play is suspended after the match");
+    const bool decided = EndedEarly(f.session()) || (s.OneGameMatch ? s.GamesWonPair1 + s.GamesWonPair2 == 1
+                                                                    : std::max(s.GamesWonPair1, s.GamesWonPair2) == 2);
     rules.Expect(decided,
                  "the match ended " + Number(s.GamesWonPair1) + "-" + Number(s.GamesWonPair2));
 }
@@ -387,12 +437,14 @@ void CheckCourt(const TestWindow& f, Step step, Rules& rules)
                  "CurrentRally is " + Number(s.CurrentRally) + " in a game of this system");
     if (!CheckRallyLog(s, rules))
         return;
-    rules.Expect(GameDecided(Latest(s), s.Scoring) == !playing,
+    rules.Expect(GameDecided(Latest(s), s.Scoring) == !playing || EndedEarly(f.session()),
                  playing ? "rallies go on after the game is decided" : "the game ended undecided");
+    rules.Expect(f.session().suspended() == f.suspensionTimer()->isActive(),
+                 "the suspension's time is not shown exactly while play is suspended");
     // Between games GameNo already names the next game; the log still holds the last one.
     const int loggedGame = step == Step::BetweenGames ? s.GameNo - 1 : s.GameNo;
     if (loggedGame >= 0 && loggedGame <= 2)
-        CheckGameBlock(s, f.sheet(), loggedGame, !playing, rules);
+        CheckGameBlock(f.session(), f.sheet(), loggedGame, !playing, rules);
     CheckCourtView(f, playing, rules);
 }
 
@@ -465,7 +517,7 @@ std::vector<std::string> BrokenRules(const TestWindow& f)
                  "saveSheetPdf or printSheet does not follow saveScoreSheet");
     rules.Expect(f.scoreSheet()->grid()->x() == -f.scoreSheet()->scrollBar()->value(),
                  "the sheet is not where its scroll bar says");
-    CheckSheet(f.sheet(), step == Step::PlayerEntry || step == Step::Toss, rules);
+    CheckSheet(f.sheet(), step == Step::PlayerEntry || step == Step::Toss, f.session(), rules);
     rules.Expect(Shown(f.court()->nextMatchButton()) == (step == Step::MatchOver),
                  "nextMatchButton is wrongly shown or hidden");
 

@@ -3,6 +3,7 @@
 #include "engine/courts.h"
 #include "match/match_session.h"
 #include "match/past_match.h"
+#include "match/team_shown.h"
 #include "text/cp932.h"
 
 #include <QJsonArray>
@@ -99,6 +100,23 @@ std::optional<std::array<int, 2>> pairOf(const QJsonValue& value, int max)
     return std::array<int, 2>{*first, *second};
 }
 
+// The ending a state names: only those that are not a match played to its end.
+std::optional<QLatin1StringView> EndingName(match::Ending ending)
+{
+    switch (ending) {
+    case match::Ending::Retired:
+        return QLatin1StringView("retired");
+    case match::Ending::Disqualified:
+        return QLatin1StringView("disqualified");
+    case match::Ending::Walkover:
+        return QLatin1StringView("walkover");
+    case match::Ending::None:
+    case match::Ending::Won:
+        break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CourtState CourtStateOf(const match::MatchSession& session)
@@ -112,9 +130,8 @@ CourtState CourtStateOf(const match::MatchSession& session)
     state.pair1Left = s.Pair1OnLeft;
     if (state.step == match::MatchStep::PlayerEntry)
         return state;
-    const roster::Roster teams = session.teams();
     for (std::size_t p = 0; p < 4; ++p)
-        state.players[p] = {session.players()[p].name, p < teams.teams.size() ? teams.teams[p] : std::string()};
+        state.players[p] = {session.players()[p].name, match::TeamShown(session.players()[p])};
     state.game = s.GameNo + 1;
     state.gamesWon = {s.GamesWonPair1, s.GamesWonPair2};
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(std::clamp(s.CurrentRally, 0, 59))];
@@ -146,6 +163,11 @@ CourtState CourtStateOf(const match::MatchSession& session)
     if (session.countdownRunning()) {
         state.countdownSeconds = static_cast<int>((s.IntervalRemainingMs + 999) / 1000);
         state.countdownCaption = s.IntervalCaption;
+    }
+    state.suspended = session.suspended();
+    if (EndingName(session.ending())) {
+        state.ending = session.ending();
+        state.endedBy = session.endedByPair();
     }
     if (!session.history().empty())
         state.lastPress = session.history().back().time;
@@ -197,6 +219,12 @@ QByteArray WriteCourtState(const CourtState& state)
             countdown.insert(QStringLiteral("secondsLeft"), state.countdownSeconds);
             putText(countdown, QStringLiteral("caption"), state.countdownCaption);
             object.insert(QStringLiteral("countdown"), countdown);
+        }
+        if (state.suspended)
+            object.insert(QStringLiteral("suspended"), true);
+        if (const auto ending = EndingName(state.ending)) {
+            object.insert(QStringLiteral("ending"), *ending);
+            object.insert(QStringLiteral("endedBy"), state.endedBy);
         }
     }
     if (state.lastPress)
@@ -308,6 +336,25 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
             return std::nullopt;
         state.countdownSeconds = *seconds;
         state.countdownCaption = *caption;
+    }
+    if (o.contains(QStringLiteral("suspended"))) {
+        if (o.value(QStringLiteral("suspended")) != QJsonValue(true))
+            return std::nullopt;
+        state.suspended = true;
+    }
+    if (o.contains(QStringLiteral("ending")) || o.contains(QStringLiteral("endedBy"))) {
+        const QString name = o.value(QStringLiteral("ending")).toString();
+        const auto pair = intOf(o.value(QStringLiteral("endedBy")), 1, 2);
+        bool named = false;
+        for (const match::Ending ending : {match::Ending::Retired, match::Ending::Disqualified, match::Ending::Walkover}) {
+            if (EndingName(ending) == name) {
+                state.ending = ending;
+                named = true;
+            }
+        }
+        if (!named || !pair || state.step != match::MatchStep::MatchOver)
+            return std::nullopt;
+        state.endedBy = *pair;
     }
     return state;
 }

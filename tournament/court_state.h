@@ -7,6 +7,7 @@
 // ("nameHex") when the bytes are not CP932 or would not come back from their text.
 
 #include "engine/match_state.h"
+#include "match/incidents.h"
 #include "match/match_step.h"
 
 #include <QByteArray>
@@ -53,6 +54,11 @@ struct CourtState {
     // A running interval countdown: its seconds left when the state was made, and its text.
     int countdownSeconds = -1;
     std::string countdownCaption;        // CP932
+    bool suspended = false;              // play stopped for an injury or a suspension
+    // How the match ended when not played to its end (retired, disqualified, walkover), and the
+    // pair (1 or 2) that retired, was disqualified or did not appear; else None and 0.
+    match::Ending ending = match::Ending::None;
+    int endedBy = 0;
     std::optional<engine::LocalDateTime> lastPress;
     std::int64_t journalBytes = 0;       // the length of the match's journal on disk
 

@@ -132,5 +132,3 @@ void ScoreSheetView::showColumn(int column)
     if (right > visible)
         scrollBar_->setValue(std::min(scrollBar_->maximum(), right - sheet::SheetPanelWidth + sheet::ScrollSmallStep));
 }
-
-void ScoreSheetView::scrolled(int position) { grid_->move(-position, 0); }

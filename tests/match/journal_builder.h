@@ -69,6 +69,16 @@ public:
         return *this;
     }
 
+    // A press taken as a journal's replay takes it (an incident, a retirement, a walkover...),
+    // and its line written.
+    JournalBuilder& Take(journal::Press press)
+    {
+        const journal::Entry entry{Tick(), std::move(press)};
+        if (session_.apply(entry) == match::Refusal::None)
+            bytes_ += journal::EncodeEntry(entry);
+        return *this;
+    }
+
     // A press written as the list of past matches writes it to a closed match's file.
     JournalBuilder& Append(journal::Press press)
     {

@@ -66,6 +66,45 @@ TEST(CourtState, WhatTheMatchMakesIsWhatIsReadBack)
     EXPECT_EQ(tournament::CourtStateOf(ended.Session()).gamesWon, (std::array<int, 2>{1, 0}));
 }
 
+// The official record's part of the state: a suspension while it runs, an ending other than on
+// court with the pair it names; a match won on court names none.
+TEST(CourtState, TellsASuspensionAndAnEndingOffCourt)
+{
+    const struct {
+        const char* what;
+        std::function<void(JournalBuilder&)> play;
+        bool suspended;
+        match::Ending ending;
+        int endedBy;
+    } cases[] = {
+        {"injured", [](JournalBuilder& j) { j.Begin().Play("LR").Take(journal::Incident{journal::IncidentKind::Injury, 2}); },
+         true, match::Ending::None, 0},
+        {"resumed", [](JournalBuilder& j) {
+             j.Begin().Play("LR").Take(journal::Incident{journal::IncidentKind::Injury, 2}).Take(journal::Resume{});
+         }, false, match::Ending::None, 0},
+        {"D retires in game 1", [](JournalBuilder& j) { j.Begin().Play("LLR").Take(journal::Retire{3}); }, false,
+         match::Ending::Retired, 2},
+        {"B disqualified", [](JournalBuilder& j) {
+             j.Begin().Play("L").Take(journal::Incident{journal::IncidentKind::Disqualification, 1});
+         }, false, match::Ending::Disqualified, 1},
+        {"won on court", [](JournalBuilder& j) { j.Begin(true).Play(std::string(21, 'L')); }, false, match::Ending::None,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JournalBuilder journal;
+        c.play(journal);
+        const CourtState state = tournament::CourtStateOf(journal.Session());
+        EXPECT_EQ(state.suspended, c.suspended);
+        EXPECT_EQ(state.ending, c.ending);
+        EXPECT_EQ(state.endedBy, c.endedBy);
+        const QByteArray bytes = tournament::WriteCourtState(state);
+        EXPECT_EQ(tournament::ReadCourtState(bytes), state) << bytes.toStdString();
+        EXPECT_EQ(bytes.contains("\"ending\""), c.ending != match::Ending::None) << bytes.toStdString();
+        EXPECT_EQ(bytes.contains("\"suspended\""), c.suspended) << bytes.toStdString();
+    }
+}
+
 // Names of any bytes come back exactly: as text, and as hex beside it when the text would not
 // give the bytes back.
 TEST(CourtState, NamesOfAnyBytesComeBackExactly)
@@ -114,6 +153,13 @@ TEST(CourtState, AnythingElseIsNoState)
         {"three players", edited("players", QJsonArray{1, 2, 3})},
         {"a bad time", edited("lastPress", QStringLiteral("2026-13-01T00:00:00"))},
         {"hex that is no hex", edited("callHex", QStringLiteral("zz"))},
+        {"suspended false", edited("suspended", false)},
+        {"an ending during play", edited("ending", QStringLiteral("retired"))},
+        {"an ending without its pair", [&] {
+             QJsonObject o = QJsonDocument::fromJson(edited("step", QStringLiteral("matchOver"))).object();
+             o.insert(QStringLiteral("ending"), QStringLiteral("retired"));
+             return QJsonDocument(o).toJson();
+         }()},
         {"too large", QByteArray(tournament::CourtStateCap + 1, ' ') + good},
     };
     for (const auto& c : cases) {

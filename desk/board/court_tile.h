@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace desk {
 

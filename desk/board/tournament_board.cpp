@@ -26,6 +26,44 @@ std::optional<engine::LocalDateTime> FirstLoveAll(const std::vector<journal::Ent
 
 }  // namespace
 
+bool NaturalOrder::operator()(std::string_view a, std::string_view b) const
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            std::size_t endA = i;
+            std::size_t endB = j;
+            while (endA < a.size() && digit(a[endA]))
+                ++endA;
+            while (endB < b.size() && digit(b[endB]))
+                ++endB;
+            // Leading zeros aside, the longer run of digits is the larger number.
+            std::string_view numberA = a.substr(i, endA - i);
+            std::string_view numberB = b.substr(j, endB - j);
+            while (numberA.size() > 1 && numberA[0] == '0')
+                numberA.remove_prefix(1);
+            while (numberB.size() > 1 && numberB[0] == '0')
+                numberB.remove_prefix(1);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j)
+        return a.size() - i < b.size() - j;
+    return a < b;  // "01" and "1": any fixed order
+}
+
 QDateTime DeskTimeOf(const engine::LocalDateTime& t, std::int64_t clockOffsetSeconds)
 {
     return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)).addSecs(clockOffsetSeconds);

@@ -27,6 +27,12 @@ namespace desk {
 // As the court's program caps the journals it reads.
 inline constexpr qsizetype JournalMessageCap = qsizetype{16} << 20;
 
+// Court names as people sort them: "2" before "10", digits by their value, the rest as bytes.
+struct NaturalOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 enum class Online : std::uint8_t { Unknown, Yes, No };
 
 struct Court {
@@ -69,7 +75,7 @@ public:
     Taken take(std::string_view topic, QByteArrayView payload, bool retained, const QDateTime& now);
 
     // By court name, in the order the tiles show them.
-    const std::map<std::string, Court, std::less<>>& courts() const { return courts_; }
+    const std::map<std::string, Court, NaturalOrder>& courts() const { return courts_; }
     const Court* court(std::string_view name) const;
     const std::map<std::string, MatchResult, std::less<>>& results() const { return results_; }
     std::uint64_t unreadable() const { return unreadable_; }
@@ -91,7 +97,7 @@ private:
     Taken unreadable(std::string_view topic);
 
     std::string tournament_;
-    std::map<std::string, Court, std::less<>> courts_;
+    std::map<std::string, Court, NaturalOrder> courts_;
     std::map<std::string, MatchResult, std::less<>> results_;
     std::map<std::string, std::string, std::less<>> courtOfMatch_;  // match id -> court
     std::uint64_t unreadable_ = 0;

@@ -359,3 +359,14 @@ TEST(OrderStanding, ALineIsOfferedThenPlayedThenFinishedByItsNumber)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CourtOrder, CourtsSortAsPeopleSortThem)
+{
+    std::vector<std::string> names{"10", "2", "B", "1", "A-10", "A-9", "01x", "A", "3"};
+    std::sort(names.begin(), names.end(), desk::NaturalOrder{});
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "01x", "2", "3", "10", "A", "A-9", "A-10", "B"}));
+}
+
+}  // namespace

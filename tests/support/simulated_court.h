@@ -48,6 +48,7 @@ public:
     // Presses until the match ends; the messages of every press in order.
     std::vector<CourtMessage> playToTheEnd();
 
+    const std::string& name() const { return court_; }
     const match::MatchSession& session() const { return session_; }
     const std::string& journal() const { return journal_; }
     std::uint64_t presses() const { return presses_; }

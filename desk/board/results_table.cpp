@@ -96,16 +96,22 @@ std::vector<ResultRow> ResultRowsOf(const TournamentBoard& board, const std::vec
 QString SortKey(const ResultRow& row, ResultColumn column)
 {
     const QString& text = row.cell(column);
-    if (column == ResultColumn::Number) {
-        // "9" before "10"; numbers before names such as "MD-1".
-        qsizetype digits = 0;
-        while (digits < text.size() && text[digits].isDigit())
-            ++digits;
-        if (digits > 0)
-            return QStringLiteral("0%1%2").arg(text.left(digits), 12, QLatin1Char('0')).arg(text.mid(digits));
-        return QStringLiteral("1") + text;
+    if (column != ResultColumn::Number && column != ResultColumn::Court)
+        return text;
+    // "9" before "10", "A-9" before "A-10": every run of digits compared by its value.
+    QString key;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isDigit()) {
+            key += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        key += text.mid(i, end - i).rightJustified(12, QLatin1Char('0'));
+        i = end;
     }
-    return text;
+    return key;
 }
 
 std::string ResultsCsv(const std::vector<ResultRow>& rows, CsvEncoding encoding)

@@ -48,7 +48,8 @@ struct ResultRow {
 // Every result of the board, latest first.
 std::vector<ResultRow> ResultRowsOf(const TournamentBoard& board, const std::vector<OrderLine>& order);
 
-// What a column sorts by: the time as written, match numbers by their numeric value first.
+// What a column sorts by: the time as written; match numbers and courts with their runs of
+// digits by value, as people sort them.
 QString SortKey(const ResultRow& row, ResultColumn column);
 
 enum class CsvEncoding : std::uint8_t { ShiftJis, Utf8 };

@@ -317,7 +317,7 @@ TEST(ResultsTable, FieldsAreQuotedAndOddBytesKeptInTheShiftJisFile)
     EXPECT_TRUE(utf8.ends_with("\r\n\"a,b\",\"say \"\"hi\"\"\",\xEF\xBF\xBD,,,,,,,,,\r\n")) << utf8;
 }
 
-TEST(ResultsTable, MatchNumbersSortByTheirValue)
+TEST(ResultsTable, MatchNumbersAndCourtsSortByTheirValue)
 {
     std::vector<desk::ResultRow> rows(4);
     const char* numbers[] = {"10", "9", "MD-1", "9a"};
@@ -330,6 +330,11 @@ TEST(ResultsTable, MatchNumbersSortByTheirValue)
     EXPECT_EQ(rows[1].cell(desk::ResultColumn::Number), "9a");
     EXPECT_EQ(rows[2].cell(desk::ResultColumn::Number), "10");
     EXPECT_EQ(rows[3].cell(desk::ResultColumn::Number), "MD-1");
+    desk::ResultRow nine;
+    desk::ResultRow ten;
+    nine.cells[static_cast<std::size_t>(desk::ResultColumn::Court)] = QStringLiteral("A-9");
+    ten.cells[static_cast<std::size_t>(desk::ResultColumn::Court)] = QStringLiteral("A-10");
+    EXPECT_LT(desk::SortKey(nine, desk::ResultColumn::Court), desk::SortKey(ten, desk::ResultColumn::Court));
 }
 
 TEST(OrderStanding, ALineIsOfferedThenPlayedThenFinishedByItsNumber)

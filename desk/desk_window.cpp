@@ -108,6 +108,12 @@ DeskWindow::DeskWindow(Environment environment)
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, &DeskWindow::refreshTimes);
+    // Many courts toss within seconds of each other: one write (and its sync) for them all, never
+    // one in the path of every message.
+    linksWrite_ = new QTimer(this);
+    linksWrite_->setSingleShot(true);
+    linksWrite_->setInterval(5000);
+    connect(linksWrite_, &QTimer::timeout, this, [this] { files_->writeLinks(board_->courtsOfMatches()); });
 }
 
 DeskWindow::~DeskWindow()
@@ -153,6 +159,10 @@ void DeskWindow::start()
 void DeskWindow::closeEvent(QCloseEvent* event)
 {
     network_->stop();
+    if (linksWrite_->isActive()) {
+        linksWrite_->stop();
+        files_->writeLinks(board_->courtsOfMatches());
+    }
     if (hallBoard_)
         hallBoard_->close();
     if (sheetWindow_)
@@ -162,6 +172,10 @@ void DeskWindow::closeEvent(QCloseEvent* event)
 
 void DeskWindow::tournamentChanged()
 {
+    if (linksWrite_->isActive()) {
+        linksWrite_->stop();
+        files_->writeLinks(board_->courtsOfMatches());
+    }
     board_ = std::make_unique<desk::TournamentBoard>(network_->tournament());
     // The courts of matches seen before this start, which the courts' states no longer name.
     for (const auto& [id, court] : files_->readLinks())
@@ -187,8 +201,8 @@ void DeskWindow::messageArrived(const QString& topic, const QByteArray& payload,
         unreadableLabel_->setToolTip(QString::fromStdString(board_->lastUnreadableTopic()));
         return;
     case desk::Taken::Kind::Court:
-        if (taken.newCourtOfMatch)
-            files_->writeLinks(board_->courtsOfMatches());
+        if (taken.newCourtOfMatch && !linksWrite_->isActive())
+            linksWrite_->start();
         courtChanged(taken.name);
         return;
     case desk::Taken::Kind::Result:

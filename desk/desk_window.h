@@ -119,4 +119,5 @@ private:
     QAction* helpAction_ = nullptr;
     QLabel* unreadableLabel_ = nullptr;
     QTimer* clock_ = nullptr;
+    QTimer* linksWrite_ = nullptr;  // the courts of the matches seen, written a little later
 };

@@ -37,12 +37,8 @@ TEST_F(DeskTest, ADeskStartedAfterTwentyCourtsHavePublishedBuildsTheSameTilesAsO
             << court.name() << " " << court.journal().size() << " " << (c && c->state ? c->state->journalBytes : -1) << " "
             << (c ? c->journal.size() : 0) << " unreadable " << desk->board().unreadable() << " " << desk->board().lastUnreadableTopic();
     }
-    // The same desk started again: its settings and the courts of the matches it saw, kept
-    // beside it (a court's state names only its current match).
     QTemporaryDir laterFolder;
     WriteSettings(laterFolder, "t");
-    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("sukoran-desk.courts")),
-                            laterFolder.filePath(QStringLiteral("sukoran-desk.courts"))));
     std::unique_ptr<TestDesk> later = StartDesk(laterFolder);
     ASSERT_TRUE(WaitUntil([&] { return later->board().courts().size() == 20 && later->board().results().size() == desk->board().results().size(); }));
     for (const SimulatedCourt& court : courts)
@@ -68,10 +64,26 @@ TEST_F(DeskTest, ADeskStartedAfterTwentyCourtsHavePublishedBuildsTheSameTilesAsO
     // The tiles go by court name: 1, 2, ... 10, not 1, 10, 11.
     EXPECT_LT(desk->courts()->tile("2")->y() * 10000 + desk->courts()->tile("2")->x(),
               desk->courts()->tile("10")->y() * 10000 + desk->courts()->tile("10")->x());
-    EXPECT_GT(desk->board().results().size(), 0u);
-    EXPECT_EQ(later->results()->model()->rows().size(), desk->results()->model()->rows().size());
-    for (std::size_t r = 0; r < desk->results()->model()->rows().size(); ++r)
-        EXPECT_EQ(later->results()->model()->rows()[r].cells, desk->results()->model()->rows()[r].cells);
+    // The same results; the court of a match whose court has moved on is known only to a desk
+    // that saw it played.
+    const auto& rows = desk->results()->model()->rows();
+    ASSERT_GT(rows.size(), 0u);
+    ASSERT_EQ(later->results()->model()->rows().size(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        auto cells = later->results()->model()->rows()[r].cells;
+        QString& court = cells[static_cast<std::size_t>(desk::ResultColumn::Court)];
+        EXPECT_TRUE(court.isEmpty() || court == rows[r].cell(desk::ResultColumn::Court));
+        cells[static_cast<std::size_t>(desk::ResultColumn::Court)] = rows[r].cell(desk::ResultColumn::Court);
+        EXPECT_EQ(cells, rows[r].cells);
+        EXPECT_FALSE(rows[r].cell(desk::ResultColumn::Court).isEmpty());
+    }
+    // That desk started again keeps them: written beside it, at the latest as it closes.
+    const std::vector<desk::ResultRow> seen = rows;
+    desk->close();
+    desk = StartDesk(folder);
+    ASSERT_TRUE(WaitUntil([&] { return desk->results()->model()->rows().size() == seen.size(); }));
+    for (std::size_t r = 0; r < seen.size(); ++r)
+        EXPECT_EQ(desk->results()->model()->rows()[r].cells, seen[r].cells);
 }
 
 TEST_F(DeskTest, GarbageAndOversizeMessagesOnEveryTopicAreIgnored)

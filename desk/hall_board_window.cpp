@@ -132,8 +132,7 @@ void HallBoardWindow::openOn(QScreen* screen, QScreen* deskScreen)
 
 void HallBoardWindow::closeEvent(QCloseEvent* event)
 {
+    // The desk hides it; only its own window's close button (or keys) close it.
     event->accept();
-    if (!event->spontaneous())
-        return;
     emit closedByUser();
 }

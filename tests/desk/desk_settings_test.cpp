@@ -1,50 +1,119 @@
-// The desk's settings file: the court program's [Network] keys without Court, and what the desk
-// remembers in [Desk]; written in place, only once something changed.
+// The desk's own settings through its window: the broker set with the court program's network
+// dialog without the court's row, [Network] written without a Court; the stale time kept only
+// once changed; a folder that cannot be written told, its file left as it was.
 
-#include "desk/board/desk_settings.h"
+#include "desk_harness.h"
 
-#include <gtest/gtest.h>
+#include "app/dialogs/network_dialog.h"
+#include "desk/desk_files.h"
+#include "desk/stale_dialog.h"
+#include "tests/support/system_limits.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace desktest {
 namespace {
 
-TEST(DeskSettings, ReadsTheNetworkAsTheCourtsDoAndTheDesksOwnValues)
+template <typename D, typename Work>
+void AnswerDialog(toolkit::testing::ScriptedDialogs& dialogs, Work work)
 {
-    const desk::DeskSettings read = desk::LoadDeskSettings(
-        "[Network]\r\nBroker=192.0.2.1\r\nPort=8883\r\nTournament=t\r\nCourt=3\r\nUser=desk\r\nTls=1\r\n"
-        "CaFile=/c/ca.crt\r\n[Desk]\r\nStaleMinutes=12\r\nOrderOfPlay=/d/\x8E\x8E\x8D\x87.csv\r\n");
-    EXPECT_EQ(read.broker, "192.0.2.1");
-    EXPECT_EQ(read.port, 8883);
-    EXPECT_EQ(read.tournament, "t");
-    EXPECT_EQ(read.user, "desk");
-    EXPECT_TRUE(read.tls);
-    EXPECT_EQ(read.caFile, "/c/ca.crt");
-    EXPECT_EQ(read.staleMinutes, 12);
-    EXPECT_EQ(read.orderOfPlay, "/d/\x8E\x8E\x8D\x87.csv");
-    // Out of range, or no number: the default.
-    for (const char* stale : {"0", "121", "x", "-5"})
-        EXPECT_EQ(desk::LoadDeskSettings(std::string("[Desk]\nStaleMinutes=") + stale).staleMinutes, 5) << stale;
-    EXPECT_EQ(desk::LoadDeskSettings("\xFF\x00garbage"), desk::DeskSettings{});
+    dialogs.AnswerDialog([work](QDialog& dialog) {
+        D* d = dynamic_cast<D*>(&dialog);
+        EXPECT_NE(d, nullptr);
+        if (d != nullptr)
+            work(*d);
+        return dialog.result();
+    });
 }
 
-TEST(DeskSettings, AWriteChangesOnlyWhatItSetsAndNeverWritesACourt)
+TEST_F(DeskTest, TheBrokerIsSetWithTheCourtsNetworkDialogWithoutACourtAndWrittenWithoutOne)
 {
-    const std::string existing = "; prepared by the tournament\r\n[Network]\r\nBroker=old\r\nCourt=9\r\n[Other]\r\nx=1\r\n";
-    desk::DeskSettings values = desk::LoadDeskSettings(existing);
-    // Nothing asked: nothing written.
-    EXPECT_EQ(desk::SaveDeskSettings(values, existing, {}), existing);
-    EXPECT_EQ(desk::SaveDeskSettings(values, existing, {true, true, true}), existing);
-    values.broker = "127.0.0.1";
-    values.port = 1884;
-    values.tournament = "t";
-    values.staleMinutes = 8;
-    values.orderOfPlay = "/o.csv";
-    EXPECT_EQ(desk::SaveDeskSettings(values, existing, {true, false, false}),
-              "; prepared by the tournament\r\n[Network]\r\nBroker=127.0.0.1\r\nCourt=9\r\nPort=1884\r\n"
-              "Tournament=t\r\n[Other]\r\nx=1\r\n");
-    const std::string all = desk::SaveDeskSettings(values, "", {true, true, true});
-    EXPECT_EQ(all, "[Network]\r\nBroker=127.0.0.1\r\nPort=1884\r\nTournament=t\r\n[Desk]\r\nStaleMinutes=8\r\n"
-                   "OrderOfPlay=/o.csv\r\n");
-    EXPECT_EQ(desk::LoadDeskSettings(all), values);
+    const QString ini = folder.filePath(QStringLiteral("sukoran-desk.ini"));
+    QFile::remove(ini);
+    desk = std::make_unique<TestDesk>(DeskWindow::Environment{folder.filePath(QStringLiteral("sukoran-desk")), &dialogs,
+                                                              [] { return QDateTime::currentDateTime(); }, QString(), {}});
+    desk->show();
+    desk->start();
+    // No broker: no network, and nothing written.
+    EXPECT_FALSE(desk->network()->statusLabel()->isVisible());
+    EXPECT_FALSE(QFile::exists(ini));
+    QAction* item = desk->network()->networkAction();
+    EXPECT_EQ(item->text(), Screen(u8"大会ネットワーク(&N)..."));
+    AnswerDialog<NetworkDialog>(dialogs, [this](NetworkDialog& d) {
+        EXPECT_FALSE(d.courtBox()->isVisible());
+        EXPECT_TRUE(d.tournamentBox()->isVisible());
+        d.brokerBox()->setText(QStringLiteral("127.0.0.1"));
+        d.portBox()->setValue(broker.port());
+        d.tournamentBox()->setText(QStringLiteral("t"));
+        d.okButton()->click();
+    });
+    item->trigger();
+    EXPECT_EQ(ReadFile(ini), "[Network]\r\nBroker=127.0.0.1\r\nPort=" + std::to_string(broker.port()) + "\r\nTournament=t\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return desk->network()->client().status() == network::MqttClient::Status::Connected; }));
+    EXPECT_EQ(desk->network()->statusLabel()->text(), Screen(u8"ネットワーク：接続中"));
+    EXPECT_EQ(desk->windowTitle(), Screen(u8"スコラン　大会本部 － t"));
+    // Followed at once: a court of tournament t shows.
+    testsupport::SimulatedCourt court("t", "1", 1, LocalNow);
+    ASSERT_TRUE(Publish(court.press()));
+    EXPECT_TRUE(DeskHas("1", static_cast<std::int64_t>(court.journal().size())));
+    // The court's own dialog still asks for its court.
+    NetworkDialog courts(dialogs);
+    courts.show();
+    EXPECT_TRUE(courts.courtBox()->isVisible());
+}
+
+TEST_F(DeskTest, TheStaleTimeIsKeptOnlyOnceChangedAndMarksTheTilesByIt)
+{
+    Start();
+    const QString ini = folder.filePath(QStringLiteral("sukoran-desk.ini"));
+    const std::string before = ReadFile(ini);
+    AnswerDialog<StaleDialog>(dialogs, [](StaleDialog& d) {
+        EXPECT_EQ(d.minutesBox()->value(), 5);
+        d.okButton()->click();
+    });
+    desk->staleAction()->trigger();
+    EXPECT_EQ(ReadFile(ini), before);
+    testsupport::SimulatedCourt court("t", "1", 1, LocalNow);
+    for (int press = 0; press < 6; ++press)
+        ASSERT_TRUE(Publish(court.press()));
+    ASSERT_TRUE(DeskHas("1", static_cast<std::int64_t>(court.journal().size())));
+    deskClock = QDateTime::currentDateTime().addSecs(6 * 60 + 5);
+    desk->refreshTimes();
+    EXPECT_TRUE(desk->courts()->tile("1")->texts().stale);
+    AnswerDialog<StaleDialog>(dialogs, [](StaleDialog& d) {
+        d.minutesBox()->setValue(8);
+        d.okButton()->click();
+    });
+    desk->staleAction()->trigger();
+    EXPECT_EQ(ReadFile(ini), before + "[Desk]\r\nStaleMinutes=8\r\n");
+    EXPECT_FALSE(desk->courts()->tile("1")->texts().stale);
+}
+
+TEST_F(DeskTest, AFolderThatCannotBeWrittenIsToldAndItsFileKeptAsItWas)
+{
+    Start();
+    const QString ini = folder.filePath(QStringLiteral("sukoran-desk.ini"));
+    const std::string before = ReadFile(ini);
+    {
+        testsupport::PermissionsHoldForRoot permissions;
+        ASSERT_TRUE(permissions.Hold());
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        AnswerDialog<StaleDialog>(dialogs, [](StaleDialog& d) {
+            d.minutesBox()->setValue(9);
+            d.okButton()->click();
+        });
+        dialogs.AnswerBox(toolkit::Button::Ok);
+        desk->staleAction()->trigger();
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text, toolkit::CannotCreateText(ini));
+    EXPECT_EQ(ReadFile(ini), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no file left beside it
 }
 
 }  // namespace
+}  // namespace desktest

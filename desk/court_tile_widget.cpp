@@ -69,7 +69,8 @@ void CourtTileWidget::paintEvent(QPaintEvent*)
     painter.fillRect(header, TileHeaderColour(t));
     painter.setPen(Qt::white);
     painter.setFont(toolkit::UiFont(text + 2, true));
-    DrawElided(painter, header.adjusted(pad, 0, -pad, 0), t.court, Qt::AlignLeft);
+    DrawElided(painter, header.adjusted(pad, 0, -pad, 0),
+               t.number.isEmpty() ? t.court : t.court + QStringLiteral("　") + t.number, Qt::AlignLeft);
     painter.setFont(toolkit::UiFont(text));
     painter.drawText(header.adjusted(pad, 0, -pad, 0), Qt::AlignRight | Qt::AlignVCenter, t.online);
 
@@ -117,7 +118,7 @@ void CourtTileWidget::paintEvent(QPaintEvent*)
     };
     textLine(t.gamesWon.isEmpty() ? QString() : QStringLiteral("ゲーム ") + t.gamesWon + QStringLiteral("　") + t.games,
              Qt::black);
-    textLine(t.step, marked ? MarkedHeader : Qt::black, true);
+    textLine(t.server.isEmpty() ? t.step : t.step + QStringLiteral("　") + t.server, marked ? MarkedHeader : Qt::black, true);
     QString call = t.call;
     call.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     textLine(call, Qt::black);

@@ -73,7 +73,12 @@ TileTexts TileTextsOf(const Court& court, const QDateTime& now, int staleMinutes
     for (const auto& game : s.games)
         games.append(QStringLiteral("%1-%2").arg(game[0]).arg(game[1]));
     t.games = games.join(QLatin1Char(' '));
-    t.call = cp932::toScreen(s.call);
+    // A running countdown's call holds its seconds as they were when the state was sent: the
+    // step counts them down instead.
+    if (s.countdownSeconds < 0 || !s.call.starts_with(s.countdownCaption))
+        t.call = cp932::toScreen(s.call);
+    if (!s.matchNumber.empty())
+        t.number = QStringLiteral("試合 ") + cp932::toScreen(s.matchNumber);
     if (s.step == match::MatchStep::RallyPlay) {
         t.scores = {QString::number(s.score[0]), QString::number(s.score[1])};
         if (s.server >= 0) {

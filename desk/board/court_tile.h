@@ -17,6 +17,7 @@ namespace desk {
 
 struct TileTexts {
     QString court;    // "コート 1"
+    QString number;   // the order of play's match number the court took, "試合 12"; else empty
     QString online;   // "オンライン" / "オフライン"
     bool isOnline = false;
     std::array<QString, 2> names;  // each pair's players, "A・B"; empty before the toss
@@ -26,7 +27,7 @@ struct TileTexts {
     QString games;     // the games ended, "21-15 18-21"
     int serving = -1;  // 0 or 1: the pair that serves; -1 none
     QString server;    // "サーバー：A"
-    QString call;
+    QString call;      // the court's call; empty while a countdown runs, which the step shows
     QString step;      // 試合前, トス, 第2ゲーム, インターバル残り45秒, 中断, 試合終了（2-1）
     QString sinceLastPress;  // "最終入力 3分前"
     QString length;          // "試合時間 25分"

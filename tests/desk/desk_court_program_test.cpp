@@ -61,7 +61,8 @@ protected:
         const desk::TileTexts t = desk->courts()->tile("1")->texts();
         const tournament::CourtState state = tournament::CourtStateOf(session);
         EXPECT_EQ(t.online, Screen(u8"オンライン"));
-        EXPECT_EQ(t.call, cp932::toScreen(session.call()));
+        // The call, but for a running countdown's, which the step counts down.
+        EXPECT_EQ(t.call, session.countdownRunning() ? QString() : cp932::toScreen(session.call()));
         const auto& players = session.players();
         EXPECT_EQ(t.names[0], cp932::toScreen(players[0].name) + QStringLiteral("・") + cp932::toScreen(players[1].name));
         EXPECT_EQ(t.names[1], cp932::toScreen(players[2].name) + QStringLiteral("・") + cp932::toScreen(players[3].name));

@@ -157,6 +157,8 @@ TEST_F(DeskOrderTest, ALineGoesToAFreeCourtWhichTakesItAndItsResultIsLinkedToThe
     ASSERT_TRUE(WaitUntil([&] { return !desk->board().court("1")->next.has_value(); }));
     EXPECT_EQ(Retained(next), std::nullopt);
     EXPECT_EQ(StandingOf(0), Screen(u8"コート 1 で試合中"));
+    EXPECT_EQ(desk->courts()->tile("1")->texts().number, Screen(u8"試合 101"));
+    EXPECT_TRUE(desk->courts()->tile("1")->texts().next.isEmpty());
     ASSERT_TRUE(Publish(free.playToTheEnd()));
     ASSERT_TRUE(WaitUntil([&] { return desk->board().results().size() == 1; }));
     EXPECT_EQ(StandingOf(0), Screen(u8"終了（コート 1）"));

@@ -153,8 +153,9 @@ TEST(TournamentBoard, ATilesTextsFollowTheMatchStepByStep)
     t = texts(At(9, 2, 35));
     EXPECT_EQ(t.scores, (std::array<QString, 2>{"11", "0"}));
     EXPECT_EQ(t.step, Screen(u8"インターバル残り45秒"));
-    EXPECT_FALSE(t.call.isEmpty());
-    EXPECT_EQ(t.call, cp932::toScreen(court.session().call()));
+    // The countdown's own call is left to the step, which counts it down.
+    EXPECT_EQ(cp932::toScreen(court.session().call()), Screen(u8"11点インターバル\rあと60秒"));
+    EXPECT_TRUE(t.call.isEmpty());
     EXPECT_EQ(texts(At(9, 3, 30)).step, Screen(u8"第1ゲーム"));  // the interval is over
     // Stale only past the set time, and only in a match.
     EXPECT_FALSE(texts(At(9, 7, 20)).stale);

@@ -39,8 +39,11 @@ std::vector<CourtMessage> SimulatedCourt::press()
         journal::Toss toss;
         const std::string prefix = court_ + "-" + std::to_string(matchesPlayed_ + 1);
         const char* const letters[] = {"A", "B", "C", "D"};
-        for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t p = 0; p < 4; ++p) {
             toss.players[p] = {"T" + std::to_string(p / 2 + 1), prefix + letters[p], -1, "T" + std::to_string(p / 2 + 1)};
+            if (players_)
+                toss.players[p] = {(*players_)[p].second, (*players_)[p].first, -1, (*players_)[p].second};
+        }
         session_.setIntervals({60, 120, 120}, now);
         session_.toss(toss, now);
         session_.setMatchId(court_ + "-" + std::to_string(matchesPlayed_ + 1) + "-" + std::to_string(random_ % 100000), now);

@@ -8,6 +8,9 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <utility>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +41,8 @@ public:
     // The ends that win the rallies from now on, 'L' or 'R' each, in turn and over again;
     // empty: chosen by the seed.
     void setRallies(std::string sides) { rallies_ = std::move(sides); }
+    // The next toss's players and teams (CP932), pair 1 first; unset: named after the court.
+    void setPlayers(std::array<std::pair<std::string, std::string>, 4> players) { players_ = std::move(players); }
 
     // The next press of an endless run of three-game matches (toss, server, receiver, love all,
     // rallies, and after a match's end "次の試合"), and the messages the court publishes after
@@ -64,6 +69,7 @@ private:
     Clock clock_;
     std::string matchNumber_;
     std::string rallies_;
+    std::optional<std::array<std::pair<std::string, std::string>, 4>> players_;
     std::size_t rally_ = 0;
     match::MatchSession session_;
     std::string journal_;

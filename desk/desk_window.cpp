@@ -226,7 +226,7 @@ void DeskWindow::courtChanged(const std::string& name)
     if (hallBoard_)
         hallBoard_->showCourt(name, texts);
     if (sheetWindow_ && sheetWindow_->isVisible() && sheetWindow_->court() == name)
-        sheetWindow_->showCourt(name, court->journal, texts.step);
+        sheetWindow_->showCourt(name, court->journal, texts.court + QStringLiteral("　") + texts.step);
     if (!court->next)
         withdrawing_.erase(name);
     takeBackTakenOffers();
@@ -275,7 +275,8 @@ void DeskWindow::openCourtSheet(const std::string& name)
         return;
     if (!sheetWindow_)
         sheetWindow_ = new CourtSheetWindow;
-    sheetWindow_->showCourt(name, court->journal, textsOf(*court).step);
+    const desk::TileTexts texts = textsOf(*court);
+    sheetWindow_->showCourt(name, court->journal, texts.court + QStringLiteral("　") + texts.step);
     sheetWindow_->show();
     sheetWindow_->raise();
 }

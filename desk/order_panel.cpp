@@ -140,6 +140,7 @@ OrderPanel::OrderPanel(QWidget* parent) : QWidget(parent)
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &OrderPanel::refreshButtons);
     connect(model_, &QAbstractItemModel::dataChanged, this, &OrderPanel::refreshButtons);
     connect(model_, &QAbstractItemModel::modelReset, this, &OrderPanel::refreshButtons);
+    connect(model_, &QAbstractItemModel::modelReset, table_, &QTableView::resizeColumnsToContents);
     refreshButtons();
 }
 

@@ -100,6 +100,7 @@ void ResultsPanel::showRows(std::vector<desk::ResultRow> rows)
     // The choice stays on its match as rows come and go.
     const std::string chosen = chosenResult();
     model_->setRows(std::move(rows));
+    table_->resizeColumnsToContents();
     for (int r = 0; r < model_->rowCount(); ++r) {
         if (model_->rows()[static_cast<std::size_t>(r)].id == chosen && !chosen.empty())
             table_->selectRow(sorted_->mapFromSource(model_->index(r, 0)).row());

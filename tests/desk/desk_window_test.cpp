@@ -148,7 +148,7 @@ TEST_F(DeskTest, AClickOnATileOpensTheCourtsSheetAsItsUmpireSeesIt)
     EXPECT_EQ(sheet->session().sheet(), court.session().sheet());
     EXPECT_EQ(sheet->session().summary(), court.session().summary());
     EXPECT_TRUE(sheet->sheetView()->isVisible());
-    EXPECT_EQ(sheet->headingLabel()->text(), tile->texts().step);
+    EXPECT_EQ(sheet->headingLabel()->text(), Screen(u8"コート 5　") + tile->texts().step);
     // It follows the journal as the court presses on.
     for (int press = 0; press < 5; ++press)
         ASSERT_TRUE(Publish(court.press()));

@@ -114,6 +114,12 @@ DeskWindow::DeskWindow(Environment environment)
     linksWrite_->setSingleShot(true);
     linksWrite_->setInterval(5000);
     connect(linksWrite_, &QTimer::timeout, this, [this] { files_->writeLinks(board_->courtsOfMatches()); });
+    // A desk started late gets hundreds of results at once: the tables are made again once for
+    // them all. The tiles never wait.
+    tablesRefresh_ = new QTimer(this);
+    tablesRefresh_->setSingleShot(true);
+    tablesRefresh_->setInterval(0);
+    connect(tablesRefresh_, &QTimer::timeout, this, &DeskWindow::refreshTables);
 }
 
 DeskWindow::~DeskWindow()
@@ -201,12 +207,17 @@ void DeskWindow::messageArrived(const QString& topic, const QByteArray& payload,
         unreadableLabel_->setToolTip(QString::fromStdString(board_->lastUnreadableTopic()));
         return;
     case desk::Taken::Kind::Court:
-        if (taken.newCourtOfMatch && !linksWrite_->isActive())
-            linksWrite_->start();
+        if (taken.newCourtOfMatch) {
+            // A result that came before its court's state gets its court.
+            resultsDirty_ = true;
+            if (!linksWrite_->isActive())
+                linksWrite_->start();
+        }
         courtChanged(taken.name);
         return;
     case desk::Taken::Kind::Result:
-        resultsChanged();
+        resultsDirty_ = true;
+        tablesRefresh_->start();
         return;
     }
 }
@@ -230,22 +241,28 @@ void DeskWindow::courtChanged(const std::string& name)
     if (!court->next)
         withdrawing_.erase(name);
     takeBackTakenOffers();
-    refreshStandings();
+    if (!tablesRefresh_->isActive())
+        tablesRefresh_->start();
+}
+
+void DeskWindow::refreshTables()
+{
+    if (resultsDirty_)
+        resultsChanged();
+    else
+        refreshStandings();
 }
 
 void DeskWindow::resultsChanged()
 {
+    resultsDirty_ = false;
     results_->showRows(desk::ResultRowsOf(*board_, orderLines_));
     refreshStandings();
 }
 
 void DeskWindow::refreshStandings()
 {
-    std::vector<desk::Standing> standings;
-    standings.reserve(orderLines_.size());
-    for (const desk::OrderLine& line : orderLines_)
-        standings.push_back(desk::StandingOf(line, *board_));
-    order_->model()->setStandings(std::move(standings));
+    order_->model()->setStandings(desk::StandingsOf(orderLines_, *board_));
 }
 
 // A court that has begun the match offered to it has taken it: the offer goes, so that no

@@ -84,6 +84,7 @@ private:
     void tournamentChanged();
     void courtChanged(const std::string& court);
     void resultsChanged();
+    void refreshTables();
     void refreshStandings();
     void takeBackTakenOffers();
     void chooseOrderFile();
@@ -119,5 +120,7 @@ private:
     QAction* helpAction_ = nullptr;
     QLabel* unreadableLabel_ = nullptr;
     QTimer* clock_ = nullptr;
-    QTimer* linksWrite_ = nullptr;  // the courts of the matches seen, written a little later
+    QTimer* linksWrite_ = nullptr;
+    QTimer* tablesRefresh_ = nullptr;  // the results and the order of play, once per round of messages
+    bool resultsDirty_ = false;  // the courts of the matches seen, written a little later
 };

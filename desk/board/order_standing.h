@@ -21,6 +21,8 @@ struct Standing {
 };
 
 Standing StandingOf(const OrderLine& line, const TournamentBoard& board);
+// Every line's, in the lines' order: one pass over the board, whatever the number of lines.
+std::vector<Standing> StandingsOf(const std::vector<OrderLine>& lines, const TournamentBoard& board);
 
 // A court the desk may offer a match to: no match begun and not over, and no offer waiting.
 bool IsFreeForNext(const Court& court);

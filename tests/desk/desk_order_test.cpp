@@ -52,6 +52,12 @@ protected:
         return desk->order()->model()->data(desk->order()->model()->index(line, OrderModel::Standing), Qt::DisplayRole).toString();
     }
 
+    // The order of play's page is drawn again once a round of messages is in.
+    bool StandingIs(int line, const QString& text) const
+    {
+        return WaitUntil([&] { return StandingOf(line) == text; }, 5000);
+    }
+
     // The send menu as it opens: the free courts.
     QStringList FreeCourts()
     {
@@ -144,7 +150,7 @@ TEST_F(DeskOrderTest, ALineGoesToAFreeCourtWhichTakesItAndItsResultIsLinkedToThe
     const std::string next = "sukoran/1/t/courts/1/next";
     ASSERT_TRUE(WaitUntil([&] { return desk->board().court("1")->next.has_value(); }));
     EXPECT_EQ(Retained(next), tournament::WriteNextMatch(desk->orderLines()[0].match).toStdString());
-    EXPECT_EQ(StandingOf(0), Screen(u8"コート 1 へ送信済み"));
+    EXPECT_TRUE(StandingIs(0, Screen(u8"コート 1 へ送信済み"))) << StandingOf(0).toStdString();
     EXPECT_EQ(desk->courts()->tile("1")->texts().next, Screen(u8"次：101 山田・佐藤 対 鈴木・田中"));
     EXPECT_FALSE(desk->order()->sendButton()->isEnabled());
     EXPECT_TRUE(desk->order()->takeBackButton()->isEnabled());
@@ -156,12 +162,12 @@ TEST_F(DeskOrderTest, ALineGoesToAFreeCourtWhichTakesItAndItsResultIsLinkedToThe
     ASSERT_TRUE(Publish(free.press()));
     ASSERT_TRUE(WaitUntil([&] { return !desk->board().court("1")->next.has_value(); }));
     EXPECT_EQ(Retained(next), std::nullopt);
-    EXPECT_EQ(StandingOf(0), Screen(u8"コート 1 で試合中"));
+    EXPECT_TRUE(StandingIs(0, Screen(u8"コート 1 で試合中"))) << StandingOf(0).toStdString();
     EXPECT_EQ(desk->courts()->tile("1")->texts().number, Screen(u8"試合 101"));
     EXPECT_TRUE(desk->courts()->tile("1")->texts().next.isEmpty());
     ASSERT_TRUE(Publish(free.playToTheEnd()));
-    ASSERT_TRUE(WaitUntil([&] { return desk->board().results().size() == 1; }));
-    EXPECT_EQ(StandingOf(0), Screen(u8"終了（コート 1）"));
+    ASSERT_TRUE(WaitUntil([&] { return desk->results()->model()->rowCount() == 1; }));
+    EXPECT_TRUE(StandingIs(0, Screen(u8"終了（コート 1）"))) << StandingOf(0).toStdString();
     const desk::ResultRow& row = desk->results()->model()->rows().at(0);
     EXPECT_EQ(row.cell(desk::ResultColumn::Number), "101");
     EXPECT_EQ(row.cell(desk::ResultColumn::Event), Screen(u8"男子ダブルス"));
@@ -171,11 +177,11 @@ TEST_F(DeskOrderTest, ALineGoesToAFreeCourtWhichTakesItAndItsResultIsLinkedToThe
     Choose(1);
     SendTo(Screen(u8"コート 1"));
     ASSERT_TRUE(WaitUntil([&] { return desk->board().court("1")->next.has_value(); }));
-    EXPECT_EQ(StandingOf(1), Screen(u8"コート 1 へ送信済み"));
+    EXPECT_TRUE(StandingIs(1, Screen(u8"コート 1 へ送信済み"))) << StandingOf(1).toStdString();
     desk->order()->takeBackButton()->click();
     ASSERT_TRUE(WaitUntil([&] { return !desk->board().court("1")->next.has_value(); }));
     EXPECT_EQ(Retained(next), std::nullopt);
-    EXPECT_EQ(StandingOf(1), Screen(u8"未"));
+    EXPECT_TRUE(StandingIs(1, Screen(u8"未"))) << StandingOf(1).toStdString();
 
     // Without the broker nothing is sent, and the desk says so.
     broker.kill();

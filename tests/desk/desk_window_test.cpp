@@ -40,7 +40,11 @@ TEST_F(DeskTest, ADeskStartedAfterTwentyCourtsHavePublishedBuildsTheSameTilesAsO
     QTemporaryDir laterFolder;
     WriteSettings(laterFolder, "t");
     std::unique_ptr<TestDesk> later = StartDesk(laterFolder);
-    ASSERT_TRUE(WaitUntil([&] { return later->board().courts().size() == 20 && later->board().results().size() == desk->board().results().size(); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return later->board().courts().size() == 20
+            && later->results()->model()->rowCount() == static_cast<int>(desk->board().results().size())
+            && desk->results()->model()->rowCount() == static_cast<int>(desk->board().results().size());
+    }));
     for (const SimulatedCourt& court : courts)
         ASSERT_TRUE(DeskHas(court.name(),
                             static_cast<std::int64_t>(court.journal().size()), later.get()));

@@ -338,6 +338,15 @@ TEST(ResultsTable, MatchNumbersAndCourtsSortByTheirValue)
     EXPECT_LT(desk::SortKey(nine, desk::ResultColumn::Court), desk::SortKey(ten, desk::ResultColumn::Court));
 }
 
+// StandingOf for one line, and StandingsOf for all at once, say the same.
+desk::Standing BothStandingsOf(const desk::OrderLine& line, const desk::TournamentBoard& board)
+{
+    const desk::Standing one = desk::StandingOf(line, board);
+    const desk::OrderLine other{2, {"8", "", false, {}}};
+    EXPECT_EQ(desk::StandingsOf({other, line}, board), (std::vector<desk::Standing>{desk::StandingOf(other, board), one}));
+    return one;
+}
+
 TEST(OrderStanding, ALineIsOfferedThenPlayedThenFinishedByItsNumber)
 {
     desk::OrderLine line{1, {"7", "", false, {{{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}}}}};
@@ -345,23 +354,23 @@ TEST(OrderStanding, ALineIsOfferedThenPlayedThenFinishedByItsNumber)
     TenSecondsAPress clock;
     SimulatedCourt court("t", "4", 1, clock);
     Take(board, court.press(), false, *clock.last);  // a toss of a match of no number
-    EXPECT_EQ(desk::StandingOf(line, board), desk::Standing{});
+    EXPECT_EQ(BothStandingsOf(line, board), desk::Standing{});
     EXPECT_FALSE(desk::IsFreeForNext(*board.court("4")));
     court.playToTheEnd();
     Take(board, court.press(), false, *clock.last);  // 次の試合: free again
     EXPECT_TRUE(desk::IsFreeForNext(*board.court("4")));
     board.take(court.topic("next"), tournament::WriteNextMatch(line.match), false, At(9, 0));
-    EXPECT_EQ(desk::StandingOf(line, board), (desk::Standing{desk::LineStanding::Offered, "4"}));
+    EXPECT_EQ(BothStandingsOf(line, board), (desk::Standing{desk::LineStanding::Offered, "4"}));
     EXPECT_FALSE(desk::IsFreeForNext(*board.court("4")));
     EXPECT_TRUE(desk::OffersTaken(board).empty());
     court.setMatchNumber("7");
     Take(board, court.press(), false, *clock.last);  // taken at the court: its toss carries 7
-    EXPECT_EQ(desk::StandingOf(line, board), (desk::Standing{desk::LineStanding::Playing, "4"}));
+    EXPECT_EQ(BothStandingsOf(line, board), (desk::Standing{desk::LineStanding::Playing, "4"}));
     EXPECT_EQ(desk::OffersTaken(board), std::vector<std::string>{"4"});
     board.take(court.topic("next"), "", false, At(9, 0));  // the desk takes its offer back
     EXPECT_TRUE(desk::OffersTaken(board).empty());
     Take(board, court.playToTheEnd(), false, *clock.last);
-    EXPECT_EQ(desk::StandingOf(line, board), (desk::Standing{desk::LineStanding::Finished, "4"}));
+    EXPECT_EQ(BothStandingsOf(line, board), (desk::Standing{desk::LineStanding::Finished, "4"}));
 }
 
 }  // namespace

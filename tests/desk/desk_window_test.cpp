@@ -166,3 +166,39 @@ TEST_F(DeskTest, AClickOnATileOpensTheCourtsSheetAsItsUmpireSeesIt)
 
 }  // namespace
 }  // namespace desktest
+
+namespace desktest {
+namespace {
+
+// 4 to 40 courts fit a 1280 x 800 screen, tiles no smaller than readable; more scroll.
+TEST_F(DeskTest, FourToFortyCourtsFitA1280By800ScreenAndMoreScroll)
+{
+    Start();
+    desk->resize(1280, 800);
+    std::deque<SimulatedCourt> courts;
+    for (int count = 1; count <= 48; ++count) {
+        courts.emplace_back("t", std::to_string(count), static_cast<std::uint32_t>(count), LocalNow);
+        ASSERT_TRUE(Publish(courts.back().press()));
+        ASSERT_TRUE(DeskHas(courts.back().name(), static_cast<std::int64_t>(courts.back().journal().size())));
+        QCoreApplication::processEvents();
+        const QWidget* viewport = desk->courts()->viewport();
+        const QWidget* grid = desk->courts()->widget();
+        int lowest = 0;
+        for (const auto& [name, tile] : desk->courts()->tiles()) {
+            EXPECT_GE(tile->width(), CourtsView::LeastTile.width()) << count;
+            EXPECT_GE(tile->height(), CourtsView::LeastTile.height()) << count;
+            EXPECT_LE(tile->geometry().right(), viewport->width()) << count;
+            lowest = std::max(lowest, tile->geometry().bottom());
+        }
+        if (count >= 4 && count <= 40) {
+            EXPECT_LT(lowest, viewport->height()) << count << " courts";
+            EXPECT_LE(grid->height(), viewport->height()) << count << " courts";
+        }
+        if (count > 40) {
+            EXPECT_GT(grid->height(), viewport->height()) << count << " courts";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace desktest

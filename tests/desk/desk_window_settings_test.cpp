@@ -8,6 +8,7 @@
 #include "desk/desk_files.h"
 #include "desk/stale_dialog.h"
 #include "tests/support/system_limits.h"
+#include "text/cp932.h"
 
 #include <QAction>
 #include <QLabel>
@@ -113,6 +114,33 @@ TEST_F(DeskTest, AFolderThatCannotBeWrittenIsToldAndItsFileKeptAsItWas)
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text, toolkit::CannotCreateText(ini));
     EXPECT_EQ(ReadFile(ini), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no file left beside it
+}
+
+}  // namespace
+}  // namespace desktest
+
+namespace desktest {
+namespace {
+
+TEST_F(DeskTest, TheHelpIsTheDesksOwnInShiftJisBesideTheProgram)
+{
+    Start();
+    QAction* contents = nullptr;
+    for (QAction* action : desk->findChildren<QAction*>()) {
+        if (action->text() == Screen(u8"目次(&C)"))
+            contents = action;
+    }
+    ASSERT_NE(contents, nullptr);
+    contents->trigger();
+    ASSERT_FALSE(dialogs.AskedSoFar().empty());
+    EXPECT_EQ(dialogs.AskedSoFar().back().kind, toolkit::testing::Asked::Kind::Help);
+    EXPECT_EQ(dialogs.AskedSoFar().back().path, folder.filePath(QStringLiteral("sukoran-desk.hlp")));
+    // The file the build writes: Shift-JIS, with the order of play's columns.
+    const std::string help = ReadFile(QStringLiteral(SUKORAN_DESK_HELP));
+    const std::optional<QString> text = cp932::decode(help);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->startsWith(Screen(u8"スコラン　大会本部　ヘルプ")));
+    EXPECT_TRUE(text->contains(Screen(u8"試合番号,種目,形式,選手1,所属1,選手2,所属2,選手3,所属3,選手4,所属4")));
 }
 
 }  // namespace

@@ -339,8 +339,11 @@ void DeskWindow::importOrder(const QString& path)
     orderLines_ = read.lines;
     order_->model()->setLines(orderLines_);
     order_->showFile(read.utf8 ? path + QStringLiteral("（UTF-8）") : path);
+    // The settings file spells paths in Shift-JIS: one it cannot is read now, not at the next start.
     if (const auto spelt = cp932::encode(path))
         files_->setOrderOfPlay(*spelt);
+    else
+        environment_.dialogs->Warn(::ui::PathNotRemembered.toString().arg(path));
     resultsChanged();
 }
 

@@ -41,7 +41,7 @@ Spread SpreadOf(std::vector<double> values, double scale)
     return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75)};
 }
 
-std::optional<SampleLine> RunSample(const QStringList& arguments)
+std::optional<SampleLine> RunSample(const QStringList& arguments, int timeoutMs = SampleTimeoutMs)
 {
     const QString shown = arguments.join(QLatin1Char(' '));
     QProcess sample;
@@ -49,7 +49,7 @@ std::optional<SampleLine> RunSample(const QStringList& arguments)
     sample.setArguments(QStringList{QStringLiteral("--sample")} + arguments);
     sample.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sample.start();
-    if (!sample.waitForFinished(SampleTimeoutMs) || sample.exitStatus() != QProcess::NormalExit
+    if (!sample.waitForFinished(timeoutMs) || sample.exitStatus() != QProcess::NormalExit
         || sample.exitCode() != 0) {
         std::fprintf(stderr, "the sample \"%s\" failed\n", qPrintable(shown));
         return std::nullopt;
@@ -234,6 +234,27 @@ int RunBenchmark(const BenchPlan& plan)
     const double pastAbove = pastPeak.median - pastBefore.median;
     std::printf("  peak resident                %9.1f MB: %+.1f MB over the window before it  goal <= +50 MB  %s\n",
                 pastPeak.median, pastAbove, pastAbove <= 50 ? "met" : "MISSED");
+
+    if (plan.deskSeconds > 0) {
+        std::printf("\nThe desk beside simulated courts, each pressing every 2 s for %d s (one sample each; the\n"
+                    "courts publish from a process of their own to a broker of the bench's own):\n", plan.deskSeconds);
+        for (const int courts : {50, 200}) {
+            // The sample waits for the courts' whole run.
+            const std::optional<SampleLine> desk =
+                RunSample({QStringLiteral("desk"), QString::number(courts), QString::number(plan.deskSeconds)},
+                          (plan.deskSeconds + 120) * 1000);
+            if (!desk)
+                return 1;
+            std::printf("  %3d courts: state published to tile painted %.2f ms median, %.2f ms 99th percentile "
+                        "(%s states, %s never painted); desk CPU %s %% of a core; resident %.1f MB (peak %.1f MB)\n",
+                        courts, desk->value(QStringLiteral("paint_ns")).toDouble() * Milli,
+                        desk->value(QStringLiteral("paint_p99_ns")).toDouble() * Milli,
+                        qPrintable(desk->value(QStringLiteral("states"))), qPrintable(desk->value(QStringLiteral("unpainted"))),
+                        qPrintable(desk->value(QStringLiteral("cpu_percent"))),
+                        desk->value(QStringLiteral("rss_kb")).toDouble() * Mega,
+                        desk->value(QStringLiteral("peak_kb")).toDouble() * Mega);
+        }
+    }
 
     const int firstDifference = check->value(QStringLiteral("first_difference")).toInt();
     if (firstDifference >= 0) {

@@ -2,10 +2,11 @@
 // and prints a table; "--sample KIND WINDOW [CLICKS]" is one sample, in a process of its own,
 // and "--sample check" the check that the window shown after each rally is all up to date.
 //
-//   sukoran_bench [--starts N] [--matches N] [--journals N]
+//   sukoran_bench [--starts N] [--matches N] [--journals N] [--desk-seconds N]
 
 #include "app/application.h"
 #include "bench/driver.h"
+#include "bench/desk_sample.h"
 #include "bench/past_matches_sample.h"
 #include "bench/samples.h"
 
@@ -39,7 +40,7 @@ void PrintWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: sukoran_bench [--starts N] [--matches N] [--journals N]\n");
+    std::fprintf(stderr, "usage: sukoran_bench [--starts N] [--matches N] [--journals N] [--desk-seconds N]\n");
     return 2;
 }
 
@@ -59,6 +60,10 @@ int Sample(int argc, char* argv[])
         return RunNetworkSample();
     if (kind == QLatin1String("past"))
         return RunPastMatchesSample(arguments.value(3).toInt());
+    if (kind == QLatin1String("desk"))
+        return RunDeskSample(arguments.value(3).toInt(), arguments.value(4).toInt());
+    if (kind == QLatin1String("courts"))
+        return RunCourtsSample(arguments.value(3).toInt(), arguments.value(4).toInt(), arguments.value(5).toInt());
     const QString window = arguments.value(3);
     BenchWindow which = BenchWindow::Empty;
     if (window == QLatin1String("main"))
@@ -92,7 +97,7 @@ int main(int argc, char* argv[])
     for (qsizetype i = 1; i < arguments.size(); i += 2) {
         bool ok = false;
         const int value = arguments.value(i + 1).toInt(&ok);
-        if (!ok || value < 1)
+        if (!ok || value < (arguments[i] == QLatin1String("--desk-seconds") ? 0 : 1))
             return Usage();
         if (arguments[i] == QLatin1String("--starts"))
             plan.starts = value;
@@ -100,6 +105,8 @@ int main(int argc, char* argv[])
             plan.matches = value;
         else if (arguments[i] == QLatin1String("--journals"))
             plan.journals = value;
+        else if (arguments[i] == QLatin1String("--desk-seconds"))
+            plan.deskSeconds = value;
         else
             return Usage();
     }

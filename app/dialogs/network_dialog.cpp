@@ -73,6 +73,10 @@ NetworkDialog::NetworkDialog(toolkit::Dialogs& dialogs, QWidget* parent) : QDial
     passwordBox_->setEchoMode(QLineEdit::Password);
     tournamentBox_ = makeBox(this, "tournamentBox", ui::TournamentCaption, 8);
     courtBox_ = makeBox(this, "courtBox", ui::CourtNameCaption, 9);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == courtBox_)
+            courtLabel_ = label;
+    }
     // Topic names are at most 64 bytes of UTF-8.
     tournamentBox_->setMaxLength(21);
     courtBox_->setMaxLength(21);
@@ -138,6 +142,8 @@ void NetworkDialog::tryAccept()
     if (!brokerBox_->text().trimmed().isEmpty()) {
         for (const auto& [box, caption] : {std::pair{tournamentBox_, ui::TournamentCaption},
                                            std::pair{courtBox_, ui::CourtNameCaption}}) {
+            if (box == courtBox_ && !courtShown_)
+                continue;
             const QString why = refusalOf(box->text(), caption);
             if (!why.isEmpty()) {
                 dialogs_.Warn(why);
@@ -147,6 +153,13 @@ void NetworkDialog::tryAccept()
         }
     }
     accept();
+}
+
+void NetworkDialog::setCourtShown(bool shown)
+{
+    courtShown_ = shown;
+    courtBox_->setVisible(shown);
+    courtLabel_->setVisible(shown);
 }
 
 void NetworkDialog::chooseFile(QLineEdit* box)

@@ -40,6 +40,10 @@ public:
     void prepare(const Values& values);
     Values values() const;
 
+    // The desk sets no court of its own: without the court's row the dialog neither shows nor
+    // asks for one. Shown unless told.
+    void setCourtShown(bool shown);
+
     QLineEdit* brokerBox() const { return brokerBox_; }
     QSpinBox* portBox() const { return portBox_; }
     QCheckBox* tlsBox() const { return tlsBox_; }
@@ -75,6 +79,8 @@ private:
     QLineEdit* passwordBox_ = nullptr;
     QLineEdit* tournamentBox_ = nullptr;
     QLineEdit* courtBox_ = nullptr;
+    QLabel* courtLabel_ = nullptr;
+    bool courtShown_ = true;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -30,6 +30,23 @@ QString PairText(const std::string& first, const std::string& second)
     return cp932::toScreen(first) + QStringLiteral("・") + cp932::toScreen(second);
 }
 
+QString EndingText(match::Ending ending, int endedBy)
+{
+    const auto pair = [](int p) { return p == 1 ? QStringLiteral("ペア①") : QStringLiteral("ペア②"); };
+    switch (ending) {
+    case match::Ending::Retired:
+        return pair(endedBy) + QStringLiteral("のキケン");
+    case match::Ending::Disqualified:
+        return pair(endedBy) + QStringLiteral("の失格");
+    case match::Ending::Walkover:
+        return pair(3 - endedBy) + QStringLiteral("の不戦勝");
+    case match::Ending::None:
+    case match::Ending::Won:
+        break;
+    }
+    return {};
+}
+
 QString TeamText(const std::string& first, const std::string& second)
 {
     if (second.empty() || first == second)
@@ -110,13 +127,17 @@ TileTexts TileTextsOf(const Court& court, const QDateTime& now, int staleMinutes
             t.step = QStringLiteral("第%1ゲーム前").arg(s.game);
         break;
     case match::MatchStep::MatchOver:
-        t.step = QStringLiteral("試合終了（%1）").arg(t.gamesWon);
+        t.step = QStringLiteral("試合終了（%1）").arg(s.ending == match::Ending::None ? t.gamesWon
+                                                                               : EndingText(s.ending, s.endedBy));
         t.matchOver = true;
         break;
     case match::MatchStep::PlayerEntry:
         break;
     }
     if (InMatch(s.step)) {
+        // Play stopped at the court for an injury or a suspension.
+        if (s.suspended)
+            t.step = QStringLiteral("中断");
         t.offlineInMatch = court.online == Online::No;
         if (t.offlineInMatch)
             t.step = QStringLiteral("中断");

@@ -28,7 +28,8 @@ struct TileTexts {
     int serving = -1;  // 0 or 1: the pair that serves; -1 none
     QString server;    // "サーバー：A"
     QString call;      // the court's call; empty while a countdown runs, which the step shows
-    QString step;      // 試合前, トス, 第2ゲーム, インターバル残り45秒, 中断, 試合終了（2-1）
+    QString step;      // 試合前, トス, 第2ゲーム, インターバル残り45秒, 中断, 試合終了（2-1）,
+                       // 試合終了（ペア②のキケン）
     QString sinceLastPress;  // "最終入力 3分前"
     QString length;          // "試合時間 25分"
     QString next;            // the desk's offer: "次：12 A・B 対 C・D"
@@ -46,5 +47,9 @@ TileTexts TileTextsOf(const Court& court, const QDateTime& now, int staleMinutes
 QString PairText(const std::string& first, const std::string& second);
 // A pair's team: one team, or both when they differ ("T1・T2").
 QString TeamText(const std::string& first, const std::string& second);
+// A match ended otherwise than on court, as the printed sheet names it ("ペア②のキケン",
+// "ペア①の失格", "ペア②の不戦勝": the walkover's winner); empty for a match played out.
+// `endedBy` is the pair that retired, was disqualified or did not appear.
+QString EndingText(match::Ending ending, int endedBy);
 
 }  // namespace desk

@@ -2,6 +2,7 @@
 
 #include "match/match_session.h"
 #include "match/past_match.h"
+#include "match/team_shown.h"
 #include "matchjson/match_json.h"
 
 namespace desk {
@@ -21,9 +22,8 @@ std::optional<MatchResult> ReadMatchResult(std::string_view id, QByteArrayView f
     result.end = session.state().MatchEndTime;
     result.matchNumber = session.matchNumber();
     result.infoCourt = session.matchInfo().court;
-    const roster::Roster teams = session.teams();
     for (std::size_t p = 0; p < 4; ++p)
-        result.players[p] = {session.players()[p].name, p < teams.teams.size() ? teams.teams[p] : std::string()};
+        result.players[p] = {session.players()[p].name, match::TeamShown(session.players()[p])};
     for (const std::string& game : session.summary().games) {
         if (game.empty())
             continue;
@@ -31,9 +31,14 @@ std::optional<MatchResult> ReadMatchResult(std::string_view id, QByteArrayView f
         result.games.push_back({points.pair1, points.pair2});
     }
     result.gamesWon = {session.state().GamesWonPair1, session.state().GamesWonPair2};
-    if (result.gamesWon[0] == result.gamesWon[1])
+    // A retirement, a disqualification or a walkover names its winner whatever the games.
+    result.winner = session.winnerPair();
+    if (result.winner != 1 && result.winner != 2)
         return std::nullopt;
-    result.winner = result.gamesWon[0] > result.gamesWon[1] ? 1 : 2;
+    if (session.ending() != match::Ending::None) {
+        result.ending = session.ending();
+        result.endedBy = session.endedByPair();
+    }
     return result;
 }
 

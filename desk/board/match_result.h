@@ -4,6 +4,7 @@
 // file itself is kept for the official sheet, which is drawn from it again when asked for.
 
 #include "engine/match_state.h"
+#include "match/incidents.h"
 #include "tournament/court_state.h"
 
 #include <QByteArrayView>
@@ -32,11 +33,15 @@ struct MatchResult {
     std::vector<std::array<int, 2>> games;  // each game's points, pair 1's first
     std::array<int, 2> gamesWon{0, 0};
     int winner = 0;                        // 1 or 2
+    // How it ended when not played to its end, and the pair that retired, was disqualified or
+    // did not appear.
+    match::Ending ending = match::Ending::Won;
+    int endedBy = 0;
 
     friend bool operator==(const MatchResult&, const MatchResult&) = default;
 };
 
-// Nothing for a file that does not read, or a match that is not won.
+// Nothing for a file that does not read, or a match that is not over.
 std::optional<MatchResult> ReadMatchResult(std::string_view id, QByteArrayView file);
 
 // The match of a result's file as it stood at its end, for its sheet; false when the file no

@@ -1,5 +1,7 @@
 #include "desk/board/results_table.h"
 
+#include "desk/board/court_tile.h"
+
 #include "text/cp932.h"
 
 #include <algorithm>
@@ -86,7 +88,8 @@ std::vector<ResultRow> ResultRowsOf(const TournamentBoard& board, const std::vec
             scores += (scores.empty() ? "" : " ") + std::to_string(game[0]) + "-" + std::to_string(game[1]);
         put(ResultColumn::Scores, scores);
         put(ResultColumn::Winner, result.winner == 1 ? PairBytes(p[0].name, p[1].name) : PairBytes(p[2].name, p[3].name));
-        put(ResultColumn::Ending, Cp932Of(QStringLiteral("試合終了")));
+        const QString ending = EndingText(result.ending, result.endedBy);
+        put(ResultColumn::Ending, Cp932Of(ending.isEmpty() ? QStringLiteral("試合終了") : ending));
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const ResultRow& a, const ResultRow& b) { return a.end > b.end; });

@@ -191,6 +191,36 @@ TEST(TournamentBoard, ATilesTextsFollowTheMatchStepByStep)
     EXPECT_TRUE(board.court("3")->journal.empty());
 }
 
+// The official record as the desk sees it: a suspension at the court is 中断 until play goes on;
+// a retirement ends the match with its ending on the tile and in the results, whatever the games
+// stood at.
+TEST(TournamentBoard, ASuspensionAndARetirementShowOnTheTileAndInTheResults)
+{
+    TenSecondsAPress clock;
+    SimulatedCourt court("t", "4", 1, clock);
+    court.setRallies("L");
+    desk::TournamentBoard board("t");
+    board.take(court.topic("online"), "1", true, At(9, 0));
+    for (int i = 0; i < 6; ++i)
+        Take(board, court.press(), false, *clock.last);  // love all and two rallies
+    const auto texts = [&] { return desk::TileTextsOf(*board.court("4"), *clock.last, 5); };
+    ASSERT_EQ(texts().step, Screen(u8"第1ゲーム"));
+    Take(board, court.incident(journal::IncidentKind::Injury, 2), false, *clock.last);
+    EXPECT_EQ(texts().step, Screen(u8"中断"));
+    EXPECT_FALSE(texts().offlineInMatch);
+    Take(board, court.resumePlay(), false, *clock.last);
+    EXPECT_EQ(texts().step, Screen(u8"第1ゲーム"));
+    Take(board, court.retire(3), false, *clock.last);  // D retires at 2-0 in game 1
+    EXPECT_EQ(texts().step, Screen(u8"試合終了（ペア②のキケン）"));
+    EXPECT_TRUE(texts().matchOver);
+    ASSERT_EQ(board.results().size(), 1u);
+    const std::vector<desk::ResultRow> rows = desk::ResultRowsOf(board, {});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cell(desk::ResultColumn::GamesWon), "0-0");
+    EXPECT_EQ(rows[0].cell(desk::ResultColumn::Winner), Screen(u8"4-1A・4-1B"));
+    EXPECT_EQ(rows[0].cell(desk::ResultColumn::Ending), Screen(u8"ペア②のキケン"));
+}
+
 TEST(TournamentBoard, ACourtsWrongClockIsLearntFromItsLivePresses)
 {
     SimulatedCourt court("t", "1", 1, TenSecondsAPress{});  // its clock says 09:00

@@ -82,6 +82,27 @@ std::vector<CourtMessage> SimulatedCourt::press()
     return messages();
 }
 
+std::vector<CourtMessage> SimulatedCourt::incident(journal::IncidentKind kind, int player)
+{
+    ++presses_;
+    session_.recordIncident(kind, player, clock_());
+    return messages();
+}
+
+std::vector<CourtMessage> SimulatedCourt::resumePlay()
+{
+    ++presses_;
+    session_.resumePlay(clock_());
+    return messages();
+}
+
+std::vector<CourtMessage> SimulatedCourt::retire(int player)
+{
+    ++presses_;
+    session_.retire(player, clock_());
+    return messages();
+}
+
 std::vector<CourtMessage> SimulatedCourt::messages()
 {
     std::vector<CourtMessage> out;

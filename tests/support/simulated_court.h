@@ -50,6 +50,12 @@ public:
     // result.
     std::vector<CourtMessage> press();
 
+    // An incident of the official record for player 0..3 (I and S suspend play, D ends the
+    // match), a resume, or キケン; the messages the court publishes after it.
+    std::vector<CourtMessage> incident(journal::IncidentKind kind, int player);
+    std::vector<CourtMessage> resumePlay();
+    std::vector<CourtMessage> retire(int player);
+
     // Presses until the match ends; the messages of every press in order.
     std::vector<CourtMessage> playToTheEnd();
 

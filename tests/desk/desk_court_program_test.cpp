@@ -9,7 +9,13 @@
 #include "text/cp932.h"
 #include "tournament/court_state.h"
 
+#include <QAction>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QTableView>
 
 namespace desktest {
 namespace {
@@ -150,6 +156,71 @@ TEST_F(DeskBesideACourtTest, ACourtsProgramThatDiesInAMatchIsOfflineByItsLastWil
     online.isOnline = true;
     online.offlineInMatch = false;
     EXPECT_NE(TileHeaderColour(t), TileHeaderColour(online));
+}
+
+// The order of play from one end to the other: a line imported at the desk, sent to the free
+// court, taken there with one press by the court's own program, played, and its number found in
+// the court's journal and in the match file it publishes as its result, by which the desk links
+// the result to the line.
+TEST_F(DeskBesideACourtTest, ALineSentFromTheDeskIsTakenAtTheCourtAndItsResultComesBackToItsLine)
+{
+    Start();
+    const QString order = folder.filePath(QStringLiteral("order.csv"));
+    WriteFile(order, cp932::fromUtf8(Utf8(u8"試合番号,種目,形式,選手1,所属1,選手2,所属2,選手3,所属3,選手4,所属4\r\n"
+                                            u8"M-7,男子ダブルス,ダブルス,山田,東京,佐藤,東京,鈴木,大阪,田中,大阪\r\n")));
+    dialogs.AnswerOpen(toolkit::FileChoice{order, 0});
+    desk->importAction()->trigger();
+    ASSERT_EQ(desk->order()->model()->rowCount(), 1);
+
+    DrivenProgram court;
+    ASSERT_TRUE(StartCourt(court)) << court.Output();
+    ASSERT_TRUE(WaitUntil([&] {
+        const desk::Court* c = desk->board().court("1");
+        return c && c->online == desk::Online::Yes && c->state;
+    }));
+    desk->order()->table()->selectRow(0);
+    emit desk->order()->sendMenu()->aboutToShow();
+    for (QAction* action : desk->order()->sendMenu()->actions()) {
+        if (action->text() == Screen(u8"コート 1"))
+            action->trigger();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return desk->board().court("1")->next.has_value(); }));
+
+    std::vector<Press> presses;
+    Add(presses, "take");
+    Add(presses, "toss");
+    Add(presses, "server 0");
+    Add(presses, "receiver 0");
+    Add(presses, "love");
+    Add(presses, "L", 21);
+    Add(presses, "love");
+    Add(presses, "R", 21);  // pair 1, at the right end in game 2: 2-0
+    ASSERT_TRUE(court.Make(presses, 0, static_cast<int>(presses.size()))) << court.Output();
+
+    const std::string journal = Journal(court);
+    EXPECT_NE(journal.find(" number M-7\n"), std::string::npos) << journal;
+    EXPECT_NE(journal.find(" toss "), std::string::npos);
+    EXPECT_NE(journal.find(cp932::fromUtf8(Utf8(u8"山田"))), std::string::npos);
+    ASSERT_TRUE(WaitUntil([&] { return desk->results()->model()->rowCount() == 1; }));
+    const desk::ResultRow& row = desk->results()->model()->rows()[0];
+    EXPECT_EQ(row.cell(desk::ResultColumn::Number), "M-7");
+    EXPECT_EQ(row.cell(desk::ResultColumn::Event), Screen(u8"男子ダブルス"));
+    EXPECT_EQ(row.cell(desk::ResultColumn::Pair1), Screen(u8"山田・佐藤"));
+    EXPECT_EQ(row.cell(desk::ResultColumn::GamesWon), "2-0");
+    const std::optional<std::string> result = Retained("sukoran/1/t/results/" + row.id);
+    ASSERT_TRUE(result.has_value());
+    bool numbered = false;
+    for (const QJsonValue& press : QJsonDocument::fromJson(QByteArray::fromStdString(*result))["presses"].toArray()) {
+        numbered = numbered
+            || (press["press"] == QStringLiteral("matchNumber") && press["number"] == QStringLiteral("M-7"));
+    }
+    EXPECT_TRUE(numbered) << *result;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QAbstractItemModel* model = desk->order()->model();
+        return model->data(model->index(0, OrderModel::Standing), Qt::DisplayRole).toString() == Screen(u8"終了（コート 1）");
+    }));
+    // Taken, the offer is gone from the court's topic.
+    EXPECT_EQ(Retained("sukoran/1/t/courts/1/next"), std::nullopt);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include "printing_dialogs.h"
 
 #include "tests/support/test_window.h"
+#include "app/match_panels.h"
 #include "app/panels/court_view.h"
 #include "app/panels/game_setup_panel.h"
+#include "app/panels/next_match_panel.h"
 #include "app/panels/player_entry_panel.h"
 #include "app/toolkit/combo_box.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTest>
@@ -135,6 +138,18 @@ QString PressReader::press(const QString& what, int item, int place)
         return trigger(w.resumePlayAction());
     if (what == QLatin1String("shuttle"))
         return trigger(w.changeShuttleAction());
+    if (what == QLatin1String("take")) {
+        // The desk's next match comes over the network: waited for, as the umpire waits to see
+        // it below the entry.
+        QElapsedTimer waited;
+        waited.start();
+        const auto shown = [&w] { return w.panels()->nextMatch() && w.panels()->nextMatch()->takeButton()->isVisible(); };
+        while (!shown() && waited.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!shown())
+            return QStringLiteral("no next match from the desk");
+        return click(w.panels()->nextMatch()->takeButton());
+    }
     if (what == QLatin1String("toss"))
         return click(w.playerEntry()->tossButton());
     if (what == QLatin1String("swap"))

@@ -12,7 +12,7 @@ cmake --preset fuzz
 cmake --build build-fuzz
 
 failed=()
-for target in fuzz_engine fuzz_roster fuzz_settings fuzz_cp932 fuzz_journal fuzz_replay fuzz_match_json fuzz_court_state; do
+for target in fuzz_engine fuzz_roster fuzz_settings fuzz_cp932 fuzz_journal fuzz_replay fuzz_match_json fuzz_court_state fuzz_next_match; do
     corpus="build-fuzz/corpus/$target"
     findings="build-fuzz/findings/$target"
     mkdir -p "$corpus" "$findings"

@@ -83,7 +83,8 @@ std::optional<int> intOf(const QJsonValue& value, int min, int max)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<long long>(number)) || number < min || number > max)
+    // The range first: a cast of a number outside it would be undefined.
+    if (number < min || number > max || number != static_cast<double>(static_cast<int>(number)))
         return std::nullopt;
     return static_cast<int>(number);
 }

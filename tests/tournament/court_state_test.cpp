@@ -149,6 +149,8 @@ TEST(CourtState, AnythingElseIsNoState)
         {"an unknown step", edited("step", QStringLiteral("dancing"))},
         {"a score of 100", edited("score", QJsonArray{100, 0})},
         {"a fractional game", edited("game", 1.5)},
+        {"a game far beyond any integer", edited("game", 8.888e79)},
+        {"a score far below any integer", edited("score", QJsonArray{-1e300, 0})},
         {"a server of 5", edited("server", 5)},
         {"three players", edited("players", QJsonArray{1, 2, 3})},
         {"a bad time", edited("lastPress", QStringLiteral("2026-13-01T00:00:00"))},

@@ -27,6 +27,21 @@ std::uint8_t OppositeSide(std::uint8_t position)
 
 bool IsLeftEnd(std::uint8_t court) { return court == LF || court == LB; }
 
+void PlaceSinglesPlayers(RallyRecord& r)
+{
+    const std::uint8_t server = r.ServerPlayer;
+    const std::uint8_t receiver = OpponentOf[server];
+    const bool left = IsLeftEnd(r.Position[server]);
+    const bool even = (left ? r.LeftScore : r.RightScore) % 2 == 0;
+    const std::uint8_t serverCourt = left ? (even ? LF : LB) : (even ? RF : RB);
+    const std::uint8_t receiverCourt = OppositeSide(serverCourt);
+    r.Position[server] = serverCourt;
+    r.Position[PartnerOf[server]] = PartnerCourt(serverCourt);
+    r.Position[receiver] = receiverCourt;
+    r.Position[PartnerOf[receiver]] = PartnerCourt(receiverCourt);
+    r.ServerPosition = serverCourt;
+}
+
 void ChangeEnds(MatchState& state, int rally)
 {
     RallyRecord& r = state.RallyLog[static_cast<std::size_t>(rally)];

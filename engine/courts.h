@@ -16,6 +16,10 @@ std::uint8_t OppositeSide(std::uint8_t position);
 
 bool IsLeftEnd(std::uint8_t court);
 
+// Singles: both players stand in their even courts when the server's score is even, in their
+// odd courts when it is odd, diagonally opposite; the server is at his end already.
+void PlaceSinglesPlayers(RallyRecord& record);
+
 // Turns record `rally` to the other ends: everyone to the mirrored court, the scores follow
 // their pairs. Earlier records keep the old orientation.
 void ChangeEnds(MatchState& state, int rally);

@@ -23,18 +23,21 @@ void startFirstGame(MatchState& s)
     r.ServerPosition = r.Position[server];
     r.LeftScore = 0;
     r.RightScore = 0;
+    if (s.Discipline == Discipline::Singles)
+        PlaceSinglesPlayers(r);
     s.GameFirstServer = server;
     s.GameFirstReceiver = static_cast<std::uint8_t>(s.MatchFirstReceiver);
 }
 
-// The highest index whose name equals the text wins; no match keeps the previous value.
+// The highest index whose name equals the text wins; no match keeps the previous value. Only
+// players who play count: in singles the empty names of players 1 and 3 name nobody.
 std::uint8_t resolve(const MatchState& s, const Choice& choice, std::uint8_t previous)
 {
     if (choice.player >= 0 && choice.player <= 3)
-        return static_cast<std::uint8_t>(choice.player);
+        return Plays(s.Discipline, choice.player) ? static_cast<std::uint8_t>(choice.player) : previous;
     std::uint8_t result = previous;
     for (std::uint8_t i = 0; i < 4; ++i) {
-        if (s.PlayerNames[i] == choice.text)
+        if (Plays(s.Discipline, i) && s.PlayerNames[i] == choice.text)
             result = i;
     }
     return result;
@@ -75,8 +78,7 @@ bool StartAGame(MatchState& state, Choice server, Choice receiver)
 {
     switch (state.GameNo) {
     case 0:
-        if (state.MatchFirstServer < 0 || state.MatchFirstServer > 3
-            || state.MatchFirstReceiver < 0 || state.MatchFirstReceiver > 3)
+        if (!Plays(state.Discipline, state.MatchFirstServer) || !Plays(state.Discipline, state.MatchFirstReceiver))
             return false;
         startFirstGame(state);
         break;

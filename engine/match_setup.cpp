@@ -31,11 +31,24 @@ void StartAMatch(MatchState& state)
     state.OneGameMatch = false;
 }
 
-void Toss(MatchState& state, const std::array<std::string, 4>& names, ScoringSystem scoring)
+void Toss(MatchState& state, const std::array<std::string, 4>& names, ScoringSystem scoring, Discipline discipline)
 {
     state.PlayerNames = names;
     state.Scoring = scoring;
+    state.Discipline = discipline;
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        if (!Plays(discipline, static_cast<int>(p)))
+            state.PlayerNames[p].clear();
+    }
     state.GameNo = 0;
+}
+
+PlayerChoices PairPlayers(Discipline discipline, int pair)
+{
+    const auto first = static_cast<std::uint8_t>(pair == 1 ? 0 : 2);
+    if (discipline == Discipline::Singles)
+        return {{first, 0}, 1};
+    return {{first, static_cast<std::uint8_t>(first + 1)}, 2};
 }
 
 void ToggleEnds(MatchState& state) { state.Pair1OnLeft = !state.Pair1OnLeft; }
@@ -49,6 +62,11 @@ void ChooseFirstServer(MatchState& state, std::uint8_t player)
 std::array<std::uint8_t, 2> ReceiverCandidates(std::uint8_t server)
 {
     return server < 2 ? std::array<std::uint8_t, 2>{2, 3} : std::array<std::uint8_t, 2>{0, 1};
+}
+
+PlayerChoices ReceiverCandidates(Discipline discipline, std::uint8_t server)
+{
+    return PairPlayers(discipline, server < 2 ? 2 : 1);
 }
 
 void ChooseFirstReceiver(MatchState& state, std::uint8_t player)
@@ -66,21 +84,14 @@ GameProposal ProposeNextGame(const MatchState& state)
     else  // game 3: pair 1 played game 2 at the end opposite to its game-1 end
         p.servingPair = state.Pair1OnLeft != state.LastRallyLeft ? 1 : 2;
 
+    p.servers = PairPlayers(state.Discipline, p.servingPair);
+    p.receivers = PairPlayers(state.Discipline, 3 - p.servingPair);
+    if (state.Discipline == Discipline::Singles)
+        return p;
     const std::uint8_t pair1Starter = std::min(state.GameFirstServer, state.GameFirstReceiver);
     const std::uint8_t pair2Starter = std::max(state.GameFirstServer, state.GameFirstReceiver);
-    const std::array<std::uint8_t, 2> pair1{0, 1};
-    const std::array<std::uint8_t, 2> pair2{2, 3};
-    if (p.servingPair == 1) {
-        p.servers = pair1;
-        p.receivers = pair2;
-        p.serverItem = pair1Starter;
-        p.receiverItem = pair2Starter % 2;
-    } else {
-        p.servers = pair2;
-        p.receivers = pair1;
-        p.serverItem = pair2Starter % 2;
-        p.receiverItem = pair1Starter;
-    }
+    p.serverItem = p.servingPair == 1 ? pair1Starter : pair2Starter % 2;
+    p.receiverItem = p.servingPair == 1 ? pair2Starter % 2 : pair1Starter;
     return p;
 }
 

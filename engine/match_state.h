@@ -2,6 +2,7 @@
 // The whole state of the umpire's match: one instance, owned by the main window for the
 // life of the process. Plain data; the operations live beside it in engine/.
 
+#include "engine/discipline.h"
 #include "engine/scoring.h"
 
 #include <array>
@@ -36,12 +37,16 @@ inline constexpr int LogLength = 100;  // a game needs records 0..59 at most (30
 using RallyLogArray = std::array<RallyRecord, LogLength>;
 using PlayerTable = std::array<std::uint8_t, 4>;
 
-// Players 0 and 1 are pair 1, players 2 and 3 pair 2.
+// Players 0 and 1 are pair 1, players 2 and 3 pair 2. In singles a player's "partner" does
+// not play: his entries mark the empty service court of his end, so that Position stays a
+// permutation of the four courts.
 inline constexpr PlayerTable PartnerOf{1, 0, 3, 2};
 // Next server after each player when the receiving side wins; each is one cycle through the
 // four players alternating between the pairs.
 inline constexpr PlayerTable OrderTableA{2, 3, 1, 0};
 inline constexpr PlayerTable OrderTableB{3, 2, 0, 1};
+// Singles: when the receiver wins, his opponent's serve passes to him.
+inline constexpr PlayerTable OpponentOf{2, 3, 0, 1};
 
 struct LocalDateTime {
     int year = 0;
@@ -66,6 +71,7 @@ struct MatchState {
 
     std::array<std::string, 4> PlayerNames;  // CP932, fixed at the toss
     ScoringSystem Scoring = ScoringSystem::Points21;  // fixed at the toss
+    engine::Discipline Discipline = engine::Discipline::Doubles;  // fixed at the toss
     std::int32_t CurrentRally = 0;
     bool IntervalPointReached = false;  // a side has reached the interval point in this game
     bool WinningPointsReached = false;  // a side has reached the points to win in this game

@@ -34,6 +34,9 @@ bool recordRally(MatchState& s, Side winner)
         next.ServerPlayer = s.ServiceOrder[server];
         next.ServerPosition = next.Position[next.ServerPlayer];
     }
+    // In singles the receiver moves too: both stand where the server's new score puts them.
+    if (s.Discipline == Discipline::Singles)
+        PlaceSinglesPlayers(next);
     return true;
 }
 

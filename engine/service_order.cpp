@@ -11,7 +11,7 @@ PlayerTable ServiceOrderFor(std::uint8_t server, std::uint8_t receiver)
 
 void SetPlayerOrder(MatchState& state, std::uint8_t server, std::uint8_t receiver)
 {
-    state.ServiceOrder = ServiceOrderFor(server, receiver);
+    state.ServiceOrder = state.Discipline == Discipline::Singles ? OpponentOf : ServiceOrderFor(server, receiver);
 }
 
 }  // namespace engine

@@ -15,9 +15,12 @@ enum class Game { First, SecondLeftHasAGame, SecondRightHasAGame, Third, OneGame
 
 using engine::ScoringSystem;
 
-engine::MatchState Reach(Game game, int eleven = 60, ScoringSystem scoring = ScoringSystem::Points21)
+using engine::Discipline;
+
+engine::MatchState Reach(Game game, int eleven = 60, ScoringSystem scoring = ScoringSystem::Points21,
+                         Discipline discipline = Discipline::Doubles)
 {
-    const driver::TossChoice toss{true, 0, 2, false, scoring};
+    const driver::TossChoice toss{true, 0, 2, false, scoring, discipline};
     switch (game) {
     case Game::First:
         return driver::NewMatch(toss, eleven);
@@ -43,7 +46,7 @@ engine::MatchState Reach(Game game, int eleven = 60, ScoringSystem scoring = Sco
         return s;
     }
     case Game::OneGameMatch:
-        return driver::NewMatch({true, 0, 2, true, scoring}, eleven);
+        return driver::NewMatch({true, 0, 2, true, scoring, discipline}, eleven);
     }
     return {};
 }
@@ -52,6 +55,8 @@ const char* Name(ScoringSystem scoring)
 {
     return scoring == ScoringSystem::Points15 ? "15 points" : "21 points";
 }
+
+const char* Name(Discipline discipline) { return discipline == Discipline::Singles ? "singles" : "doubles"; }
 
 const char* Name(Game game)
 {
@@ -67,18 +72,21 @@ const char* Name(Game game)
 
 TEST(Judging, ThePreconditionsOfTheSituationsHold)
 {
-    for (const ScoringSystem scoring : {ScoringSystem::Points21, ScoringSystem::Points15}) {
-        SCOPED_TRACE(Name(scoring));
-        EXPECT_EQ(Reach(Game::First, 60, scoring).GameNo, 0);
-        const auto left = Reach(Game::SecondLeftHasAGame, 60, scoring);
-        EXPECT_EQ(left.GameNo, 1);
-        EXPECT_EQ(left.GamesWonPair2, 1);
-        EXPECT_EQ(left.RallyLog[0].Position[2] / 2, 0);  // pair 2 now at the left end
-        const auto third = Reach(Game::Third, 60, scoring);
-        EXPECT_EQ(third.GameNo, 2);
-        EXPECT_EQ(third.GamesWonPair1, 1);
-        EXPECT_EQ(third.GamesWonPair2, 1);
-        EXPECT_EQ(third.Scoring, scoring);
+    for (const Discipline discipline : {Discipline::Doubles, Discipline::Singles}) {
+        for (const ScoringSystem scoring : {ScoringSystem::Points21, ScoringSystem::Points15}) {
+            SCOPED_TRACE(testing::Message() << Name(discipline) << ", " << Name(scoring));
+            EXPECT_EQ(Reach(Game::First, 60, scoring, discipline).GameNo, 0);
+            const auto left = Reach(Game::SecondLeftHasAGame, 60, scoring, discipline);
+            EXPECT_EQ(left.GameNo, 1);
+            EXPECT_EQ(left.GamesWonPair2, 1);
+            EXPECT_EQ(left.RallyLog[0].Position[2] / 2, 0);  // pair 2 now at the left end
+            const auto third = Reach(Game::Third, 60, scoring, discipline);
+            EXPECT_EQ(third.GameNo, 2);
+            EXPECT_EQ(third.GamesWonPair1, 1);
+            EXPECT_EQ(third.GamesWonPair2, 1);
+            EXPECT_EQ(third.Scoring, scoring);
+            EXPECT_EQ(third.Discipline, discipline);
+        }
     }
 }
 
@@ -91,23 +99,26 @@ struct CallCase {
 };
 
 // Plays each game situation to each score (without a mid-game interval, whose countdown would
-// be the call) and compares the call and whether the game ended.
+// be the call) and compares the call and whether the game ended. Singles is called as doubles.
 void ExpectCalls(ScoringSystem scoring, std::initializer_list<CallCase> cases)
 {
-    for (const CallCase& c : cases) {
-        const std::pair<Game, const std::string*> games[] = {
-            {Game::First, &c.first},
-            {Game::SecondLeftHasAGame, &c.secondLeft},
-            {Game::SecondRightHasAGame, &c.secondRight},
-            {Game::Third, &c.third},
-            {Game::OneGameMatch, &c.oneGame},
-        };
-        for (const auto& [game, expected] : games) {
-            SCOPED_TRACE(testing::Message() << Name(game) << " at " << c.left << "-" << c.right);
-            auto s = Reach(game, 0, scoring);
-            const auto j = driver::PlayTo(s, c.left, c.right);
-            EXPECT_EQ(j.message, *expected);
-            EXPECT_EQ(j.gameOver, *expected == E);
+    for (const Discipline discipline : {Discipline::Doubles, Discipline::Singles}) {
+        for (const CallCase& c : cases) {
+            const std::pair<Game, const std::string*> games[] = {
+                {Game::First, &c.first},
+                {Game::SecondLeftHasAGame, &c.secondLeft},
+                {Game::SecondRightHasAGame, &c.secondRight},
+                {Game::Third, &c.third},
+                {Game::OneGameMatch, &c.oneGame},
+            };
+            for (const auto& [game, expected] : games) {
+                SCOPED_TRACE(testing::Message() << Name(discipline) << ", " << Name(game) << " at " << c.left << "-"
+                                                << c.right);
+                auto s = Reach(game, 0, scoring, discipline);
+                const auto j = driver::PlayTo(s, c.left, c.right);
+                EXPECT_EQ(j.message, *expected);
+                EXPECT_EQ(j.gameOver, *expected == E);
+            }
         }
     }
 }

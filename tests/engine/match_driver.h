@@ -25,13 +25,14 @@ struct TossChoice {
     std::uint8_t receiver = 2;
     bool oneGame = false;
     engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
+    engine::Discipline discipline = engine::Discipline::Doubles;
 };
 
 inline void StartMatch(engine::MatchState& s, const TossChoice& toss)
 {
     engine::StartAMatch(s);
     s.OneGameMatch = toss.oneGame;
-    engine::Toss(s, {"A", "B", "C", "D"}, toss.scoring);
+    engine::Toss(s, {"A", "B", "C", "D"}, toss.scoring, toss.discipline);
     if (!toss.pair1OnLeft)
         engine::ToggleEnds(s);
     engine::ChooseFirstServer(s, toss.server);

@@ -73,7 +73,7 @@ TEST(MatchSetup, TheNextGameIsProposedToTheWinnersWithTheSameTwoStarters)
         const auto p = engine::ProposeNextGame(s);
         EXPECT_EQ(p.servingPair, c.servingPair);
         const std::uint8_t first = c.servingPair == 1 ? 0 : 2;
-        EXPECT_EQ(p.servers, (std::array<std::uint8_t, 2>{first, std::uint8_t(first + 1)}));
+        EXPECT_EQ(p.servers, (engine::PlayerChoices{{first, std::uint8_t(first + 1)}, 2}));
         EXPECT_EQ(p.receivers[0], 2 - first);
         EXPECT_EQ(p.servers[static_cast<std::size_t>(p.serverItem)], c.server);
         EXPECT_EQ(p.receivers[static_cast<std::size_t>(p.receiverItem)], c.receiver);

@@ -21,6 +21,22 @@ bool IsWon(engine::ScoringSystem scoring, int a, int b)
     return high >= win && (high - std::min(a, b) >= 2 || high == cap);
 }
 
+// Singles: the winner of each rally serves the next, both players in the courts of the server's
+// score parity, diagonally opposite; players 1 and 3 mark the empty courts.
+void CheckSinglesRecord(const engine::RallyRecord& r, const engine::RallyRecord* before)
+{
+    const std::uint8_t server = r.ServerPlayer;
+    ASSERT_TRUE(server == 0 || server == 2);
+    const std::uint8_t receiver = 2 - server;
+    if (before != nullptr) {
+        ASSERT_EQ(atLeft(r.ServerPosition), r.LeftScore > before->LeftScore);
+    }
+    ASSERT_EQ(isEven(r.Position[receiver]), isEven(r.ServerPosition));
+    ASSERT_NE(atLeft(r.Position[receiver]), atLeft(r.ServerPosition));
+    ASSERT_NE(isEven(r.Position[1]), isEven(r.Position[0]));
+    ASSERT_NE(isEven(r.Position[3]), isEven(r.Position[2]));
+}
+
 // The invariants every operation keeps on records 0..CurrentRally; later records are empty.
 void CheckLog(const engine::MatchState& s)
 {
@@ -38,22 +54,27 @@ void CheckLog(const engine::MatchState& s)
         const int serversScore = atLeft(r.ServerPosition) ? r.LeftScore : r.RightScore;
         ASSERT_EQ(isEven(r.ServerPosition), serversScore % 2 == 0);
         ASSERT_EQ(r.LeftScore + r.RightScore, k);
+        if (s.Discipline == engine::Discipline::Singles)
+            CheckSinglesRecord(r, k == 0 ? nullptr : &s.RallyLog[static_cast<std::size_t>(k - 1)]);
     }
     for (std::size_t k = static_cast<std::size_t>(s.CurrentRally) + 1; k < s.RallyLog.size(); ++k)
         ASSERT_EQ(s.RallyLog[k], engine::RallyRecord{});
 }
 
 // Plays one match at random, with undos, through to its end; returns the winner.
-int PlayRandomMatch(std::mt19937& rng, engine::ScoringSystem scoring)
+int PlayRandomMatch(std::mt19937& rng, engine::ScoringSystem scoring, engine::Discipline discipline)
 {
     std::uniform_int_distribution<int> percent(0, 99);
     engine::MatchState s;
     s.IntervalMidGame = percent(rng) < 20 ? 0 : 60;
     s.IntervalInterGame = 120;
     s.IntervalBeforeFinal = 120;
-    const auto server = static_cast<std::uint8_t>(percent(rng) % 4);
-    const auto receiver = engine::ReceiverCandidates(server)[static_cast<std::size_t>(percent(rng) % 2)];
-    driver::StartMatch(s, {percent(rng) < 50, server, receiver, percent(rng) < 30, scoring});
+    const bool singles = discipline == engine::Discipline::Singles;
+    const auto server = static_cast<std::uint8_t>(singles ? percent(rng) % 2 * 2 : percent(rng) % 4);
+    const auto receivers = engine::ReceiverCandidates(discipline, server);
+    const auto receiver = receivers[static_cast<std::size_t>(percent(rng)) % receivers.size()];
+    driver::StartMatch(s, {percent(rng) < 50, server, receiver, percent(rng) < 30, scoring, discipline});
+    EXPECT_EQ(s.Discipline, discipline);
     const bool oneGame = s.OneGameMatch;
 
     for (int games = 0; games < 3; ++games) {
@@ -86,9 +107,11 @@ int PlayRandomMatch(std::mt19937& rng, engine::ScoringSystem scoring)
         EXPECT_FALSE(oneGame);
         EXPECT_TRUE(j.nextGame);
         EXPECT_EQ(s.GameNo, games + 1);
-        // The umpire sometimes changes the proposed server or receiver.
+        // The umpire sometimes changes the proposed server or receiver (in singles there is none
+        // to change to).
         const auto p = engine::ProposeNextGame(s);
-        const auto pick = [&](int proposed) { return percent(rng) < 25 ? 1 - proposed : proposed; };
+        EXPECT_EQ(p.servers.size(), singles ? 1U : 2U);
+        const auto pick = [&](int proposed) { return !singles && percent(rng) < 25 ? 1 - proposed : proposed; };
         const std::uint8_t nextServer = p.servers[static_cast<std::size_t>(pick(p.serverItem))];
         const std::uint8_t nextReceiver = p.receivers[static_cast<std::size_t>(pick(p.receiverItem))];
         EXPECT_TRUE(engine::StartAGame(s, {{}, nextServer}, {{}, nextReceiver}));
@@ -102,20 +125,23 @@ int PlayRandomMatch(std::mt19937& rng, engine::ScoringSystem scoring)
 
 TEST(RandomMatches, EveryStepKeepsTheLogConsistentAndEveryMatchHasOneWinner)
 {
-    for (const auto scoring : {engine::ScoringSystem::Points21, engine::ScoringSystem::Points15}) {
-        std::mt19937 rng(20261214);
-        std::array<int, 3> winners{};
-        for (int match = 0; match < 3000; ++match) {
-            SCOPED_TRACE(testing::Message() << "match " << match << " of "
-                                            << (scoring == engine::ScoringSystem::Points15 ? 15 : 21));
-            const int winner = PlayRandomMatch(rng, scoring);
-            ++winners[static_cast<std::size_t>(winner)];
-            if (HasFailure())
-                return;
+    for (const auto discipline : {engine::Discipline::Doubles, engine::Discipline::Singles}) {
+        for (const auto scoring : {engine::ScoringSystem::Points21, engine::ScoringSystem::Points15}) {
+            std::mt19937 rng(20261214);
+            std::array<int, 3> winners{};
+            for (int match = 0; match < 3000; ++match) {
+                SCOPED_TRACE(testing::Message()
+                             << "match " << match << " of " << (scoring == engine::ScoringSystem::Points15 ? 15 : 21)
+                             << (discipline == engine::Discipline::Singles ? ", singles" : ", doubles"));
+                const int winner = PlayRandomMatch(rng, scoring, discipline);
+                ++winners[static_cast<std::size_t>(winner)];
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_EQ(winners[0], 0);
+            EXPECT_GT(winners[1], 0);
+            EXPECT_GT(winners[2], 0);
         }
-        EXPECT_EQ(winners[0], 0);
-        EXPECT_GT(winners[1], 0);
-        EXPECT_GT(winners[2], 0);
     }
 }
 

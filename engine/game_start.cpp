@@ -1,6 +1,7 @@
 #include "engine/game_start.h"
 
 #include "engine/courts.h"
+#include "engine/match_setup.h"
 #include "engine/service_order.h"
 
 namespace engine {
@@ -29,15 +30,14 @@ void startFirstGame(MatchState& s)
     s.GameFirstReceiver = static_cast<std::uint8_t>(s.MatchFirstReceiver);
 }
 
-// The highest index whose name equals the text wins; no match keeps the previous value. Only
-// players who play count: in singles the empty names of players 1 and 3 name nobody.
+// The highest index whose name equals the text wins; no match keeps the previous value.
 std::uint8_t resolve(const MatchState& s, const Choice& choice, std::uint8_t previous)
 {
     if (choice.player >= 0 && choice.player <= 3)
-        return Plays(s.Discipline, choice.player) ? static_cast<std::uint8_t>(choice.player) : previous;
+        return static_cast<std::uint8_t>(choice.player);
     std::uint8_t result = previous;
     for (std::uint8_t i = 0; i < 4; ++i) {
-        if (Plays(s.Discipline, i) && s.PlayerNames[i] == choice.text)
+        if (s.PlayerNames[i] == choice.text)
             result = i;
     }
     return result;
@@ -47,8 +47,14 @@ bool samePair(std::uint8_t a, std::uint8_t b) { return a / 2 == b / 2; }
 
 void startLaterGame(MatchState& s, const Choice& serverChoice, const Choice& receiverChoice)
 {
-    const std::uint8_t server = resolve(s, serverChoice, s.GameFirstServer);
-    const std::uint8_t receiver = resolve(s, receiverChoice, s.GameFirstReceiver);
+    std::uint8_t server = resolve(s, serverChoice, s.GameFirstServer);
+    std::uint8_t receiver = resolve(s, receiverChoice, s.GameFirstReceiver);
+    if (s.Discipline == Discipline::Singles) {
+        // The winner of the game serves the next; there is nobody else to choose.
+        const GameProposal proposal = ProposeNextGame(s);
+        server = proposal.servers[0];
+        receiver = proposal.receivers[0];
+    }
     // Typed names can point into one pair; keeping the previous game's pair of first players
     // then keeps the courts a permutation instead of putting two players in one court.
     if (!samePair(server, receiver)) {

@@ -16,8 +16,9 @@ struct Choice {
 };
 
 // The rally log part of starting game GameNo. Game 1 is set up from the toss fields; games 2
-// and 3 from the chosen server and receiver, the previous game's winners serving from the end
-// opposite to the one where they won its last rally. Returns false, touching nothing, for a
+// and 3 from the chosen server and receiver (in singles the previous game's winner and his
+// opponent, whatever was chosen), the previous game's winners serving from the end opposite to
+// the one where they won its last rally. Returns false, touching nothing, for a
 // GameNo outside 0..2.
 bool StartAGame(MatchState& state, Choice server = {}, Choice receiver = {});
 

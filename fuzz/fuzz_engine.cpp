@@ -159,23 +159,29 @@ private:
         s_.IntervalMidGame = IntervalFrom(in_.Byte());
         s_.IntervalInterGame = IntervalFrom(in_.Byte());
         s_.IntervalBeforeFinal = IntervalFrom(in_.Byte());
-        // One byte: bit 0 a one-game match, bit 1 15-point scoring (fixed at the toss below).
+        // One byte: bit 0 a one-game match, bit 1 15-point scoring, bit 2 singles (both fixed at
+        // the toss below).
         const std::uint8_t kind = in_.Byte();
         s_.OneGameMatch = (kind & 1U) != 0;
         const auto scoring = (kind & 2U) != 0 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+        const auto discipline = (kind & 4U) != 0 ? engine::Discipline::Singles : engine::Discipline::Doubles;
         std::array<std::string, 4> names;
         for (std::string& name : names)
             name = in_.Text(4);  // equal and empty names included
-        engine::Toss(s_, names, scoring);
+        engine::Toss(s_, names, scoring, discipline);
+        FUZZ_CHECK(s_.Discipline == discipline);
         for (int toggles = in_.Byte() % 3; toggles > 0; --toggles)
             engine::ToggleEnds(s_);
         // The server may be picked again; the receiver must then be picked anew.
         std::uint8_t server = 0;
         std::uint8_t receiver = 0;
         for (int picks = 1 + in_.Byte() % 2; picks > 0; --picks) {
-            server = static_cast<std::uint8_t>(in_.Byte() % 4);
+            // In singles only players 0 and 2 are offered.
+            const std::uint8_t pick = in_.Byte();
+            server = static_cast<std::uint8_t>(Singles() ? pick % 2 * 2 : pick % 4);
             engine::ChooseFirstServer(s_, server);
-            receiver = engine::ReceiverCandidates(server)[in_.Byte() % 2];
+            const engine::PlayerChoices receivers = engine::ReceiverCandidates(discipline, server);
+            receiver = receivers[in_.Byte() % receivers.size()];
             engine::ChooseFirstReceiver(s_, receiver);
         }
         s_.MatchStartTime = Now;
@@ -196,11 +202,12 @@ private:
 
     // One set-up box of game 2 or 3: the proposed item, the other item, or typed text that
     // may name any player, or none.
-    engine::Choice Box(const std::array<std::uint8_t, 2>& players, int proposed, std::string& text)
+    engine::Choice Box(const engine::PlayerChoices& players, int proposed, std::string& text)
     {
         const int mode = in_.Byte() % 4;
         if (mode < 3) {
-            const std::uint8_t player = players[static_cast<std::size_t>(mode < 2 ? proposed : 1 - proposed)];
+            const int item = mode < 2 || players.size() < 2 ? proposed : 1 - proposed;
+            const std::uint8_t player = players[static_cast<std::size_t>(item)];
             text = s_.PlayerNames[player];
             return {text, player};
         }
@@ -224,6 +231,10 @@ private:
         const RallyRecord& start = Record(s_, 0);
         FUZZ_CHECK(start.ServerPlayer == s_.GameFirstServer);
         FUZZ_CHECK(s_.GameFirstServer / 2 != s_.GameFirstReceiver / 2);
+        FUZZ_CHECK(engine::Plays(s_.Discipline, s_.GameFirstServer) && engine::Plays(s_.Discipline, s_.GameFirstReceiver));
+        // In singles the winner of the last game serves, with nothing to choose.
+        if (Singles())
+            FUZZ_CHECK(p.servers.size() == 1 && p.receivers.size() == 1 && s_.GameFirstServer / 2 + 1 == lastWinner_);
         if (server.player >= 0 && receiver.player >= 0) {
             FUZZ_CHECK(s_.GameFirstServer == server.player);
             FUZZ_CHECK(s_.GameFirstReceiver == receiver.player);
@@ -365,9 +376,25 @@ private:
             const int serversScore = AtLeft(r.ServerPosition) ? r.LeftScore : r.RightScore;
             FUZZ_CHECK(IsEven(r.ServerPosition) == (serversScore % 2 == 0));
             FUZZ_CHECK(r.LeftScore >= 0 && r.RightScore >= 0 && r.LeftScore + r.RightScore == k);
+            if (Singles())
+                CheckSinglesCourts(r, k == 0 ? nullptr : &Record(s_, k - 1));
         }
         for (std::size_t k = static_cast<std::size_t>(s_.CurrentRally) + 1; k < s_.RallyLog.size(); ++k)
             FUZZ_CHECK(s_.RallyLog[k] == RallyRecord{});
+    }
+
+    bool Singles() const { return s_.Discipline == engine::Discipline::Singles; }
+
+    // Singles: the rally's winner serves; the receiver stands diagonally opposite, in the court
+    // of the same kind; the players who do not play mark the empty courts.
+    static void CheckSinglesCourts(const RallyRecord& r, const RallyRecord* before)
+    {
+        FUZZ_CHECK(r.ServerPlayer == 0 || r.ServerPlayer == 2);
+        const std::uint8_t receiver = r.Position[2U - r.ServerPlayer];
+        FUZZ_CHECK(IsEven(receiver) == IsEven(r.ServerPosition) && AtLeft(receiver) != AtLeft(r.ServerPosition));
+        FUZZ_CHECK(IsEven(r.Position[1]) != IsEven(r.Position[0]) && IsEven(r.Position[3]) != IsEven(r.Position[2]));
+        if (before != nullptr)
+            FUZZ_CHECK(AtLeft(r.ServerPosition) == (r.LeftScore > before->LeftScore));
     }
 
     bool Empty(int column, int row) const { return sheet_.Cell(column, row).empty(); }

@@ -179,20 +179,22 @@ TEST(SinglesGameStart, TheWinnerOfAGameServesTheNextWithNothingToChoose)
     }
 }
 
-TEST(SinglesGameStart, PlayersWhoDoNotPlayAreNeverServerOrReceiver)
+TEST(SinglesGameStart, TheWinnerServesWhateverTheBoxesHold)
 {
     auto s = driver::NewMatch(SinglesToss(true, 2));
-    s.GameNo = 1;
-    s.LastRallyLeft = true;
-    // Picks of players 1 and 3, and the empty text their names hold, keep the previous game's.
-    for (const auto& [server, receiver] : {std::pair<engine::Choice, engine::Choice>{{"", 1}, {"", 3}},
-                                           std::pair<engine::Choice, engine::Choice>{{""}, {""}}}) {
+    driver::WinGame(s, 'L');  // player 0
+    // Picks of the loser or of players who do not play, and texts naming them or nobody.
+    const std::pair<engine::Choice, engine::Choice> choices[] = {
+        {{"C", 2}, {"A", 0}}, {{"", 1}, {"", 3}}, {{""}, {""}}, {{"C"}, {"nobody"}}};
+    for (const auto& [server, receiver] : choices) {
+        SCOPED_TRACE(testing::Message() << "server " << server.player << " '" << server.text << "'");
         ASSERT_TRUE(engine::StartAGame(s, server, receiver));
-        EXPECT_EQ(s.GameFirstServer, 2);
-        EXPECT_EQ(s.GameFirstReceiver, 0);
+        EXPECT_EQ(s.GameFirstServer, 0);
+        EXPECT_EQ(s.GameFirstReceiver, 2);
+        EXPECT_EQ(s.RallyLog[0].ServerPlayer, 0);
         ExpectSinglesCourts(s.RallyLog[0], nullptr);
     }
-    // Game 1 cannot start from a toss naming either of them.
+    // Game 1 cannot start from a toss naming a player who does not play.
     s.GameNo = 0;
     s.MatchFirstServer = 1;
     EXPECT_FALSE(engine::StartAGame(s));

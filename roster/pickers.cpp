@@ -40,14 +40,17 @@ std::vector<std::string> PlayerList(const Roster& roster, std::string_view teamT
     return names;
 }
 
-std::array<PlayerBoxFill, 4> FillPlayerBoxes(const Roster& roster,
-                                             const std::array<std::string, 4>& teamTexts)
+std::array<PlayerBoxFill, 4> FillPlayerBoxes(const Roster& roster, const std::array<std::string, 4>& teamTexts,
+                                             bool secondPlayers)
 {
     std::array<PlayerBoxFill, 4> boxes;
     for (std::size_t p = 0; p < boxes.size(); ++p) {
+        if (!secondPlayers && p % 2 == 1)
+            continue;
         boxes[p].items = PlayerList(roster, teamTexts[p]);
-        if (p < boxes[p].items.size())
-            boxes[p].itemIndex = static_cast<int>(p);
+        const std::size_t preset = secondPlayers ? p : p / 2;
+        if (preset < boxes[p].items.size())
+            boxes[p].itemIndex = static_cast<int>(preset);
     }
     return boxes;
 }

@@ -11,7 +11,7 @@ namespace {
 
 bool IsTyped(const SetupSlot& slot)
 {
-    return slot.playerItemIndex < 0;
+    return slot.plays && slot.playerItemIndex < 0;
 }
 
 }  // namespace

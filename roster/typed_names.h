@@ -12,6 +12,8 @@ struct SetupSlot {
     std::string teamText;      // the player's team as picked or typed
     std::string playerText;    // the player's name as picked or typed
     int playerItemIndex = -1;  // 0 or more: a name picked from the list; -1: typed (even empty)
+    bool plays = true;         // false: nobody plays in this slot (a pair's second player in
+                               // singles), so nothing in it is typed
 };
 using SetupSlots = std::array<SetupSlot, 4>;
 

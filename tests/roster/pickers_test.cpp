@@ -135,6 +135,30 @@ TEST(Pickers, EachPlayerBoxIsPresetToItsOwnIndexOrLeftEmptyWhenItsListIsTooShort
     }
 }
 
+TEST(Pickers, WithoutSecondPlayersTheFirstTwoEntriesPlayEachOther)
+{
+    struct Case {
+        const char* what;
+        Lines roster;
+        Teams teamTexts;
+        Teams selected;
+    };
+    const Case cases[] = {
+        {"the sample roster", roster::SampleRosterLines(), {All, All, All, All}, {PlayerA, "", PlayerB, ""}},
+        {"one entry leaves the opponent to be typed", {"h", "a,X,,"}, {All, All, All, All}, {"a", "", "", ""}},
+        {"per-team lists", {"h", "a,X,,", "b,Y,,", "c,Y,,"}, {"X", "X", "Y", "Y"}, {"a", "", "c", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto boxes = roster::FillPlayerBoxes(Roster(c.roster), c.teamTexts, false);
+        EXPECT_EQ(Selected(boxes), c.selected);
+        for (const std::size_t second : {1U, 3U}) {
+            EXPECT_TRUE(boxes[second].items.empty());
+            EXPECT_EQ(boxes[second].itemIndex, -1);
+        }
+    }
+}
+
 TEST(Pickers, DuplicateNamesStaySeparateItems)
 {
     const auto boxes =

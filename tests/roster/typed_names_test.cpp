@@ -72,6 +72,18 @@ TEST(TypedNames, TypedPlayersAreSavedInPlayerIndexOrder)
               (Lines{"h", "Aoki,,,", "Baba,,,", "Eto,Kita,,", "Fuji,,,"}));
 }
 
+TEST(TypedNames, SlotsNobodyPlaysInAreNeverTyped)
+{
+    // Singles: the pairs' second slots are empty, which would otherwise count as typed names.
+    SetupSlot absent = Typed("", "");
+    absent.plays = false;
+    SetupSlots setup{Picked(All, "Aoki", 0), absent, Picked(All, "Baba", 1), absent};
+    EXPECT_FALSE(roster::HasTypedName(setup));
+    setup[2] = Typed(All, "Eto");
+    EXPECT_TRUE(roster::HasTypedName(setup));
+    EXPECT_EQ(roster::LinesToAdd({"h"}, setup), (Lines{"h", "Eto,,,"}));
+}
+
 TEST(TypedNames, AddingToAFileWithoutAFinalBreakStartsTheTypedPlayersOnTheirOwnLines)
 {
     const std::string file = roster_test::ReadFixture("no_final_break.csv");

@@ -4,7 +4,7 @@
 //
 // Input: PlayersList and ScoreSaveDirectory (a length byte each, then the bytes), the three
 // intervals (four bytes each, little end first), a byte whose low bit asks for 15-point
-// scoring, then the file.
+// scoring and whose next bit for singles, then the file.
 
 #include "settings/settings_file.h"
 #include "fuzz/byte_reader.h"
@@ -144,7 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     values.elevenPoint = Int32(in);
     values.interGame = Int32(in);
     values.beforeFinal = Int32(in);
-    values.scoringPoints = in.Bit() ? 15 : 21;
+    const std::uint8_t kind = in.Byte();
+    values.scoringPoints = (kind & 1U) != 0 ? 15 : 21;
+    values.singles = (kind & 2U) != 0;
     const std::string_view file = in.Rest();
 
     const settings::Settings loaded = settings::LoadSettings(file);
@@ -153,13 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(*text == Trimmed(FirstLine(*text)));
 
     const std::string written = settings::SaveSettings(values, file);
-    const std::array<Written, 6> writes{{
+    const std::array<Written, 7> writes{{
         {"Option", "PlayersList", std::string(Trimmed(FirstLine(values.playersList)))},
         {"Option", "ScoreSaveDirectory", std::string(Trimmed(FirstLine(values.scoreSaveDirectory)))},
         {"Interval", "ElevenPoint", std::to_string(values.elevenPoint)},
         {"Interval", "InterGame", std::to_string(values.interGame)},
         {"Interval", "BeforeFinal", std::to_string(values.beforeFinal)},
         {"Option", "Scoring", std::to_string(values.scoringPoints)},
+        {"Option", "Discipline", values.singles ? "singles" : "doubles"},
     }};
     CheckOtherLinesKept(file, written, writes);
 
@@ -170,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reread.interGame == values.interGame);
     FUZZ_CHECK(reread.beforeFinal == values.beforeFinal);
     FUZZ_CHECK(reread.scoringPoints == values.scoringPoints);
+    FUZZ_CHECK(reread.singles == values.singles);
 
     FUZZ_CHECK(settings::SaveSettings(values, written) == written);
     // Writing back what was read keeps what was read.

@@ -13,6 +13,9 @@ constexpr std::string_view Option = "Option";
 constexpr std::string_view PlayersList = "PlayersList";
 constexpr std::string_view ScoreSaveDirectory = "ScoreSaveDirectory";
 constexpr std::string_view Scoring = "Scoring";
+constexpr std::string_view Discipline = "Discipline";
+constexpr std::string_view Singles = "singles";
+constexpr std::string_view Doubles = "doubles";
 constexpr std::string_view Interval = "Interval";
 constexpr std::string_view MatchInfo = "MatchInfo";
 constexpr std::string_view Court = "Court";
@@ -82,6 +85,7 @@ Settings LoadSettings(std::string_view bytes)
     values.interGame = ReadInteger(ini, InterGame, values.interGame);
     values.beforeFinal = ReadInteger(ini, BeforeFinal, values.beforeFinal);
     values.scoringPoints = ini.Value(Option, Scoring) == "15" ? 15 : 21;
+    values.singles = ini.Value(Option, Discipline) == Singles;
     values.court = ini.Value(MatchInfo, Court).value_or(std::string());
     values.umpire = ini.Value(MatchInfo, Umpire).value_or(std::string());
     values.serviceJudge = ini.Value(MatchInfo, ServiceJudge).value_or(std::string());
@@ -125,12 +129,14 @@ std::string SaveSettings(const Settings& values, std::string_view existing, cons
         if (wanted || !held || !ParseIniInteger(*held))
             ini.SetValue(Interval, key, std::to_string(value));
     };
-    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory, Scoring), then
-    // Interval.
+    // This order builds a new file as Option (PlayersList, ScoreSaveDirectory, Scoring,
+    // Discipline), then Interval.
     setPath(write.playersList, PlayersList, values.playersList);
     setPath(write.scoreSaveDirectory, ScoreSaveDirectory, values.scoreSaveDirectory);
     if (write.scoring && (values.scoringPoints == 15 || ini.Value(Option, Scoring)))
         ini.SetValue(Option, Scoring, values.scoringPoints == 15 ? "15" : "21");
+    if (write.discipline && (values.singles || ini.Value(Option, Discipline)))
+        ini.SetValue(Option, Discipline, values.singles ? Singles : Doubles);
     setInteger(write.elevenPoint, ElevenPoint, values.elevenPoint);
     setInteger(write.interGame, InterGame, values.interGame);
     setInteger(write.beforeFinal, BeforeFinal, values.beforeFinal);

@@ -18,6 +18,8 @@ struct Settings {
     // [Option] Scoring: the points a game is played to, 21 or 15; any other text, or none, reads
     // as 21.
     int scoringPoints = 21;
+    // [Option] Discipline: "singles" reads as singles; any other text, or none, as doubles.
+    bool singles = false;
     // [MatchInfo] Court, Umpire, ServiceJudge: offered for the next match; empty when missing.
     std::string court;
     std::string umpire;
@@ -68,6 +70,8 @@ struct SettingsMask {
     bool interGame = true;
     bool beforeFinal = true;
     bool scoring = true;
+    // Like Scoring: added only to hold singles.
+    bool discipline = true;
     // Like Scoring: a missing key is a valid empty text, added only to hold a text.
     bool matchInfo = true;
     // Like Scoring: added only when the value is not the default, otherwise only replaced.

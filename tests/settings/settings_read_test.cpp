@@ -92,6 +92,30 @@ TEST(SettingsRead, ScoringIsFifteenOnlyWhenTheOptionSectionSaysExactlySo)
     }
 }
 
+TEST(SettingsRead, TheDisciplineIsSinglesOnlyWhenTheOptionSectionSaysExactlySo)
+{
+    struct Case {
+        std::string bytes;
+        bool singles;
+    };
+    const Case cases[] = {
+        {"[Option]\r\nDiscipline=singles\r\n", true},
+        {"[option]\r\n discipline = singles\t\r\n", true},
+        {"[Option]\r\nScoring=15\r\nDiscipline=singles", true},
+        {"", false},
+        {"[Option]\r\nDiscipline=doubles\r\n", false},
+        {"[Option]\r\nDiscipline=Singles\r\n", false},  // the value is exact
+        {"[Option]\r\nDiscipline=\r\n", false},
+        {"[Option]\r\nDiscipline=1\r\n", false},
+        {"[Interval]\r\nDiscipline=singles\r\n", false},
+        {"[Option]\r\nDiscipline=doubles\r\nDiscipline=singles\r\n", false},  // the first wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(settings::LoadSettings(c.bytes).singles, c.singles);
+    }
+}
+
 TEST(SettingsRead, SectionAndKeyNamesMatchWithoutRegardToCaseOrSurroundingBlanks)
 {
     const settings::Settings values = settings::LoadSettings(

@@ -301,6 +301,53 @@ TEST(SettingsWrite, ScoringIsAddedOnlyToHoldFifteenAndOtherwiseReplacedWhereItIs
     }
 }
 
+// Doubles is what a missing key reads as: a program that never chose singles writes the file it
+// always wrote.
+TEST(SettingsWrite, TheDisciplineIsAddedOnlyToHoldSinglesAndOtherwiseReplacedWhereItIs)
+{
+    const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+                              "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n";
+    struct Case {
+        const char* what;
+        bool singles;
+        int points;
+        bool write;
+        std::string existing, expected;
+    };
+    const Case cases[] = {
+        {"doubles into a file without the key", false, 21, true, plain, plain},
+        {"doubles from scratch: no line", false, 21, true, "", plain},
+        {"singles from scratch: the option section's last key", true, 21, true, "",
+         "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nDiscipline=singles\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"singles at 15 points from scratch: after the scoring system", true, 15, true, "",
+         "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\nScoring=15\r\nDiscipline=singles\r\n"
+         "[Interval]\r\nElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"doubles over singles, in place", false, 21, true, "[Option]\nDiscipline=singles\nX=1\n",
+         "[Option]\nDiscipline=doubles\nX=1\nPlayersList=a\nScoreSaveDirectory=\n[Interval]\n"
+         "ElevenPoint=60\nInterGame=120\nBeforeFinal=120\n"},
+        {"left out: an odd value is kept", true, 21, false, "[Option]\r\nDiscipline=tennis\r\n",
+         "[Option]\r\nDiscipline=tennis\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"
+         "ElevenPoint=60\r\nInterGame=120\r\nBeforeFinal=120\r\n"},
+        {"left out and missing: still no line", true, 21, false, plain, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings values;
+        values.playersList = "a";
+        values.singles = c.singles;
+        values.scoringPoints = c.points;
+        settings::SettingsMask mask;
+        mask.discipline = c.write;
+        const std::string written = settings::SaveSettings(values, c.existing, mask);
+        EXPECT_EQ(written, c.expected);
+        if (c.write) {
+            EXPECT_EQ(settings::LoadSettings(written).singles, c.singles);
+        }
+        EXPECT_EQ(settings::SaveSettings(values, written, mask), written);
+    }
+}
+
 TEST(SettingsWrite, MatchInformationIsAddedOnlyToHoldATextAndOtherwiseReplacedWhereItIs)
 {
     const std::string plain = "[Option]\r\nPlayersList=a\r\nScoreSaveDirectory=\r\n[Interval]\r\n"

@@ -26,7 +26,8 @@ struct TossPlayer {
 struct Toss {
     engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
     bool oneGame = false;
-    std::array<TossPlayer, 4> players;
+    std::array<TossPlayer, 4> players;  // in singles players 1 and 3 stay empty
+    engine::Discipline discipline = engine::Discipline::Doubles;
 
     friend bool operator==(const Toss&, const Toss&) = default;
 };

@@ -49,6 +49,9 @@ constexpr int MaxYear = 9999;
 constexpr std::int64_t MaxItem = 999999;
 constexpr std::int64_t MaxRally = 99;
 constexpr std::size_t TossArguments = 2 + 4 * 4;
+// Singles: the scoring, the one-game box, "singles", then players 0 and 2.
+constexpr std::size_t SinglesTossArguments = 3 + 2 * 4;
+constexpr std::string_view SinglesField = "singles";
 // The longest line: time, verb and the toss's arguments.
 constexpr std::size_t MaxFields = 2 + TossArguments;
 
@@ -90,7 +93,14 @@ public:
         Field(TossVerb);
         Field(toss.scoring == engine::ScoringSystem::Points15 ? Points15Field : Points21Field);
         Field(toss.oneGame ? "1" : "0");
-        for (const TossPlayer& player : toss.players) {
+        // A doubles toss is written as it always was, so every journal reads as before.
+        const bool singles = toss.discipline == engine::Discipline::Singles;
+        if (singles)
+            Field(SinglesField);
+        for (std::size_t p = 0; p < toss.players.size(); ++p) {
+            if (!engine::Plays(toss.discipline, static_cast<int>(p)))
+                continue;
+            const TossPlayer& player = toss.players[p];
             Field(EscapeText(player.teamBox));
             Field(EscapeText(player.name));
             Field(std::to_string(player.item));
@@ -229,7 +239,8 @@ std::optional<int> ParsePlayer(std::string_view field) { return ParseDecimal(fie
 
 std::optional<Press> ParseToss(Arguments arguments)
 {
-    if (arguments.size() != TossArguments)
+    const bool singles = arguments.size() == SinglesTossArguments && arguments[2] == SinglesField;
+    if (arguments.size() != TossArguments && !singles)
         return std::nullopt;
     Toss toss;
     if (arguments[0] == Points21Field)
@@ -241,8 +252,13 @@ std::optional<Press> ParseToss(Arguments arguments)
     if (arguments[1] != "0" && arguments[1] != "1")
         return std::nullopt;
     toss.oneGame = arguments[1] == "1";
-    for (std::size_t i = 0; i < toss.players.size(); ++i) {
-        const Arguments fields = arguments.subspan(2 + 4 * i, 4);
+    if (singles)
+        toss.discipline = engine::Discipline::Singles;
+    const Arguments players = arguments.subspan(singles ? 3 : 2);
+    for (std::size_t i = 0, k = 0; i < toss.players.size(); ++i) {
+        if (!engine::Plays(toss.discipline, static_cast<int>(i)))
+            continue;
+        const Arguments fields = players.subspan(4 * k++, 4);
         auto teamBox = UnescapeText(fields[0]);
         auto name = UnescapeText(fields[1]);
         const auto item = ParseDecimal(fields[2], -1, MaxItem);

@@ -32,7 +32,7 @@ std::string JournalHeader();
 // One line, ending with LF. The entry's values must lie within the format's ranges (time
 // 1970-01-01T00:00:00..9999-12-31T23:59:59 on a real date, player 0..3, item -1..999999,
 // rally 1..99, pair 1..2, an incident struck 1..99): a line for any other value does not read
-// back.
+// back. A singles toss holds players 0 and 2 only: players 1 and 3 read back empty.
 std::string EncodeEntry(const Entry& entry);
 
 // The entries of a whole journal. The last line, cut before its LF or unreadable (a write

@@ -30,6 +30,15 @@ journal::Toss ExampleToss()
     return toss;
 }
 
+journal::Toss SinglesToss()
+{
+    journal::Toss toss = ExampleToss();
+    toss.discipline = engine::Discipline::Singles;
+    toss.players[1] = {};
+    toss.players[3] = {};
+    return toss;
+}
+
 struct LineCase {
     Entry entry;
     std::string line;
@@ -48,6 +57,11 @@ std::vector<LineCase> OneOfEachPress()
          " T A%09B%00 12 %25%25"},
         {{Morning, journal::Toss{}},
          "2026-05-03T09:05:07 toss 21 0 %% %% -1 %% %% %% -1 %% %% %% -1 %% %% %% -1 %%"},
+        // Singles: the line holds the two players who play.
+        {{Morning, SinglesToss()},
+         "2026-05-03T09:05:07 toss 15 1 singles"
+         " ABC%20Club \x8E\x52\x93\x63\x81\x40\x91\xBE\x98\x59 0 ABC%20Club"
+         " \x95\x5C x 999999 \x95\x5C"},
         {{Morning, journal::Intervals{60, 120, 120}}, "2026-05-03T09:05:07 intervals 60 120 120"},
         {{Morning, journal::Intervals{0, -1, Min}}, "2026-05-03T09:05:07 intervals 0 -1 -2147483648"},
         {{Morning, journal::Intervals{Max, 10, -60}}, "2026-05-03T09:05:07 intervals 2147483647 10 -60"},

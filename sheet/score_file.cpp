@@ -63,8 +63,12 @@ std::string text(std::string_view bytes)
 
 std::string field(std::string_view bytes) { return Tab + text(bytes); }
 
+// In singles the line of a player who does not play holds only its TAB, whatever the roster
+// lists for an empty name.
 std::string playerLine(const engine::MatchState& state, const roster::Roster& roster, int player)
 {
+    if (!engine::Plays(state.Discipline, player))
+        return field({});
     const std::string& name = state.PlayerNames[static_cast<std::size_t>(player)];
     return text(TeamOf(roster, name)) + field(name);
 }

@@ -135,6 +135,42 @@ TEST(ScoreFile, SeparatorsInANameOrTeamFromTheRosterAreWrittenAsBlanks)
     EXPECT_EQ(Split(lines[14], "\t")[1], "Ann Lee");
 }
 
+TEST(ScoreFile, InSinglesTheRowsOfTheSecondPlayersHoldOnlyTheirTabs)
+{
+    // The roster lists a player without a name: looked up, it would give the empty second
+    // players a team. The S and R marks and the rallies stand in the rows of players 0 and 2.
+    Toss toss{{Yamada, "", Suzuki, ""}, 2, 0, true};
+    toss.discipline = engine::Discipline::Singles;
+    SheetMatch m(toss);
+    SetRoster(m.roster, {Yamada, "", Suzuki}, {North, OldTeam, South});
+    m.Play("R" + Repeat('L', 11) + Repeat('R', 10));  // 21-1 to player 0, at the right from 11
+    ASSERT_TRUE(m.judgement.matchOver);
+
+    const std::vector<std::string> lines =
+        Split(sheet::ScoreFileBytes(m.state, m.roster, m.sheet, m.summary), "\r\n");
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[4], North + "\t" + Yamada);
+    EXPECT_EQ(lines[5], "\t");
+    EXPECT_EQ(lines[11], South + "\t" + Suzuki);
+    EXPECT_EQ(lines[12], "\t");
+    const std::string emptyRow(62, '\t');
+    for (const std::size_t line : {15u, 17u, 19u, 20u, 21u, 22u, 24u, 25u, 26u, 27u})
+        EXPECT_EQ(lines[line], emptyRow) << line;
+    const std::vector<std::string> player0 = Split(lines[14], "\t");
+    const std::vector<std::string> player2 = Split(lines[16], "\t");
+    EXPECT_EQ(player0[1], Yamada);
+    EXPECT_EQ(player0[2], "R");
+    EXPECT_EQ(player0[3], "0");
+    EXPECT_EQ(player0[5], "1");  // rally 2, won by player 0: his serve
+    EXPECT_EQ(player2[1], Suzuki);
+    EXPECT_EQ(player2[2], "S");
+    EXPECT_EQ(player2[3], "0");
+    EXPECT_EQ(player2[4], "1");  // rally 1, won by player 2, who serves again
+    EXPECT_EQ(player0[25], "21");
+    EXPECT_EQ(player0[27], "21");  // the totals two columns after the last rally
+    EXPECT_EQ(player2[27], "1");
+}
+
 TEST(ScoreFile, TeamLookupTakesTheLastExactMatchWithinTheRoster)
 {
     struct Case {

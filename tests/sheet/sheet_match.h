@@ -29,6 +29,7 @@ struct Toss {
     bool oneGameMatch = false;
     engine::LocalDateTime loveAll{2024, 3, 5, 9, 7, 30};  // game 1's "ラブオールプレイ"
     engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
+    engine::Discipline discipline = engine::Discipline::Doubles;
 };
 
 class SheetMatch {
@@ -49,7 +50,7 @@ public:
         engine::StartAMatch(state);
         sheet.Clear();
         state.OneGameMatch = toss.oneGameMatch;
-        engine::Toss(state, toss.names, toss.scoring);
+        engine::Toss(state, toss.names, toss.scoring, toss.discipline);
         engine::ChooseFirstServer(state, toss.server);
         engine::ChooseFirstReceiver(state, toss.receiver);
         state.MatchStartTime = toss.loveAll;

@@ -85,13 +85,19 @@ void MatchSession::setOneGameMatch(bool oneGame, const engine::LocalDateTime& no
         record(now, journal::OneGameMatch{oneGame});
 }
 
-void MatchSession::toss(const journal::Toss& toss, const engine::LocalDateTime& now)
+void MatchSession::toss(const journal::Toss& given, const engine::LocalDateTime& now)
 {
+    // In singles nobody plays as players 1 and 3: whatever their boxes held is not the match's.
+    journal::Toss toss = given;
+    for (std::size_t p = 0; p < toss.players.size(); ++p) {
+        if (!engine::Plays(toss.discipline, static_cast<int>(p)))
+            toss.players[p] = {};
+    }
     players_ = toss.players;
     closed_ = false;
     state_.OneGameMatch = toss.oneGame;
     engine::Toss(state_, {toss.players[0].name, toss.players[1].name, toss.players[2].name, toss.players[3].name},
-                 toss.scoring);
+                 toss.scoring, toss.discipline);
     step_ = MatchStep::Toss;
     serverChosen_ = false;
     receiverChosen_ = false;

@@ -11,7 +11,7 @@ namespace match {
 
 namespace {
 
-constexpr std::string_view Header = "sukoran-past-index 2\n";
+constexpr std::string_view Header = "sukoran-past-index 3\n";
 // More games than a match has, or more fields than a line can need, are no index's.
 constexpr std::int64_t MaxGames = 3;
 
@@ -142,6 +142,7 @@ std::optional<IndexedJournal> decodeLine(std::string_view line)
     m.closed = fields.smallNumber(0, 1) == 1;
     m.ending = static_cast<Ending>(fields.smallNumber(0, static_cast<int>(Ending::Walkover)));
     m.endedByPair = fields.smallNumber(0, 2);
+    m.discipline = fields.smallNumber(0, 1) == 1 ? engine::Discipline::Singles : engine::Discipline::Doubles;
     m.start = fields.time();
     m.lastPress = fields.time();
     m.wholeBytes = fields.number(0, std::numeric_limits<std::int64_t>::max());
@@ -178,6 +179,7 @@ std::string EncodePastIndex(const std::vector<IndexedJournal>& journals)
         appendNumber(line, m.closed ? 1 : 0);
         appendNumber(line, static_cast<int>(m.ending));
         appendNumber(line, m.endedByPair);
+        appendNumber(line, m.discipline == engine::Discipline::Singles ? 1 : 0);
         appendTime(line, m.start);
         appendTime(line, m.lastPress);
         appendNumber(line, m.wholeBytes);

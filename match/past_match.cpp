@@ -97,6 +97,7 @@ PastRecord ReadPastRecord(std::string_view bytes)
     const engine::MatchState& state = session.state();
     for (std::size_t p = 0; p < 4; ++p)
         past.players[p] = session.players()[p].name;
+    past.discipline = state.Discipline;
     past.started = state.MatchStartTime.year != 0;
     past.start = past.started ? state.MatchStartTime : tossTime;
     past.gamesWonPair1 = state.GamesWonPair1;

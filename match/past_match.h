@@ -40,6 +40,7 @@ struct PastMatch {
     engine::LocalDateTime start;
     bool started = false;  // game 1 was begun: there is a sheet to save
     std::array<std::string, 4> players;  // CP932; 0 and 1 are pair 1
+    engine::Discipline discipline = engine::Discipline::Doubles;  // singles: players 1 and 3 empty
     int gamesWonPair1 = 0;
     int gamesWonPair2 = 0;
     std::vector<GameScore> games;  // the games ended, in order

@@ -77,16 +77,19 @@ Scoreboard ScoreboardOf(const MatchSession& session)
     const std::array<std::uint8_t, 2> leftCourts{engine::LB, engine::LF};
     const std::array<std::uint8_t, 2> rightCourts{engine::RF, engine::RB};
     const bool serving = step == MatchStep::RallyPlay;
+    // In singles each end's one player takes the first line, wherever he stands.
+    const bool singles = s.Discipline == engine::Discipline::Singles;
     const auto fill = [&](BoardEnd& end, const std::array<std::uint8_t, 2>& courts) {
         for (std::size_t k = 0; k < 2; ++k) {
             for (std::uint8_t p = 0; p < 4; ++p) {
-                if (record.Position[p] != courts[k])
+                if (record.Position[p] != courts[k] || !engine::Plays(s.Discipline, p))
                     continue;
-                end.names[k] = s.PlayerNames[p];
-                end.teams[k] = teams[p];
-                end.cards[k] = cards[p];
+                const std::size_t line = singles ? 0 : k;
+                end.names[line] = s.PlayerNames[p];
+                end.teams[line] = teams[p];
+                end.cards[line] = cards[p];
                 if (serving && record.ServerPlayer == p)
-                    end.server = static_cast<int>(k);
+                    end.server = static_cast<int>(line);
             }
         }
     };

@@ -17,7 +17,7 @@ enum class Card : std::uint8_t { None, Yellow, Red, Black };
 
 struct BoardEnd {
     // CP932: the end's two players, the far court's first (the one drawn at the top of the
-    // umpire's court).
+    // umpire's court); in singles the end's one player first, the second empty.
     std::array<std::string, 2> names;
     std::array<std::string, 2> teams;  // CP932: each name's team, empty for none
     int server = -1;  // 0 or 1: which of the two serves next; -1: none of them

@@ -10,8 +10,6 @@ namespace match {
 
 namespace {
 
-bool isPlayer(int player) { return player >= 0 && player <= 3; }
-
 bool isSet(const engine::LocalDateTime& t) { return t.year != 0; }
 
 // The call at an ending other than the last rally: "試合終了" and the reason on a line of its own.
@@ -38,6 +36,12 @@ engine::RallyRecord MatchSession::courtNow() const
     record.ServerPosition = record.Position[record.ServerPlayer];
     record.LeftScore = 0;
     record.RightScore = 0;
+    if (state_.Discipline == engine::Discipline::Singles) {
+        // Player 0 stands as the server until one is chosen.
+        record.ServerPlayer = static_cast<std::uint8_t>(serverChosen_ ? state_.MatchFirstServer : 0);
+        record.Position[record.ServerPlayer] = state_.Pair1OnLeft == (record.ServerPlayer == 0) ? engine::LF : engine::RF;
+        engine::PlaceSinglesPlayers(record);
+    }
     return record;
 }
 
@@ -69,7 +73,7 @@ std::optional<sheet::CellAt> MatchSession::mark(journal::IncidentKind kind, bool
 
 Change MatchSession::recordIncident(journal::IncidentKind kind, int player, const engine::LocalDateTime& now)
 {
-    if (!recordOpen() || !isPlayer(player))
+    if (!recordOpen() || !engine::Plays(state_.Discipline, player))
         return {};
     const bool faultInPlay = kind == journal::IncidentKind::Fault && step_ == MatchStep::RallyPlay && !suspended_;
     const std::optional<sheet::CellAt> cell = mark(kind, false, player, now);
@@ -97,7 +101,7 @@ Change MatchSession::recordIncident(journal::IncidentKind kind, int player, cons
 
 Change MatchSession::retire(int player, const engine::LocalDateTime& now)
 {
-    if (!recordOpen() || !isPlayer(player))
+    if (!recordOpen() || !engine::Plays(state_.Discipline, player))
         return {};
     const std::optional<sheet::CellAt> cell = mark(journal::IncidentKind::Warning, true, player, now);
     record(now, journal::Retire{player});

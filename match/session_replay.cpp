@@ -47,7 +47,7 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 }
                 if (!tossing)
                     return Refusal::NotAtThisStep;
-                if (!isPlayer(press.player))
+                if (!engine::Plays(state_.Discipline, press.player))
                     return Refusal::WrongPlayer;
                 chooseFirstServer(static_cast<std::uint8_t>(press.player), t);
             } else if constexpr (std::is_same_v<P, journal::FirstReceiver>) {
@@ -60,7 +60,7 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                 }
                 if (!tossing || !serverChosen_)
                     return Refusal::NotAtThisStep;
-                if (!isPlayer(press.player) || press.player / 2 == state_.MatchFirstServer / 2)
+                if (!engine::Plays(state_.Discipline, press.player) || press.player / 2 == state_.MatchFirstServer / 2)
                     return Refusal::WrongPlayer;
                 chooseFirstReceiver(static_cast<std::uint8_t>(press.player), t);
             } else if constexpr (std::is_same_v<P, journal::LoveAllPlay>) {
@@ -77,6 +77,11 @@ Refusal MatchSession::apply(const journal::Entry& entry)
                     // The umpire may type any player into either box; the two must face each
                     // other.
                     if (!isPlayer(press.server) || !isPlayer(press.receiver) || press.server / 2 == press.receiver / 2)
+                        return Refusal::WrongPlayer;
+                    // In singles the winner of the game serves: nobody else can have.
+                    const engine::GameProposal next = engine::ProposeNextGame(state_);
+                    if (state_.Discipline == engine::Discipline::Singles
+                        && (press.server != next.servers[0] || press.receiver != next.receivers[0]))
                         return Refusal::WrongPlayer;
                     if (!loveAllPlay(t, {{}, press.server}, {{}, press.receiver}))
                         return Refusal::NotAtThisStep;
@@ -137,10 +142,14 @@ Refusal MatchSession::apply(const journal::Entry& entry)
             } else if constexpr (std::is_same_v<P, journal::Incident>) {
                 if (!recordOpen())
                     return Refusal::NotAtThisStep;
+                if (!engine::Plays(state_.Discipline, press.player))
+                    return Refusal::WrongPlayer;
                 recordIncident(press.kind, press.player, t);
             } else if constexpr (std::is_same_v<P, journal::Retire>) {
                 if (!recordOpen())
                     return Refusal::NotAtThisStep;
+                if (!engine::Plays(state_.Discipline, press.player))
+                    return Refusal::WrongPlayer;
                 retire(press.player, t);
             } else if constexpr (std::is_same_v<P, journal::Walkover>) {
                 if (!walkover(press.absentPair, t))

@@ -32,6 +32,9 @@ std::vector<match::IndexedJournal> SomeJournals()
     journals.push_back({"20261214_120000.journal", 77, 3, 4,
                         match::ReadPastMatch(journal::JournalHeader() + retired.journal)});
     // A record that does not read, with names of any bytes: blanks, controls, '%', not CP932.
+    JournalBuilder singles;
+    singles.BeginSingles(true).Play(std::string(11, 'L') + std::string(10, 'R'));
+    journals.push_back({"20261214_130000.journal", 90, 5, 6, match::ReadPastMatch(singles.Bytes())});
     match::IndexedJournal odd{"odd name %.journal.unreadable2", 7, 1, 2, {}};
     odd.match.players = {"", "A B", "\x80\r\n\t%", "\x82\xa0"};
     journals.push_back(odd);
@@ -47,6 +50,8 @@ TEST(PastIndex, ReadsBackEveryJournalAsWritten)
     ASSERT_EQ(journals[1].match.step, match::MatchStep::RallyPlay);
     ASSERT_EQ(journals[3].match.ending, match::Ending::Retired);
     ASSERT_EQ(journals[3].match.endedByPair, 1);
+    ASSERT_EQ(journals[4].match.discipline, engine::Discipline::Singles);
+    ASSERT_EQ(journals[4].match.status, match::PastStatus::Finished);
     const std::string bytes = match::EncodePastIndex(journals);
     const auto read = match::DecodePastIndex(bytes);
     ASSERT_TRUE(read.has_value()) << bytes;
@@ -69,7 +74,9 @@ TEST(PastIndex, AnythingElseIsNoIndex)
     };
     const Case cases[] = {
         {"empty", ""},
-        {"another version", "sukoran-past-index 3\n" + whole.substr(whole.find('\n') + 1)},
+        {"another version", "sukoran-past-index 4\n" + whole.substr(whole.find('\n') + 1)},
+        // Version 2 held no discipline: such an index is built anew.
+        {"the version before singles", "sukoran-past-index 2\n" + whole.substr(whole.find('\n') + 1)},
         // Version 1 held no ending: such an index is built anew.
         {"the version before the endings", "sukoran-past-index 1\n" + whole.substr(whole.find('\n') + 1)},
         {"torn in its last line", whole.substr(0, whole.size() - 1)},

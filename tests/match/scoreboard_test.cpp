@@ -143,6 +143,42 @@ TEST(Scoreboard, BeforeTheTossShowsThePlayersAsEnteredAtTheirEnds)
     EXPECT_EQ(board.left.server + board.right.server, -2);
 }
 
+// Singles: one name per end on the first line, wherever its player stands, with the server mark.
+TEST(Scoreboard, InSinglesEachEndShowsItsOnePlayer)
+{
+    match::MatchSession session;
+    journal::Toss toss;
+    toss.discipline = engine::Discipline::Singles;
+    for (std::size_t p = 0; p < 4; ++p)
+        toss.players[p] = {"T", std::string(1, static_cast<char>('A' + p)), static_cast<int>(p), "T"};
+    session.toss(toss, At);
+    match::Scoreboard board = match::ScoreboardOf(session);
+    EXPECT_EQ(board.left.names, (std::array<std::string, 2>{"A", ""}));
+    EXPECT_EQ(board.right.names, (std::array<std::string, 2>{"C", ""}));
+    session.chooseFirstServer(2, At);
+    session.chooseFirstReceiver(0, At);
+    ASSERT_TRUE(session.loveAllPlay(At));
+    struct Step {
+        engine::Side winner;
+        int leftServer, rightServer;
+    };
+    // C serves from the right; A wins a rally (both to odd courts), then C, then C again.
+    const Step steps[] = {{engine::Side::Left, 0, -1}, {engine::Side::Right, -1, 0}, {engine::Side::Right, -1, 0}};
+    board = match::ScoreboardOf(session);
+    EXPECT_EQ(board.right.server, 0);
+    for (const Step& step : steps) {
+        Play(session, step.winner, 1);
+        board = match::ScoreboardOf(session);
+        EXPECT_EQ(board.left.names, (std::array<std::string, 2>{"A", ""}));
+        EXPECT_EQ(board.right.names, (std::array<std::string, 2>{"C", ""}));
+        EXPECT_EQ(board.left.teams, (std::array<std::string, 2>{"T", ""}));
+        EXPECT_EQ(board.left.server, step.leftServer);
+        EXPECT_EQ(board.right.server, step.rightServer);
+    }
+    EXPECT_EQ(board.left.score, 1);
+    EXPECT_EQ(board.right.score, 2);
+}
+
 }  // namespace
 
 namespace matchtest {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr QLatin1StringView FormatName{"sukoran-match"};
 constexpr QLatin1StringView HexSuffix{"Hex"};
+constexpr QLatin1StringView SinglesName{"singles"};
 
 // ---- Writing
 
@@ -69,8 +70,13 @@ QJsonObject pressObject(const journal::Entry& entry, const PressOutcome& outcome
                 put("press", QStringLiteral("toss"));
                 put("scoring", press.scoring == engine::ScoringSystem::Points15 ? 15 : 21);
                 put("oneGameMatch", press.oneGame);
+                if (press.discipline == engine::Discipline::Singles)
+                    put("discipline", SinglesName);
                 QJsonArray players;
-                for (const journal::TossPlayer& player : press.players) {
+                for (std::size_t index = 0; index < press.players.size(); ++index) {
+                    if (!engine::Plays(press.discipline, static_cast<int>(index)))
+                        continue;
+                    const journal::TossPlayer& player = press.players[index];
                     QJsonObject p;
                     putText(p, QStringLiteral("teamBox"), player.teamBox);
                     putText(p, QStringLiteral("name"), player.name);
@@ -174,8 +180,13 @@ QJsonObject documentOf(const std::vector<journal::Entry>& entries, const MatchRe
     doc.insert(QStringLiteral("version"), version);
     doc.insert(QStringLiteral("scoring"), state.Scoring == engine::ScoringSystem::Points15 ? 15 : 21);
     doc.insert(QStringLiteral("oneGameMatch"), state.OneGameMatch);
+    // A doubles match names no discipline, as before singles.
+    if (state.Discipline == engine::Discipline::Singles)
+        doc.insert(QStringLiteral("discipline"), SinglesName);
     QJsonArray players;
     for (std::size_t p = 0; p < 4; ++p) {
+        if (!engine::Plays(state.Discipline, static_cast<int>(p)))
+            continue;
         QJsonObject player;
         player.insert(QStringLiteral("player"), static_cast<int>(p) + 1);
         player.insert(QStringLiteral("pair"), p < 2 ? 1 : 2);
@@ -270,16 +281,27 @@ journal::Entry pressOf(const FieldReader& fields)
         journal::Toss toss;
         toss.scoring = scoringOf(fields);
         toss.oneGame = fields.boolean(QStringLiteral("oneGameMatch"));
+        if (fields.has(QStringLiteral("discipline"))) {
+            if (fields.string(QStringLiteral("discipline")) != SinglesName)
+                throw FieldError{pathOf(fields.path(), QStringLiteral("discipline"))};
+            toss.discipline = engine::Discipline::Singles;
+        }
+        // The players who play: all four in doubles, players 1 and 3 of the file in singles.
+        std::vector<std::size_t> playing;
+        for (std::size_t p = 0; p < toss.players.size(); ++p) {
+            if (engine::Plays(toss.discipline, static_cast<int>(p)))
+                playing.push_back(p);
+        }
         const QJsonArray players = fields.array(QStringLiteral("players"));
         const std::string playersPath = pathOf(fields.path(), QStringLiteral("players"));
-        if (players.size() != 4)
+        if (players.size() != static_cast<qsizetype>(playing.size()))
             throw FieldError{playersPath};
-        for (qsizetype p = 0; p < 4; ++p) {
+        for (qsizetype p = 0; p < players.size(); ++p) {
             const std::string path = indexPath(playersPath, p);
             if (!players[p].isObject())
                 throw FieldError{path};
             const FieldReader player(players[p].toObject(), path);
-            journal::TossPlayer& tossed = toss.players[static_cast<std::size_t>(p)];
+            journal::TossPlayer& tossed = toss.players[playing[static_cast<std::size_t>(p)]];
             tossed.teamBox = player.text(QStringLiteral("teamBox"));
             tossed.name = player.text(QStringLiteral("name"));
             tossed.item = player.integer(QStringLiteral("item"));
@@ -385,7 +407,9 @@ std::optional<std::string> WriteMatchJson(const std::vector<journal::Entry>& ent
     const MatchRecord record = ReplayMatch(entries);
     if (record.refused)
         return std::nullopt;
-    return QJsonDocument(documentOf(entries, record, VersionFor(entries, record))).toJson(QJsonDocument::Indented).toStdString();
+    const int version =
+        record.session.state().Discipline == engine::Discipline::Singles ? SinglesVersion : VersionFor(entries, record);
+    return QJsonDocument(documentOf(entries, record, version)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 MatchRead ReadMatchJson(std::string_view bytes)
@@ -410,7 +434,7 @@ MatchRead ReadMatchJson(std::string_view bytes)
     try {
         const FieldReader fields(root, {});
         version = fields.integer(QStringLiteral("version"), 1);
-        if (version > RecordVersion)
+        if (version > SinglesVersion)
             return refuse(ReadProblem::NewerVersion, "version");
         const QJsonArray presses = fields.array(QStringLiteral("presses"));
         for (qsizetype i = 0; i < presses.size(); ++i) {
@@ -437,6 +461,8 @@ MatchRead ReadMatchJson(std::string_view bytes)
     const bool recordPresses = std::any_of(entries.begin(), entries.end(),
                                            [](const journal::Entry& entry) { return IsRecordPress(entry.press); });
     if (version < RecordVersion && recordPresses)
+        return refuse(ReadProblem::Disagrees, "version");
+    if (version < SinglesVersion && record.session.state().Discipline == engine::Discipline::Singles)
         return refuse(ReadProblem::Disagrees, "version");
     const std::string difference = firstDifference(root, documentOf(entries, record, version), {});
     if (!difference.empty())

@@ -21,6 +21,9 @@ namespace matchjson {
 // The version of a match without the official record's presses; one with them is of version 2
 // (matchjson/record_json.h), and the reader takes both.
 inline constexpr int FormatVersion = 1;
+// A singles match is of version 3, with the fields of version 2: its "discipline" and two
+// players are new to readers of the earlier versions. The reader takes every version up to it.
+inline constexpr int SinglesVersion = 3;
 
 // The whole file for `entries`, a match's presses from its toss on; nothing when they do not
 // replay as a match (no toss first, a press the rules refuse) or a value is beyond the

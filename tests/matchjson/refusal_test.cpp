@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnArray", Bytes("[]"), P::NotJson, "at byte 0"},
         Case{"Nothing", Bytes(""), P::NotJson, "at byte 0"},
         Case{"AnotherFormat", With({"format"}, QStringLiteral("other")), P::NotAMatch, "format"},
-        Case{"ANewerVersion", With({"version"}, 3), P::NewerVersion, "version"},
+        Case{"ANewerVersion", With({"version"}, 4), P::NewerVersion, "version"},
         Case{"AVersionAsText", With({"version"}, QStringLiteral("1")), P::BadField, "version"},
         Case{"NoVersion", With({"version"}, QJsonValue::Undefined), P::BadField, "version"},
         Case{"NoPresses", With({"presses"}, QJsonArray{}), P::BadField, "presses"},

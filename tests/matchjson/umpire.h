@@ -27,11 +27,13 @@ public:
 
     // The toss of players 0..3 (pair 1: 0 and 1); `server` serves to `receiver` in game 1.
     void Toss(const std::array<Player, 4>& players, bool oneGame = false,
-              engine::ScoringSystem scoring = engine::ScoringSystem::Points21, int server = 0, int receiver = 2)
+              engine::ScoringSystem scoring = engine::ScoringSystem::Points21, int server = 0, int receiver = 2,
+              engine::Discipline discipline = engine::Discipline::Doubles)
     {
         journal::Toss toss;
         toss.scoring = scoring;
         toss.oneGame = oneGame;
+        toss.discipline = discipline;
         for (std::size_t p = 0; p < 4; ++p)
             toss.players[p] = {players[p].team, players[p].name, static_cast<int>(p), players[p].team};
         session.setIntervals({60, 120, 90}, clock);

@@ -8,8 +8,9 @@
 // 1: the rest builds entries until it is used up. Each is a time (two bytes of year, little end
 // first, then a byte each for month, day, hour, minute and second, all taken into range), a
 // byte choosing the press (modulo the number of kinds, in the order of journal::Press) and its
-// values: for the toss a byte each for the scoring system and one game, then per player two
-// texts (a length byte, then the bytes), three bytes of item, one text; four bytes (little end
+// values: for the toss a byte each for the scoring system (its next bit singles) and one game,
+// then per player who plays two texts (a length byte, then the bytes), three bytes of item, one
+// text; four bytes (little end
 // first) per interval; one byte per player, side, rally or choice; three texts for the match
 // information; for an incident a byte of kind and one of player, for a walkover or the toss's
 // choice a byte of pair (and one of option), for a strike a byte of its number, one text for a
@@ -135,9 +136,15 @@ int Player(fuzz::ByteReader& in) { return in.Byte() % 4; }
 journal::Toss Toss(fuzz::ByteReader& in)
 {
     journal::Toss toss;
-    toss.scoring = in.Bit() ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+    const std::uint8_t kind = in.Byte();
+    toss.scoring = (kind & 1U) != 0 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+    toss.discipline = (kind & 2U) != 0 ? engine::Discipline::Singles : engine::Discipline::Doubles;
     toss.oneGame = in.Bit();
-    for (journal::TossPlayer& player : toss.players) {
+    for (std::size_t p = 0; p < toss.players.size(); ++p) {
+        // A singles toss leaves its absent players empty, as the toss makes it.
+        if (!engine::Plays(toss.discipline, static_cast<int>(p)))
+            continue;
+        journal::TossPlayer& player = toss.players[p];
         player.teamBox = in.Text(40);
         player.name = in.Text(40);
         const int low = in.Byte();

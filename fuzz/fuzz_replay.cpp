@@ -2,8 +2,8 @@
 // offer it; the first press the rules refuse ends the match there, as it ends a replay.
 //
 // Each press is a byte, taken modulo 23, and the bytes it needs:
-//   0 toss (a byte: bit 0 the 15-point system, bit 1 a one-game match), 1 first server (a
-//   byte, modulo 4), 2 first receiver (likewise), 3 swap ends, 4 one-game box (a bit),
+//   0 toss (a byte: bit 0 the 15-point system, bit 1 a one-game match, bit 2 singles), 1 first
+//   server (a byte, modulo 4), 2 first receiver (likewise), 3 swap ends, 4 one-game box (a bit),
 //   5 love all (for game 1 nothing, else a byte each for server and receiver, modulo 4),
 //   6 left wins, 7 right wins, 8 a run of rallies (a byte: up to 63 of them, then one bit per
 //   rally from the bytes that follow, 1 for the left), 9 undo, 10 correction (a byte: the
@@ -48,6 +48,7 @@ journal::Toss TossOf(std::uint8_t choice)
     journal::Toss toss;
     toss.scoring = (choice & 1U) != 0 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
     toss.oneGame = (choice & 2U) != 0;
+    toss.discipline = (choice & 4U) != 0 ? engine::Discipline::Singles : engine::Discipline::Doubles;
     const char* names[] = {"A1", "A2", "B1", "B2"};
     for (std::size_t p = 0; p < 4; ++p)
         toss.players[p] = {"T", names[p], static_cast<int>(p), "T"};

@@ -48,9 +48,8 @@ std::array<PlayerBoxFill, 4> FillPlayerBoxes(const Roster& roster, const std::ar
         if (!secondPlayers && p % 2 == 1)
             continue;
         boxes[p].items = PlayerList(roster, teamTexts[p]);
-        const std::size_t preset = secondPlayers ? p : p / 2;
-        if (preset < boxes[p].items.size())
-            boxes[p].itemIndex = static_cast<int>(preset);
+        if (p < boxes[p].items.size())
+            boxes[p].itemIndex = static_cast<int>(p);
     }
     return boxes;
 }

@@ -35,8 +35,8 @@ struct PlayerBoxFill {
 // The lists of all four players at once, as a fresh match fills them. Player p is pre-set to
 // item p, so with every team text "すべて" the pairs start as roster entries 0-1 and 2-3; a list
 // too short for that leaves its player empty. Without second players (singles) players 1 and 3
-// get no list and stay empty, and players 0 and 2 are pre-set to items 0 and 1: the roster's
-// first two entries play each other.
+// get no list and stay empty; players 0 and 2 are pre-set as in doubles, so that the first
+// players of the two pairs play each other.
 std::array<PlayerBoxFill, 4> FillPlayerBoxes(const Roster& roster, const std::array<std::string, 4>& teamTexts,
                                              bool secondPlayers = true);
 

@@ -135,7 +135,7 @@ TEST(Pickers, EachPlayerBoxIsPresetToItsOwnIndexOrLeftEmptyWhenItsListIsTooShort
     }
 }
 
-TEST(Pickers, WithoutSecondPlayersTheFirstTwoEntriesPlayEachOther)
+TEST(Pickers, WithoutSecondPlayersTheFirstPlayersOfThePairsPlayEachOther)
 {
     struct Case {
         const char* what;
@@ -144,9 +144,11 @@ TEST(Pickers, WithoutSecondPlayersTheFirstTwoEntriesPlayEachOther)
         Teams selected;
     };
     const Case cases[] = {
-        {"the sample roster", roster::SampleRosterLines(), {All, All, All, All}, {PlayerA, "", PlayerB, ""}},
-        {"one entry leaves the opponent to be typed", {"h", "a,X,,"}, {All, All, All, All}, {"a", "", "", ""}},
-        {"per-team lists", {"h", "a,X,,", "b,Y,,", "c,Y,,"}, {"X", "X", "Y", "Y"}, {"a", "", "c", ""}},
+        {"the sample roster: one of each team", roster::SampleRosterLines(), {All, All, All, All},
+         {PlayerA, "", PlayerC, ""}},
+        {"two entries leave the opponent to be typed", {"h", "a,X,,", "b,X,,"}, {All, All, All, All},
+         {"a", "", "", ""}},
+        {"per-team lists", {"h", "a,X,,", "b,Y,,", "c,Y,,", "d,Y,,"}, {"X", "X", "Y", "Y"}, {"a", "", "d", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -93,7 +93,14 @@ void drawHeader(QPainter& painter, const SheetPage& page)
     x = drawField(painter, x, y, ui::PageStart, 90, page.start, 170);
     x = drawField(painter, x, y, ui::PageEnd, 90, page.end, 170);
     x = drawField(painter, x, y, ui::PageDuration, 150, page.duration, 170);
-    drawField(painter, x, y, ui::PageScoring, 150, page.scoring, Margin + ContentWidth - x - 150);
+    if (page.discipline.isEmpty()) {
+        drawField(painter, x, y, ui::PageScoring, 150, page.scoring, Margin + ContentWidth - x - 150);
+    } else {
+        constexpr double DisciplineWidth = 90 + 250 + 60;
+        x = drawField(painter, x, y, ui::PageScoring, 150, page.scoring,
+                      Margin + ContentWidth - x - 150 - DisciplineWidth);
+        drawField(painter, x, y, ui::PageDiscipline, 90, page.discipline, 250);
+    }
 
     x = Margin;
     y = 320;
@@ -217,13 +224,15 @@ void drawGameBlock(QPainter& painter, const SheetPage& page, int game, double to
 
     const double gridTop = top + BlockHeaderHeight;
     const double rowHeight = grid.rowHeight;
+    const int rowCount = static_cast<int>(page.rows.size());
     // Two digits fill a cell a little under 4 mm wide: a condensed fixed-pitch face.
     QFont digits = pageFont(36, false, true);
     digits.setStretch(82);
     const QFont marks = pageFont(34, true, true);
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         const double y = gridTop + row * rowHeight;
-        const auto& cells = page.cells[static_cast<std::size_t>(game)][static_cast<std::size_t>(row)];
+        const std::size_t sheetRow = static_cast<std::size_t>(page.rows[static_cast<std::size_t>(row)]);
+        const auto& cells = page.cells[static_cast<std::size_t>(game)][sheetRow];
         const auto cell = [&cells](int column) {
             return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : QString();
         };
@@ -246,18 +255,21 @@ void drawGameBlock(QPainter& painter, const SheetPage& page, int game, double to
         }
     }
 
-    // Rules: faint between rallies, firm around the block and between the pairs.
-    const double gridBottom = gridTop + 4 * rowHeight;
+    // Rules: faint between rallies and partners, firm around the block and between the pairs.
+    const double gridBottom = gridTop + rowCount * rowHeight;
     const double right = Margin + ContentWidth;
+    const int pairRows = rowCount / 2;
     painter.setPen(QPen(FaintRule, 2));
     for (int column = 2; column < grid.columns; ++column)
         painter.drawLine(QPointF(grid.left(column), gridTop), QPointF(grid.left(column), gridBottom));
-    for (const int row : {1, 3})
-        painter.drawLine(QPointF(Margin, gridTop + row * rowHeight), QPointF(right, gridTop + row * rowHeight));
+    for (int row = 1; row < rowCount; ++row) {
+        if (row != pairRows)
+            painter.drawLine(QPointF(Margin, gridTop + row * rowHeight), QPointF(right, gridTop + row * rowHeight));
+    }
     painter.setPen(QPen(Ink, 5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(Margin, gridTop, ContentWidth, 4 * rowHeight));
-    painter.drawLine(QPointF(Margin, gridTop + 2 * rowHeight), QPointF(right, gridTop + 2 * rowHeight));
+    painter.drawRect(QRectF(Margin, gridTop, ContentWidth, rowCount * rowHeight));
+    painter.drawLine(QPointF(Margin, gridTop + pairRows * rowHeight), QPointF(right, gridTop + pairRows * rowHeight));
     painter.setPen(QPen(Rule, 3));
     for (const int column : {1, 2})
         painter.drawLine(QPointF(grid.left(column), gridTop), QPointF(grid.left(column), gridBottom));
@@ -274,7 +286,10 @@ QStringList listLines(const SheetPage& page)
     return lines;
 }
 
-double blocksHeight(double rowHeight) { return 3 * (BlockHeaderHeight + 4 * rowHeight + BlockGap); }
+double blocksHeight(double rowHeight, std::size_t rows)
+{
+    return 3 * (BlockHeaderHeight + static_cast<double>(rows) * rowHeight + BlockGap);
+}
 
 // The rows' height that leaves the list room below the games, in up to three columns beside
 // the signature: the designed height when it fits.
@@ -287,9 +302,10 @@ Grid gridFor(const SheetPage& page)
         return grid;
     constexpr int ListColumns = 3;
     const double needed = ListLineHeight * (1 + static_cast<double>((lines + ListColumns - 1) / ListColumns));
-    const double room = ListBottom - GamesTop - blocksHeight(RowHeight);
+    const double room = ListBottom - GamesTop - blocksHeight(RowHeight, page.rows.size());
     if (needed > room)
-        grid.rowHeight = std::max(SmallestRowHeight, RowHeight - (needed - room) / 12);
+        grid.rowHeight =
+            std::max(SmallestRowHeight, RowHeight - (needed - room) / (3 * static_cast<double>(page.rows.size())));
     return grid;
 }
 
@@ -348,7 +364,7 @@ void DrawScoreSheetPage(QPainter& painter, const QRectF& page, const SheetPage& 
     double top = GamesTop;
     for (int game = 0; game < 3; ++game) {
         drawGameBlock(painter, content, game, top, grid);
-        top += BlockHeaderHeight + 4 * grid.rowHeight + BlockGap;
+        top += BlockHeaderHeight + static_cast<double>(content.rows.size()) * grid.rowHeight + BlockGap;
     }
     drawIncidentList(painter, content, top);
     drawSignature(painter);

@@ -132,6 +132,10 @@ SheetPage SheetPageOf(const match::MatchSession& session, std::optional<engine::
     page.scoring = state.OneGameMatch
         ? ui::PageOneGame.toString().arg(engine::RulesOf(state.Scoring).pointsToWin)
         : (state.Scoring == engine::ScoringSystem::Points15 ? ui::PageScoring15 : ui::PageScoring21).toString();
+    if (state.Discipline == engine::Discipline::Singles) {
+        page.discipline = ui::Singles.toString();
+        page.rows = {0, 2};
+    }
     page.court = cp932::toScreen(session.matchInfo().court);
     page.umpire = cp932::toScreen(session.matchInfo().umpire);
     page.serviceJudge = cp932::toScreen(session.matchInfo().serviceJudge);

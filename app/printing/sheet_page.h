@@ -25,6 +25,7 @@ struct SheetPage {
     QString end;       // empty until a game has ended
     QString duration;  // the match's, start to end
     QString scoring;   // the scoring system, and whether one game is played
+    QString discipline;  // "シングルス" in singles; empty in doubles, which the page does not name
     // Match officials; empty when unknown, and the page leaves a line to write on.
     QString court;
     QString umpire;
@@ -44,6 +45,8 @@ struct SheetPage {
     int columns = sheet::ColumnCount;
     // Rows 0..3 of each game's block, every column.
     std::array<std::array<std::vector<QString>, 4>, 3> cells;
+    // The block's rows the page draws: the four players' in doubles, rows 0 and 2 in singles.
+    std::vector<int> rows{0, 1, 2, 3};
     // The official record: the shuttles used ("3個", empty when none were counted), the
     // toss's outcome, how the match ended when not on court ("ペア②のキケン", "中止"), and
     // one line per incident in order.

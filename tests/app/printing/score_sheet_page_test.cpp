@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,11 +38,12 @@ std::string Sjis(const char8_t* text)
 class Played {
 public:
     Played(std::array<Player, 4> players, engine::ScoringSystem scoring = engine::ScoringSystem::Points21,
-           bool oneGame = false)
+           bool oneGame = false, engine::Discipline discipline = engine::Discipline::Doubles)
     {
         journal::Toss toss;
         toss.scoring = scoring;
         toss.oneGame = oneGame;
+        toss.discipline = discipline;
         for (std::size_t p = 0; p < 4; ++p)
             toss.players[p] = {Sjis(players[p].team), Sjis(players[p].name), -1, Sjis(players[p].team)};
         session.toss(toss, clock);
@@ -171,6 +174,16 @@ const Case Cases[] = {
      },
      {"15 - 10", "15 - 13"},
      "15点3ゲーム"},
+    // Singles: player 0 against player 2, the second players' rows and names empty.
+    {"singles",
+     [] {
+         Played p(JapaneseNames, engine::ScoringSystem::Points21, false, engine::Discipline::Singles);
+         p.Play(Repeat("LR", 9) + std::string(12, 'L')).Wait(2).NextGame();
+         p.Play(Repeat("RL", 4) + std::string(17, 'R'));
+         return p;
+     },
+     {"21 - 9", "21 - 4"},
+     "21点3ゲーム"},
 };
 
 // Names the case in GoogleTest's messages instead of dumping its bytes.
@@ -285,6 +298,63 @@ TEST(SheetPage, TakesTheTimesOfTheMatchAndOfEachGameFromItsPresses)
     EXPECT_EQ(page.court, QStringLiteral("3"));
     EXPECT_EQ(page.umpire, QStringLiteral("主審 一"));
     EXPECT_TRUE(page.serviceJudge.isEmpty());
+}
+
+// The tops of the games' headings ("第1ゲーム", set as "第1" and "ゲーム") down the page's left
+// edge, in the PDF's points, from pdftotext's word boxes.
+std::vector<double> HeadingTops(const QString& path)
+{
+    const QString boxes = Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression box(QStringLiteral("<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\"[^>]*>([^<]*)</word>"));
+    std::vector<double> tops;
+    for (auto it = box.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3) == QStringLiteral("ゲーム") && m.captured(1).toDouble() < 80)
+            tops.push_back(m.captured(2).toDouble());
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// Singles: the two players' rows of each game, so that the blocks are shorter by two rows, and
+// the discipline beside the scoring system.
+TEST(SheetPageSingles, HasTwoRowsAGameAndNamesTheDiscipline)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Drawn {
+        SheetPage page;
+        QString path;
+        QString text;
+    };
+    const auto draw = [&](engine::Discipline discipline, const char* name) {
+        Played p(ShortNames, engine::ScoringSystem::Points21, false, discipline);
+        p.Play(std::string(21, 'L')).NextGame().Play("LR");
+        Drawn d{SheetPageOf(p.session), folder.filePath(QString::fromLatin1(name)), {}};
+        QFile file(d.path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ScoreSheetPdf(d.page));
+        file.close();
+        d.text = Output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), d.path, QStringLiteral("-")});
+        return d;
+    };
+    const Drawn singles = draw(engine::Discipline::Singles, "singles.pdf");
+    const Drawn doubles = draw(engine::Discipline::Doubles, "doubles.pdf");
+    EXPECT_EQ(singles.page.rows, (std::vector<int>{0, 2}));
+    EXPECT_EQ(singles.page.discipline, QStringLiteral("シングルス"));
+    EXPECT_TRUE(singles.text.contains(QStringLiteral("種目"))) << singles.text.toStdString();
+    EXPECT_TRUE(singles.text.contains(QStringLiteral("シングルス"))) << singles.text.toStdString();
+    EXPECT_TRUE(singles.text.contains(QStringLiteral("21点3ゲーム")));
+    EXPECT_FALSE(doubles.text.contains(QStringLiteral("種目")));
+
+    // From one game's heading to the next: a header, the rows and the gap (56 + 2 x 72 + 34
+    // against 56 + 4 x 72 + 34 tenths of a millimetre).
+    const std::vector<double> singlesTops = HeadingTops(singles.path);
+    const std::vector<double> doublesTops = HeadingTops(doubles.path);
+    ASSERT_EQ(singlesTops.size(), 3u);
+    ASSERT_EQ(doublesTops.size(), 3u);
+    for (std::size_t g = 1; g < 3; ++g)
+        EXPECT_NEAR((singlesTops[g] - singlesTops[g - 1]) / (doublesTops[g] - doublesTops[g - 1]), 234.0 / 378.0, 0.01);
 }
 
 QImage Rendered(const SheetPage& page)

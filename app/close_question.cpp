@@ -1,6 +1,7 @@
 #include "app/close_question.h"
 
 #include "app/match_step.h"
+#include "app/match_texts.h"
 #include "app/screen_texts.h"
 #include "engine/courts.h"
 #include "match/match_session.h"
@@ -10,11 +11,6 @@
 #include <QStringList>
 
 namespace {
-
-QString pairText(const engine::MatchState& s, std::size_t first)
-{
-    return ui::PairNames.arg(cp932::toScreen(s.PlayerNames[first]), cp932::toScreen(s.PlayerNames[first + 1]));
-}
 
 // "ゲーム 1-0（21-15）、第2ゲーム 12-10", pair 1's points first throughout.
 QString standingText(const match::MatchSession& session)
@@ -56,8 +52,8 @@ QString MatchInProgressText(const match::MatchSession& session, bool resumable)
     if (!inProgress)
         return {};
     const engine::MatchState& s = session.state();
-    QString text = ui::CloseMatchInProgress.toString().arg(
-        pairText(s, 0) + ui::PairVersus.toString() + pairText(s, 2), standingText(session));
+    QString text =
+        ui::CloseMatchInProgress.toString().arg(PlayersText(s.PlayerNames, s.Discipline), standingText(session));
     if (resumable)
         text += QLatin1Char('\n') + ui::CloseResumesLater.toString();
     return text;

@@ -45,6 +45,7 @@ void GameSetupFlow::fixPlayers()
     entry.closeEntry();
     journal::Toss toss;
     toss.scoring = settings_.scoring();
+    toss.discipline = settings_.discipline();
     toss.oneGame = session_.state().OneGameMatch;
     const roster::SetupSlots entered = entry.setupSlots();
     for (std::size_t p = 0; p < 4; ++p) {
@@ -69,7 +70,11 @@ void GameSetupFlow::prepareGameSetup()
     };
     switch (session_.state().GameNo) {
     case 0:
-        serverPlayers_ = {0, 1, 2, 3};
+        serverPlayers_.clear();
+        for (std::uint8_t p = 0; p < 4; ++p) {
+            if (engine::Plays(session_.state().Discipline, p))
+                serverPlayers_.push_back(p);
+        }
         receiverPlayers_ = {};
         panels_.setup()->askFirstServer(names(serverPlayers_), toolkit::BytesOf(ui::ChooseFirstServer),
                                         toolkit::BytesOf(ui::ChooseFirstReceiver));
@@ -79,8 +84,9 @@ void GameSetupFlow::prepareGameSetup()
         const engine::GameProposal proposal = engine::ProposeNextGame(session_.state());
         serverPlayers_.assign(proposal.servers.begin(), proposal.servers.end());
         receiverPlayers_.assign(proposal.receivers.begin(), proposal.receivers.end());
+        // In singles the winner serves: there is no one else to offer.
         panels_.setup()->proposeLaterGame(names(serverPlayers_), proposal.serverItem, names(receiverPlayers_),
-                                          proposal.receiverItem);
+                                          proposal.receiverItem, serverPlayers_.size() > 1);
         break;
     }
     default:
@@ -115,12 +121,19 @@ void GameSetupFlow::serverPicked()
 
 void GameSetupFlow::offerReceivers(std::uint8_t server)
 {
-    const auto candidates = engine::ReceiverCandidates(server);
+    const auto candidates = engine::ReceiverCandidates(session_.state().Discipline, server);
     receiverPlayers_.assign(candidates.begin(), candidates.end());
     std::vector<std::string> items;
     for (const std::uint8_t p : receiverPlayers_)
         items.push_back(session_.state().PlayerNames[p]);
-    panels_.setup()->askFirstReceiver(std::move(items));
+    if (items.size() != 1) {
+        panels_.setup()->askFirstReceiver(std::move(items));
+        return;
+    }
+    // Singles: the server's opponent receives; his pick is made with the server's.
+    panels_.setup()->showFirstReceiver(items.front());
+    if (!session_.receiverChosen())
+        session_.chooseFirstReceiver(receiverPlayers_.front(), environment_.localNow());
 }
 
 void GameSetupFlow::receiverPicked()
@@ -172,7 +185,8 @@ void GameSetupFlow::showResumedToss()
     const engine::MatchState& s = session_.state();
     prepareGameSetup();
     if (session_.serverChosen()) {
-        panels_.setup()->serverBox()->SetItemIndex(s.MatchFirstServer);
+        const auto at = std::find(serverPlayers_.begin(), serverPlayers_.end(), s.MatchFirstServer);
+        panels_.setup()->serverBox()->SetItemIndex(static_cast<int>(at - serverPlayers_.begin()));
         offerReceivers(static_cast<std::uint8_t>(s.MatchFirstServer));
     }
     if (session_.receiverChosen()) {

@@ -75,6 +75,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     state().IntervalInterGame = intervals.interGame;
     state().IntervalBeforeFinal = intervals.beforeFinal;
     options_->showScoring();
+    options_->showDiscipline();
     twentySeconds_->showSetting();
     // An existing "sample.csv" may be a roster the umpire has edited since: it is kept and made
     // current rather than overwritten.
@@ -115,6 +116,7 @@ void MainWindow::createMenus()
     optionMenu->addAction(options_->setIntervalsAction());
     optionMenu->addAction(twentySeconds_->action());
     optionMenu->addMenu(options_->scoringMenu());
+    optionMenu->addMenu(options_->disciplineMenu());
     optionMenu->addSeparator();
     optionMenu->addAction(courtside_->scoringKeysAction());
     optionMenu->addSeparator();
@@ -259,6 +261,9 @@ QAction* MainWindow::setIntervalsAction() const { return options_->setIntervalsA
 QMenu* MainWindow::scoringMenu() const { return options_->scoringMenu(); }
 QAction* MainWindow::scoring21Action() const { return options_->scoring21Action(); }
 QAction* MainWindow::scoring15Action() const { return options_->scoring15Action(); }
+QMenu* MainWindow::disciplineMenu() const { return options_->disciplineMenu(); }
+QAction* MainWindow::doublesAction() const { return options_->doublesAction(); }
+QAction* MainWindow::singlesAction() const { return options_->singlesAction(); }
 QAction* MainWindow::scoreboardAction() const { return courtside_->scoreboardAction(); }
 QAction* MainWindow::fixedNamesAction() const { return fixedNames_->fixedNamesAction(); }
 QAction* MainWindow::scoringKeysAction() const { return courtside_->scoringKeysAction(); }

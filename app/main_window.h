@@ -109,6 +109,9 @@ protected:
     QMenu* scoringMenu() const;
     QAction* scoring21Action() const;
     QAction* scoring15Action() const;
+    QMenu* disciplineMenu() const;
+    QAction* doublesAction() const;
+    QAction* singlesAction() const;
     QAction* scoreboardAction() const;
     QAction* fixedNamesAction() const;
     QAction* scoringKeysAction() const;

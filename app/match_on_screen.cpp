@@ -254,6 +254,9 @@ void MatchOnScreen::showWholeMatch()
     const engine::MatchState& s = session_.state();
     const MatchStep step = session_.step();
     PlayerEntryPanel& entry = *panels_.entry();
+    // The discipline the match is played in, as its toss fixed it: its boxes before their texts.
+    settings_.setDiscipline(s.Discipline);
+    entry.showDiscipline(s.Discipline);
     for (int p = 0; p < 4; ++p) {
         const journal::TossPlayer& player = session_.players()[static_cast<std::size_t>(p)];
         entry.teamBox(p)->SetText(player.teamBox);

@@ -35,11 +35,22 @@ MatchOptions::MatchOptions(match::MatchSession& session, MatchPanels& panels, Se
         item->setCheckable(true);
         scoringGroup->addAction(item);
     }
+    disciplineMenu_ = new QMenu(ui::DisciplineMenu.toString(), &window);
+    auto* disciplineGroup = new QActionGroup(this);
+    disciplineGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    doublesAction_ = disciplineMenu_->addAction(ui::DoublesItem.toString());
+    singlesAction_ = disciplineMenu_->addAction(ui::SinglesItem.toString());
+    for (QAction* item : {doublesAction_, singlesAction_}) {
+        item->setCheckable(true);
+        disciplineGroup->addAction(item);
+    }
 
     connect(setIntervalsAction_, &QAction::triggered, this, &MatchOptions::setIntervals);
     connect(editMatchInfoAction_, &QAction::triggered, this, &MatchOptions::editMatchInfo);
     connect(scoring21Action_, &QAction::triggered, this, [this] { chooseScoring(engine::ScoringSystem::Points21); });
     connect(scoring15Action_, &QAction::triggered, this, [this] { chooseScoring(engine::ScoringSystem::Points15); });
+    connect(doublesAction_, &QAction::triggered, this, [this] { chooseDiscipline(engine::Discipline::Doubles); });
+    connect(singlesAction_, &QAction::triggered, this, [this] { chooseDiscipline(engine::Discipline::Singles); });
 }
 
 void MatchOptions::stepShown(match::MatchStep step)
@@ -48,7 +59,11 @@ void MatchOptions::stepShown(match::MatchStep step)
     scoringMenu_->menuAction()->setEnabled(entering);
     scoring21Action_->setEnabled(entering);
     scoring15Action_->setEnabled(entering);
+    disciplineMenu_->menuAction()->setEnabled(entering);
+    doublesAction_->setEnabled(entering);
+    singlesAction_->setEnabled(entering);
     showScoring();
+    showDiscipline();
 }
 
 void MatchOptions::showScoring()
@@ -57,6 +72,23 @@ void MatchOptions::showScoring()
     scoring21Action_->setChecked(scoring == engine::ScoringSystem::Points21);
     scoring15Action_->setChecked(scoring == engine::ScoringSystem::Points15);
     panels_.entry()->showScoring(scoring);
+}
+
+void MatchOptions::showDiscipline()
+{
+    const engine::Discipline discipline = settings_.discipline();
+    doublesAction_->setChecked(discipline == engine::Discipline::Doubles);
+    singlesAction_->setChecked(discipline == engine::Discipline::Singles);
+    panels_.entry()->showDiscipline(discipline);
+}
+
+void MatchOptions::chooseDiscipline(engine::Discipline discipline)
+{
+    if (session_.step() == MatchStep::PlayerEntry && discipline != settings_.discipline()) {
+        settings_.setDiscipline(discipline);
+        writeSettingsNow();
+    }
+    showDiscipline();
 }
 
 void MatchOptions::chooseScoring(engine::ScoringSystem scoring)

@@ -1,8 +1,10 @@
 #pragma once
 // What the umpire sets for a match beside its players: the interval lengths, the scoring
-// system (chosen while the players are entered, fixed by the toss) and the court and officials
-// ("試合情報"). Each is remembered in the settings file for the next match.
+// system and the discipline (each chosen while the players are entered, fixed by the toss) and
+// the court and officials ("試合情報"). Each is remembered in the settings file for the next
+// match.
 
+#include "engine/discipline.h"
 #include "engine/scoring.h"
 #include "match/match_step.h"
 
@@ -35,9 +37,15 @@ public:
     QMenu* scoringMenu() const { return scoringMenu_; }
     QAction* scoring21Action() const { return scoring21Action_; }
     QAction* scoring15Action() const { return scoring15Action_; }
+    // The exclusive items of the discipline submenu, open while the players are entered.
+    QMenu* disciplineMenu() const { return disciplineMenu_; }
+    QAction* doublesAction() const { return doublesAction_; }
+    QAction* singlesAction() const { return singlesAction_; }
 
     // The scoring system shown as the settings hold it: ticked, and under the left pair.
     void showScoring();
+    // The discipline likewise, beside the scoring system; singles enters two players.
+    void showDiscipline();
     void stepShown(match::MatchStep step);
 
 private:
@@ -47,6 +55,7 @@ private:
     void editMatchInfo();
     // Only while the players are entered: the toss fixes the system for the whole match.
     void chooseScoring(engine::ScoringSystem scoring);
+    void chooseDiscipline(engine::Discipline discipline);
     void writeSettingsNow();
 
     match::MatchSession& session_;
@@ -59,6 +68,9 @@ private:
     QMenu* scoringMenu_ = nullptr;
     QAction* scoring21Action_ = nullptr;
     QAction* scoring15Action_ = nullptr;
+    QMenu* disciplineMenu_ = nullptr;
+    QAction* doublesAction_ = nullptr;
+    QAction* singlesAction_ = nullptr;
     // Made when first needed, and kept, so that each opens as the user left it.
     IntervalsDialog* intervalsDialog_ = nullptr;
     MatchInfoDialog* matchInfoDialog_ = nullptr;

@@ -65,7 +65,7 @@ QString question(const match::PastMatch& match)
     const engine::LocalDateTime& t = match.lastPress;
     const QString when = DateText(t.year, t.month, t.day) + QLatin1Char(' ') + ClockText(t.hour, t.minute);
     return ui::ResumeMatch.toString() + QStringLiteral("\n\n")
-        + ui::ResumeWhich.toString().arg(PlayersText(match.players), WhereText(match), when);
+        + ui::ResumeWhich.toString().arg(PlayersText(match.players, match.discipline), WhereText(match), when);
 }
 
 }  // namespace

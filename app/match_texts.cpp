@@ -9,11 +9,19 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLa
 
 }  // namespace
 
-QString PlayersText(const std::array<std::string, 4>& players)
+QString SideText(const std::array<std::string, 4>& players, engine::Discipline discipline, int pair)
 {
-    const QString mates = ui::PairMates.toString();
-    return cp932::toScreen(players[0]) + mates + cp932::toScreen(players[1]) + ui::PairVersus.toString()
-        + cp932::toScreen(players[2]) + mates + cp932::toScreen(players[3]);
+    const std::size_t first = pair == 1 ? 0 : 2;
+    if (discipline == engine::Discipline::Singles)
+        return cp932::toScreen(players[first]);
+    return cp932::toScreen(players[first]) + ui::PairMates.toString() + cp932::toScreen(players[first + 1]);
+}
+
+QString PlayersText(const std::array<std::string, 4>& players, engine::Discipline discipline)
+{
+    const bool singles = discipline == engine::Discipline::Singles;
+    return SideText(players, discipline, 1) + (singles ? ui::SinglesVersus : ui::PairVersus).toString()
+        + SideText(players, discipline, 2);
 }
 
 QString DateText(int year, int month, int day)

@@ -9,8 +9,11 @@
 #include <array>
 #include <string>
 
-// "A・B　対　C・D"
-QString PlayersText(const std::array<std::string, 4>& players);
+// One side of the match, pair 1 or 2: "A・B", or in singles "A".
+QString SideText(const std::array<std::string, 4>& players, engine::Discipline discipline, int pair);
+// "A・B　対　C・D", or in singles "A 対 B".
+QString PlayersText(const std::array<std::string, 4>& players,
+                    engine::Discipline discipline = engine::Discipline::Doubles);
 // "2026/12/14"
 QString DateText(int year, int month, int day);
 // "09:05"

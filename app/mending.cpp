@@ -2,6 +2,7 @@
 
 #include "app/dialogs/correct_rally_dialog.h"
 #include "app/match_on_screen.h"
+#include "app/match_texts.h"
 #include "app/match_panels.h"
 #include "app/printing/sheet_page.h"
 #include "app/panels/court_view.h"
@@ -124,10 +125,7 @@ QString Mending::rallyLine(int rally) const
 {
     const engine::MatchState& s = session_.state();
     const engine::RallyRecord& record = s.RallyLog[static_cast<std::size_t>(rally)];
-    const auto pair = [&s](int which) {
-        const std::size_t first = which == 1 ? 0 : 2;
-        return ui::PairNames.arg(cp932::toScreen(s.PlayerNames[first]), cp932::toScreen(s.PlayerNames[first + 1]));
-    };
+    const auto pair = [&s](int which) { return SideText(s.PlayerNames, s.Discipline, which); };
     const bool pair1Left = engine::IsLeftEnd(record.Position[0]);
     return ui::RallyLine.toString()
         .arg(rally)

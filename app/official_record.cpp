@@ -5,6 +5,7 @@
 #include "app/game_setup_flow.h"
 #include "app/match_on_screen.h"
 #include "app/match_panels.h"
+#include "app/match_texts.h"
 #include "app/panels/court_view.h"
 #include "app/panels/player_entry_panel.h"
 #include "app/screen_texts.h"
@@ -29,10 +30,9 @@ constexpr std::array<std::uint8_t, 4> CourtPlaces{engine::LB, engine::LF, engine
 
 QString pairText(const match::MatchSession& session, int pair)
 {
-    const auto& names = session.state().PlayerNames;
-    const std::size_t first = pair == 1 ? 0 : 2;
+    const engine::MatchState& s = session.state();
     return ui::PairWithNames.arg((pair == 1 ? ui::Pair1 : ui::Pair2).toString(),
-                                 ui::PairNames.arg(cp932::toScreen(names[first]), cp932::toScreen(names[first + 1])));
+                                 SideText(s.PlayerNames, s.Discipline, pair));
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ void OfficialRecord::recordIncident()
     for (std::size_t place = 0; place < 4; ++place) {
         for (int p = 0; p < 4; ++p) {
             if (record.Position[static_cast<std::size_t>(p)] == CourtPlaces[place]) {
-                players[place] = p;
+                // In singles nobody stands in the court a player who does not play marks.
+                players[place] = engine::Plays(s.Discipline, p) ? p : -1;
                 names[place] = cp932::toScreen(s.PlayerNames[static_cast<std::size_t>(p)]);
             }
         }
@@ -153,15 +154,18 @@ void OfficialRecord::recordWalkover()
     if (session_.step() != MatchStep::PlayerEntry)
         return;
     PlayerEntryPanel& entry = *panels_.entry();
-    for (toolkit::ComboBox* box : entry.playerBoxes()) {
-        if (box->Text().empty()) {
+    // As the entry offers it: the boxes the walkover's names come from.
+    const engine::Discipline discipline = entry.discipline();
+    std::array<std::string, 4> entered;
+    for (int p = 0; p < 4; ++p) {
+        entered[static_cast<std::size_t>(p)] = entry.playerBox(p)->Text();
+        if (engine::Plays(discipline, p) && entered[static_cast<std::size_t>(p)].empty()) {
             environment_.dialogs->Warn(ui::WalkoverNeedsNames.toString());
             return;
         }
     }
-    const auto entered = [&entry](int p) { return cp932::toScreen(entry.playerBox(p)->Text()); };
-    const QStringList pairs{ui::PairWithNames.arg(ui::Pair1.toString(), ui::PairNames.arg(entered(0), entered(1))),
-                            ui::PairWithNames.arg(ui::Pair2.toString(), ui::PairNames.arg(entered(2), entered(3)))};
+    const QStringList pairs{ui::PairWithNames.arg(ui::Pair1.toString(), SideText(entered, discipline, 1)),
+                            ui::PairWithNames.arg(ui::Pair2.toString(), SideText(entered, discipline, 2))};
     if (!pickDialog_)
         pickDialog_ = new PickDialog(&window_);
     pickDialog_->prepare(ui::WalkoverCaption.toString(), {{ui::WalkoverWhichPair.toString(), pairs, 1}});

@@ -85,7 +85,7 @@ PastMatchesDialog::Row rowOf(const PastJournals::Listed& listed, bool current, b
     const engine::LocalDateTime& start = match.start;
     row.date = DateText(start.year, start.month, start.day);
     row.start = ClockText(start.hour, start.minute);
-    row.players = PlayersText(match.players);
+    row.players = PlayersText(match.players, match.discipline);
     row.result = QString::fromStdString(match::ResultText(match)) + EndingShown(match);
     row.sheet = match.saved ? ui::SheetWasSaved.toString() : QString();
     row.canSave = canSave(listed);

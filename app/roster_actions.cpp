@@ -71,7 +71,8 @@ void RosterActions::offerTypedNames()
     roster::SetupSlots setup;
     for (std::size_t p = 0; p < 4; ++p) {
         const journal::TossPlayer& player = session_.players()[p];
-        setup[p] = {player.teamBox, player.name, player.item};
+        setup[p] = {player.teamBox, player.name, player.item,
+                    engine::Plays(session_.state().Discipline, static_cast<int>(p))};
     }
     if (!roster::HasTypedName(setup) || namesOffered_)
         return;

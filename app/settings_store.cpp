@@ -74,6 +74,7 @@ SettingsStore::Intervals SettingsStore::load()
     scoreFolder_ = settingsPath(values.scoreSaveDirectory);
     scoreFolderChosen_ = !scoreFolder_.empty();
     scoring_ = values.scoringPoints == 15 ? engine::ScoringSystem::Points15 : engine::ScoringSystem::Points21;
+    discipline_ = values.singles ? engine::Discipline::Singles : engine::Discipline::Doubles;
     matchInfo_ = {values.court, values.umpire, values.serviceJudge};
     courtside_ = {values.scoreboard, {values.leftWinsKeys, values.rightWinsKeys, values.undoKeys},
                   values.bounceGuardMs};
@@ -120,7 +121,7 @@ void SettingsStore::writeSampleRoster()
 
 SettingsStore::Values SettingsStore::current(const Intervals& intervals) const
 {
-    return {rosterPath_, scoreFolder_, intervals, scoring_, matchInfo_, courtside_, network_, fixedNames_,
+    return {rosterPath_, scoreFolder_, intervals, scoring_, discipline_, matchInfo_, courtside_, network_, fixedNames_,
             twentySeconds_};
 }
 
@@ -161,6 +162,8 @@ bool SettingsStore::write(bool report, const Intervals& intervals)
     write.interGame = now.intervals.interGame != atStart_.intervals.interGame;
     write.beforeFinal = now.intervals.beforeFinal != atStart_.intervals.beforeFinal;
     write.scoring = now.scoring != atStart_.scoring;
+    values.singles = now.discipline == engine::Discipline::Singles;
+    write.discipline = now.discipline != atStart_.discipline;
     values.court = now.matchInfo.court;
     values.umpire = now.matchInfo.umpire;
     values.serviceJudge = now.matchInfo.serviceJudge;

@@ -66,7 +66,7 @@ public:
 
     // Start-up: works out the paths and reads the settings file, reporting one that is there but
     // cannot be read (the defaults stand in for it). Returns the interval lengths read; the
-    // paths and the scoring system are held here.
+    // paths, the scoring system and the discipline are held here.
     Intervals load();
 
     // Whether `path` names something to read as the roster: anything there but a folder. What
@@ -118,6 +118,9 @@ public:
     // The scoring system offered for the next match.
     engine::ScoringSystem scoring() const { return scoring_; }
     void setScoring(engine::ScoringSystem scoring) { scoring_ = scoring; }
+    // The discipline offered for the next match.
+    engine::Discipline discipline() const { return discipline_; }
+    void setDiscipline(engine::Discipline discipline) { discipline_ = discipline; }
     // The court and officials offered for the next match (CP932 texts).
     const journal::MatchInfo& matchInfo() const { return matchInfo_; }
     void setMatchInfo(journal::MatchInfo info) { matchInfo_ = std::move(info); }
@@ -139,6 +142,7 @@ private:
         std::string scoreSaveDirectory;
         Intervals intervals;
         engine::ScoringSystem scoring = engine::ScoringSystem::Points21;
+        engine::Discipline discipline = engine::Discipline::Doubles;
         journal::MatchInfo matchInfo;
         Courtside courtside;
         Network network;
@@ -159,6 +163,7 @@ private:
     std::string scoreFolder_;
     bool scoreFolderChosen_ = false;
     engine::ScoringSystem scoring_ = engine::ScoringSystem::Points21;
+    engine::Discipline discipline_ = engine::Discipline::Doubles;
     journal::MatchInfo matchInfo_;
     Courtside courtside_;
     Network network_;

@@ -79,6 +79,7 @@ void IncidentDialog::prepare(const std::array<QString, 4>& names, const std::arr
     for (int place = 0; place < 4; ++place) {
         QPushButton* button = playerButtons_[static_cast<std::size_t>(place)];
         button->setText(names[static_cast<std::size_t>(place)]);
+        button->setEnabled(players_[static_cast<std::size_t>(place)] >= 0);
         if (players_[static_cast<std::size_t>(place)] == preselected)
             choosePlace(place);
     }

@@ -25,7 +25,8 @@ public:
     ~IncidentDialog() override;
 
     // Before each showing: the name shown at each place of the court (left end far and near,
-    // right end far and near), the player (0..3) standing there, and the player preselected.
+    // right end far and near), the player (0..3) standing there, and the player preselected. A
+    // place without a player (-1: the empty court of a singles end) cannot be chosen.
     void prepare(const std::array<QString, 4>& names, const std::array<int, 4>& players, int preselected);
 
     // The kind chosen (0..KindCount-1) and the player (0..3) the incident concerns.

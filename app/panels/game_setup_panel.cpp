@@ -73,6 +73,7 @@ void GameSetupPanel::askFirstServer(std::vector<std::string> servers, std::strin
     receiverPrompt_ = std::move(receiverPrompt);
     receiverBox_->SetItems({});
     receiverBox_->SetText(receiverPrompt_);
+    serverBox_->setEnabled(true);
     receiverBox_->setEnabled(false);
     loveAllPlayButton_->setEnabled(false);
     if (swapEndsButton_->icon().isNull()) {
@@ -96,8 +97,16 @@ void GameSetupPanel::askFirstReceiver(std::vector<std::string> receivers)
     loveAllPlayButton_->setEnabled(false);
 }
 
+void GameSetupPanel::showFirstReceiver(const std::string& receiver)
+{
+    receiverBox_->SetItems({receiver});
+    receiverBox_->SetItemIndex(0);
+    receiverBox_->setEnabled(false);
+    loveAllPlayButton_->setEnabled(true);
+}
+
 void GameSetupPanel::proposeLaterGame(std::vector<std::string> servers, int serverItem,
-                                      std::vector<std::string> receivers, int receiverItem)
+                                      std::vector<std::string> receivers, int receiverItem, bool choice)
 {
     serverBox_->Clear();
     serverBox_->SetItems(std::move(servers));
@@ -105,19 +114,22 @@ void GameSetupPanel::proposeLaterGame(std::vector<std::string> servers, int serv
     receiverBox_->Clear();
     receiverBox_->SetItems(std::move(receivers));
     receiverBox_->SetItemIndex(receiverItem);
+    serverBox_->setEnabled(choice);
+    receiverBox_->setEnabled(choice);
     swapEndsButton_->hide();
     chooseEndsLabel_->hide();
     abandonButton_->hide();
-    showLaterGameHints(true);
+    showLaterGameHints(true, choice);
 }
 
 void GameSetupPanel::enableLoveAllPlay() const { loveAllPlayButton_->setEnabled(true); }
 
 void GameSetupPanel::placeAt(int top) { move(x(), top); }
 
-void GameSetupPanel::showLaterGameHints(bool show)
+void GameSetupPanel::showLaterGameHints(bool show, bool choice)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{serverCaption_, receiverCaption_, brace_,
-                                                      changeServerHint_})
+    for (QWidget* w : std::initializer_list<QWidget*>{serverCaption_, receiverCaption_})
         w->setVisible(show);
+    for (QWidget* w : std::initializer_list<QWidget*>{brace_, changeServerHint_})
+        w->setVisible(show && choice);
 }

@@ -38,9 +38,12 @@ public:
     // The first server picked: the receivers to pick from, none picked yet, the receiver's
     // prompt shown again until one is.
     void askFirstReceiver(std::vector<std::string> receivers);
+    // Singles: the server's opponent receives, shown in the closed box; love all can be pressed.
+    void showFirstReceiver(const std::string& receiver);
     // Before game 2 or 3: the players who may serve and receive, the proposed ones picked.
+    // Without a choice (singles) the boxes are closed and the hint to change them hidden.
     void proposeLaterGame(std::vector<std::string> servers, int serverItem,
-                          std::vector<std::string> receivers, int receiverItem);
+                          std::vector<std::string> receivers, int receiverItem, bool choice = true);
     void enableLoveAllPlay() const;
     // Its top: under the player entry at the toss, under the summary between games.
     void placeAt(int top);
@@ -53,8 +56,9 @@ signals:
     void abandonClicked();
 
 private:
-    // Shown before a later game only: the captions, the brace and the hint to change servers.
-    void showLaterGameHints(bool show);
+    // Shown before a later game only: the captions, and with a choice to make the brace and
+    // the hint to change servers.
+    void showLaterGameHints(bool show, bool choice = true);
 
     QLabel* serverCaption_ = nullptr;
     QLabel* receiverCaption_ = nullptr;

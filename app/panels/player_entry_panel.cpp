@@ -54,7 +54,11 @@ PlayerEntryPanel::PlayerEntryPanel(QWidget* parent) : toolkit::Panel(parent)
     scoringLabel_ = toolkit::MakeLabel(this, 32, 142);
     scoringLabel_->setObjectName(QStringLiteral("scoringLabel"));
     scoringLabel_->setFont(toolkit::UiFont(12, true));
+    disciplineLabel_ = toolkit::MakeLabel(this, 32, 142);
+    disciplineLabel_->setObjectName(QStringLiteral("disciplineLabel"));
+    disciplineLabel_->setFont(toolkit::UiFont(12, true));
     showScoring(engine::ScoringSystem::Points21);
+    showDiscipline(engine::Discipline::Doubles);
     tossButton_ = toolkit::MakeButton(this, "tossButton", {576, 140, 169, 25}, ui::Toss, toolkit::UiFont(16, true),
                              pictures::OkGlyph());
     toolkit::SetTextColor(tossButton_, colours::Teal);
@@ -106,6 +110,43 @@ void PlayerEntryPanel::showScoring(engine::ScoringSystem scoring)
     // The newer system in the colour of the calls, so that it is not taken for the old one.
     toolkit::SetTextColor(scoringLabel_, fifteen ? colours::Red : QColor(Qt::black));
     scoringLabel_->adjustSize();
+    placeDisciplineLabel();
+}
+
+void PlayerEntryPanel::showDiscipline(engine::Discipline discipline)
+{
+    const bool changed = discipline != discipline_;
+    discipline_ = discipline;
+    disciplineLabel_->setText((singles() ? ui::Singles : ui::Doubles).toString());
+    // Singles in the colour of the calls, as the newer scoring system is: not to be missed.
+    toolkit::SetTextColor(disciplineLabel_, singles() ? colours::Red : QColor(Qt::black));
+    disciplineLabel_->adjustSize();
+    placeDisciplineLabel();
+    // Hidden boxes are skipped by Tab.
+    for (const std::size_t p : {1U, 3U}) {
+        teamBoxes_[p]->setVisible(!singles());
+        playerBoxes_[p]->setVisible(!singles());
+    }
+    if (!changed || roster_ == nullptr)
+        return;
+    const std::vector<std::string> teams = singles() ? std::vector<std::string>{} : roster::TeamList(*roster_);
+    for (const std::size_t p : {1U, 3U}) {
+        teamBoxes_[p]->SetItems(teams);
+        teamBoxes_[p]->SetItemIndex(singles() ? -1 : 0);
+    }
+    const auto fills = roster::FillPlayerBoxes(
+        *roster_, {teamBoxes_[0]->Text(), teamBoxes_[1]->Text(), teamBoxes_[2]->Text(), teamBoxes_[3]->Text()},
+        !singles());
+    for (const std::size_t p : {1U, 3U}) {
+        playerBoxes_[p]->SetItems(fills[p].items);
+        playerBoxes_[p]->SetItemIndex(fills[p].itemIndex);
+    }
+}
+
+void PlayerEntryPanel::placeDisciplineLabel()
+{
+    // One full-width blank after the scoring system: clear of the ends hint at 305.
+    disciplineLabel_->move(scoringLabel_->x() + scoringLabel_->width() + 12, scoringLabel_->y());
 }
 
 void PlayerEntryPanel::placePairs(bool pair1OnLeft)
@@ -144,7 +185,8 @@ roster::SetupSlots PlayerEntryPanel::setupSlots() const
 {
     roster::SetupSlots setup;
     for (std::size_t p = 0; p < 4; ++p)
-        setup[p] = {teamBoxes_[p]->Text(), playerBoxes_[p]->Text(), playerBoxes_[p]->ItemIndex()};
+        setup[p] = {teamBoxes_[p]->Text(), playerBoxes_[p]->Text(), playerBoxes_[p]->ItemIndex(),
+                    engine::Plays(discipline_, static_cast<int>(p))};
     return setup;
 }
 
@@ -158,9 +200,10 @@ void PlayerEntryPanel::offerRoster(const roster::Roster& roster)
 void PlayerEntryPanel::fillTeamBoxes()
 {
     const std::vector<std::string> teams = roster::TeamList(*roster_);
-    for (toolkit::ComboBox* box : teamBoxes_) {
-        box->SetItems(teams);
-        box->SetItemIndex(0);
+    for (std::size_t p = 0; p < teamBoxes_.size(); ++p) {
+        const bool plays = engine::Plays(discipline_, static_cast<int>(p));
+        teamBoxes_[p]->SetItems(plays ? teams : std::vector<std::string>{});
+        teamBoxes_[p]->SetItemIndex(plays ? 0 : -1);
     }
 }
 
@@ -174,7 +217,7 @@ void PlayerEntryPanel::fillPlayerBoxes(int k)
     }
     const auto fills = roster::FillPlayerBoxes(
         *roster_, {teamBoxes_[0]->Text(), teamBoxes_[1]->Text(), teamBoxes_[2]->Text(),
-                   teamBoxes_[3]->Text()});
+                   teamBoxes_[3]->Text()}, !singles());
     for (std::size_t p = 0; p < 4; ++p) {
         playerBoxes_[p]->SetItems(fills[p].items);
         playerBoxes_[p]->SetItemIndex(fills[p].itemIndex);

@@ -16,6 +16,8 @@ public:
     using MainWindow::countdownTick;
     using MainWindow::countdownTimer;
     using MainWindow::court;
+    using MainWindow::disciplineMenu;
+    using MainWindow::doublesAction;
     using MainWindow::editMatchInfoAction;
     using MainWindow::editRosterAction;
     using MainWindow::exitAction;
@@ -48,6 +50,7 @@ public:
     using MainWindow::scoringKeysAction;
     using MainWindow::scoringMenu;
     using MainWindow::session;
+    using MainWindow::singlesAction;
     using MainWindow::setIntervalsAction;
     using MainWindow::settings;
     using MainWindow::sheet;

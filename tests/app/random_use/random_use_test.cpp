@@ -139,6 +139,8 @@ public:
                 ++counts_[std::string("reached ") + StepName(now)];
                 if (now == Step::MatchOver && form_->state().Scoring == engine::ScoringSystem::Points15)
                     ++counts_["matches over at 15 points"];
+                if (now == Step::MatchOver && form_->state().Discipline == engine::Discipline::Singles)
+                    ++counts_["singles matches over"];
             }
             if (action.name == "menu correctRally" && !(form_->state() == before.state))
                 ++counts_["rallies corrected"];
@@ -312,6 +314,7 @@ private:
             {f->saveScoreSheetAction(), "saveScoreSheet"}, {f->chooseRosterAction(), "chooseRoster"}, {f->editRosterAction(), "editRoster"},
             {f->setIntervalsAction(), "setIntervals"}, {f->helpContentsAction(), "helpContents"},
             {f->scoring21Action(), "scoring21"}, {f->scoring15Action(), "scoring15"},
+            {f->doublesAction(), "doubles"}, {f->singlesAction(), "singles"},
             {f->undoLastRallyAction(), "undoLastRally"}, {f->correctRallyAction(), "correctRally"},
             {f->editMatchInfoAction(), "editMatchInfo"}, {f->scoreboardAction(), "scoreboard"}};
         for (const auto& [menu, name] : menus) {
@@ -602,10 +605,10 @@ TEST(RandomUse, EveryRuleOfTheWindowHoldsAfterEachOfManyRandomActions)
             EXPECT_TRUE(run.Counts().contains("matches resumed")) << "no match resumed after a kill";
         }
     }
-    // The official record, over all the seeds of a full run.
+    // The official record and singles, over all the seeds of a full run.
     if (allLong && seeds >= 4) {
         for (const char* what : {"incidents recorded", "matches ended by D or retirement", "walkovers",
-                                 "matches with incidents resumed"})
+                                 "matches with incidents resumed", "singles matches over"})
             EXPECT_GT(total[what], 0) << "never: " << what;
     }
 }

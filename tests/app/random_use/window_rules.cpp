@@ -11,6 +11,7 @@
 #include "text/cp932.h"
 #include "app/toolkit/combo_box.h"
 #include "app/panels/score_sheet_grid.h"
+#include "engine/match_setup.h"
 #include "engine/match_state.h"
 #include "engine/calls.h"
 #include "match/record_texts.h"
@@ -116,6 +117,17 @@ bool CheckRallyLog(const engine::MatchState& s, Rules& rules)
         rules.Expect(r.LeftScore >= 0 && r.RightScore >= 0 && r.LeftScore + r.RightScore == k,
                      at + "the scores " + Number(r.LeftScore) + "-" + Number(r.RightScore)
                          + " do not add up to the record's index");
+        if (s.Discipline == engine::Discipline::Singles) {
+            // Singles: player 0 against player 2, diagonally in courts of one kind, the winner of
+            // each rally serving.
+            rules.Expect((r.ServerPlayer == 0 || r.ServerPlayer == 2) && EvenCourt(r.Position[0]) == EvenCourt(r.Position[2])
+                             && LeftEnd(r.Position[0]) != LeftEnd(r.Position[2]),
+                         at + "the singles players do not stand diagonally in courts the server's score gives");
+            if (k > 0) {
+                const bool leftWon = r.LeftScore > s.RallyLog[static_cast<std::size_t>(k - 1)].LeftScore;
+                rules.Expect(LeftEnd(r.ServerPosition) == leftWon, at + "the winner of the rally does not serve");
+            }
+        }
         if (rules.broken.size() != before)
             return false;
     }
@@ -273,6 +285,16 @@ void CheckEntryPanel(const TestWindow& f, Step step, Rules& rules)
     rules.Expect(f.playerEntry()->scoringLabel()->text()
                      == (fifteen ? QStringLiteral("試合方式：15点3ゲーム（2027年～）") : QStringLiteral("試合方式：21点3ゲーム（従来）")),
                  "scoringLabel does not name the system offered");
+    const bool singles = f.settings().discipline() == engine::Discipline::Singles;
+    rules.Expect(f.playerEntry()->disciplineLabel()->text() == (singles ? QStringLiteral("シングルス") : QStringLiteral("ダブルス")),
+                 "disciplineLabel does not name the discipline offered");
+    for (const int second : {1, 3}) {
+        rules.Expect(f.playerEntry()->teamBox(second)->isHidden() == singles
+                         && f.playerEntry()->playerBox(second)->isHidden() == singles,
+                     "a second player's boxes are shown in singles or hidden in doubles");
+        rules.Expect(entry || !singles || s.PlayerNames[static_cast<std::size_t>(second)].empty(),
+                     "a second player has a name in singles");
+    }
     rules.Expect(s.OneGameMatch == f.playerEntry()->oneGameMatchBox()->isChecked(),
                  "OneGameMatch is not its box's tick");
     rules.Expect(Shown(f.playerEntry()->endsLabel()) == !entry, "endsLabel is wrongly shown or hidden");
@@ -307,22 +329,27 @@ void CheckToss(const TestWindow& f, Rules& rules)
     rules.Expect(NoneShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
                  "serverCaption, receiverCaption, brace or changeServerHint is shown");
     rules.Expect(f.gameSetup()->serverBox()->isEnabled(), "serverBox is disabled");
-    rules.Expect(f.gameSetup()->serverBox()->Items() == NamesOf(s, {0, 1, 2, 3}),
-                 "serverBox does not list the four players");
+    // In singles the two players are offered, and the server's opponent receives.
+    const bool singles = s.Discipline == engine::Discipline::Singles;
+    rules.Expect(f.gameSetup()->serverBox()->Items() == (singles ? NamesOf(s, {0, 2}) : NamesOf(s, {0, 1, 2, 3})),
+                 "serverBox does not list the players");
     const int server = f.gameSetup()->serverBox()->ItemIndex();
     const int receiver = f.gameSetup()->receiverBox()->ItemIndex();
-    rules.Expect(f.gameSetup()->receiverBox()->isEnabled() == (server >= 0),
-                 "receiverBox is usable before a server is picked, or not after");
+    rules.Expect(f.gameSetup()->receiverBox()->isEnabled() == (server >= 0 && !singles),
+                 "receiverBox is usable before a server is picked, or in singles, or not after");
     rules.Expect(f.gameSetup()->loveAllPlayButton()->isEnabled() == (server >= 0 && receiver >= 0),
                  "loveAllPlayButton does not follow the picks");
     if (server < 0)
         return;
-    rules.Expect(s.MatchFirstServer == server, "MatchFirstServer is not the picked server");
-    const auto opponents = server < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
+    const int serverPlayer = singles ? 2 * server : server;
+    rules.Expect(s.MatchFirstServer == serverPlayer, "MatchFirstServer is not the picked server");
+    const auto opponents = singles ? NamesOf(s, {2 - serverPlayer})
+                                   : serverPlayer < 2 ? NamesOf(s, {2, 3}) : NamesOf(s, {0, 1});
     rules.Expect(f.gameSetup()->receiverBox()->Items() == opponents,
                  "receiverBox does not list the opponents");
+    rules.Expect(!singles || receiver == 0, "in singles the opponent is not the receiver");
     if (receiver >= 0) {
-        rules.Expect(s.MatchFirstReceiver == (server < 2 ? 2 : 0) + receiver,
+        rules.Expect(s.MatchFirstReceiver == (singles ? 2 - serverPlayer : (serverPlayer < 2 ? 2 : 0) + receiver),
                      "MatchFirstReceiver is not the picked receiver");
     }
 }
@@ -363,18 +390,27 @@ void CheckBetweenGames(const TestWindow& f, Rules& rules)
     rules.Expect(f.gameSetup()->y() == 132, "gameSetup at top " + Number(f.gameSetup()->y()));
     rules.Expect(NoneShown({f.gameSetup()->swapEndsButton(), f.gameSetup()->chooseEndsLabel(), f.gameSetup()->abandonButton()}),
                  "swapEndsButton, chooseEndsLabel or the set-up's abandonButton is shown");
-    rules.Expect(AllShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption(), f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}),
-                 "serverCaption, receiverCaption, brace or changeServerHint is hidden");
-    rules.Expect(f.gameSetup()->serverBox()->isEnabled() && f.gameSetup()->receiverBox()->isEnabled()
+    rules.Expect(AllShown({f.gameSetup()->serverCaption(), f.gameSetup()->receiverCaption()}),
+                 "serverCaption or receiverCaption is hidden");
+    // In singles the winner of the game serves: nothing to choose, and no hint to change it.
+    const bool singles = s.Discipline == engine::Discipline::Singles;
+    const bool changeHint = Shown(f.gameSetup()->brace()) && Shown(f.gameSetup()->changeServerHint());
+    rules.Expect(singles ? NoneShown({f.gameSetup()->brace(), f.gameSetup()->changeServerHint()}) : changeHint,
+                 "brace or changeServerHint is shown in singles or hidden in doubles");
+    rules.Expect(f.gameSetup()->serverBox()->isEnabled() == !singles && f.gameSetup()->receiverBox()->isEnabled() == !singles
                      && f.gameSetup()->loveAllPlayButton()->isEnabled(),
-                 "the set-up of the next game is not usable");
-    const auto pair1 = NamesOf(s, {0, 1});
-    const auto pair2 = NamesOf(s, {2, 3});
+                 "the set-up of the next game is not usable as its discipline wants");
+    const auto pair1 = singles ? NamesOf(s, {0}) : NamesOf(s, {0, 1});
+    const auto pair2 = singles ? NamesOf(s, {2}) : NamesOf(s, {2, 3});
     const auto& servers = f.gameSetup()->serverBox()->Items();
     const auto& receivers = f.gameSetup()->receiverBox()->Items();
     rules.Expect((servers == pair1 && receivers == pair2)
                      || (servers == pair2 && receivers == pair1),
                  "the server and receiver boxes do not list one pair each");
+    if (singles) {
+        const engine::GameProposal next = engine::ProposeNextGame(s);
+        rules.Expect(servers == NamesOf(s, {next.servers[0]}), "in singles the game's winner is not the server");
+    }
     rules.Expect(f.gameSetup()->serverBox()->ItemIndex() >= 0 && f.gameSetup()->receiverBox()->ItemIndex() >= 0,
                  "no server or receiver is selected");
     const int won = s.GamesWonPair1 + s.GamesWonPair2;
@@ -510,6 +546,14 @@ std::vector<std::string> BrokenRules(const TestWindow& f)
     rules.Expect(f.scoring21Action()->isEnabled() == entry && f.scoring15Action()->isEnabled() == entry,
                  "the scoring items are wrongly enabled or disabled");
     rules.Expect(entry || s.Scoring == offered, "the match is not played under the system offered at its toss");
+    // The discipline likewise: ticked as offered, chosen only while the players are entered.
+    const bool singles = f.settings().discipline() == engine::Discipline::Singles;
+    rules.Expect(f.singlesAction()->isChecked() == singles && f.doublesAction()->isChecked() == !singles,
+                 "the discipline items ticked are not the discipline offered");
+    rules.Expect(f.singlesAction()->isEnabled() == entry && f.doublesAction()->isEnabled() == entry,
+                 "the discipline items are wrongly enabled or disabled");
+    rules.Expect(entry || s.Discipline == f.settings().discipline(),
+                 "the match is not played in the discipline offered at its toss");
     rules.Expect(f.setIntervalsAction()->isEnabled() && f.exitAction()->isEnabled() && f.helpContentsAction()->isEnabled(),
                  "setIntervals, exit or helpContents is disabled");
     rules.Expect(f.saveSheetPdfAction()->isEnabled() == f.saveScoreSheetAction()->isEnabled()

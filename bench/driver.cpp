@@ -117,6 +117,7 @@ int RunBenchmark(const BenchPlan& plan)
     const QString label = QStringLiteral("label");
     const QString main = QStringLiteral("main");
     const QString board = QStringLiteral("board");
+    const QString singles = QStringLiteral("singles");
     const QString startField = QStringLiteral("start_ns");
     const QString clickField = QStringLiteral("click_ns");
     const QString peakField = QStringLiteral("peak_kb");
@@ -133,7 +134,7 @@ int RunBenchmark(const BenchPlan& plan)
     const QString clicks = first->value(QStringLiteral("clicks"));
     const QString syncField = QStringLiteral("sync_ns");
     const QString boardField = QStringLiteral("board_ns");
-    const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main, board}, {clicks},
+    const auto matches = Collect(plan.matches, QStringLiteral("click"), {button, main, board, singles}, {clicks},
                                  {clickField, peakField, syncField, boardField}, platform);
     if (!matches)
         return 1;
@@ -195,6 +196,9 @@ int RunBenchmark(const BenchPlan& plan)
     const Spread boardPainted = SpreadOf(matches->value(boardField).value(board), Milli);
     std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (the board too: it paints after the umpire's window)\n",
                 "  click to the board painted", "", "", boardPainted.median, boardPainted.Noise());
+    const Spread clickSingles = SpreadOf(matches->value(clickField).value(singles), Milli);
+    PrintRow("  the same, a singles match", "one button", clickButton, clickSingles, "ms", 3,
+             Ratio(clickButton, clickSingles), "< 1 ms", clickSingles.median < 1.0);
     const Spread syncMain = SpreadOf(matches->value(syncField).value(main), Milli);
     std::printf("%-28s %-11s %17s  %8.3f ms ±%3.0f%%  (fdatasync once the rally is painted)\n",
                 "one rally, journal synced", "", "", syncMain.median, syncMain.Noise());
@@ -262,7 +266,7 @@ int RunBenchmark(const BenchPlan& plan)
                     firstDifference + 1);
         return 1;
     }
-    std::printf("\nafter each of %s rallies the window shown equals a full repaint of it\n",
+    std::printf("\nafter each of %s rallies, a doubles and a singles match, the window shown equals a full repaint of it\n",
                 qPrintable(check->value(QStringLiteral("rallies"))));
     return 0;
 }

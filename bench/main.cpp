@@ -70,6 +70,8 @@ int Sample(int argc, char* argv[])
         which = BenchWindow::Main;
     else if (window == QLatin1String("board"))
         which = BenchWindow::Board;
+    else if (window == QLatin1String("singles"))
+        which = BenchWindow::Singles;
     else if (window == QLatin1String("button"))
         which = BenchWindow::Button;
     else if (window == QLatin1String("label"))

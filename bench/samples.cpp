@@ -275,10 +275,11 @@ std::optional<Painted> ClickAndPaint(QPushButton* button, const PaintCounter& pa
     return Painted{since(paints.PaintedAtNs()), alsoPaints ? since(alsoPaints->PaintedAtNs()) : 0, start};
 }
 
-// Plays a whole three-game match by the rally buttons, shown as the program shows it.
-// `rallyPainted` gets each rally's time from click to painted and returns whether to go on.
-// Returns what went wrong, or nullptr.
-const char* PlayMatch(TestWindow& form, const std::function<bool(const Painted&)>& rallyPainted, bool withBoard = false)
+// Plays a whole three-game match by the rally buttons, shown as the program shows it, in
+// doubles or in singles. `rallyPainted` gets each rally's time from click to painted and
+// returns whether to go on. Returns what went wrong, or nullptr.
+const char* PlayMatch(TestWindow& form, const std::function<bool(const Painted&)>& rallyPainted, bool withBoard = false,
+                      bool singles = false)
 {
     Application::place(form);
     const PaintCounter paints(&form);
@@ -298,13 +299,16 @@ const char* PlayMatch(TestWindow& form, const std::function<bool(const Painted&)
                              Screen(u8"高橋四郎")};
     toolkit::ComboBox* const boxes[] = {form.playerEntry()->playerBox(0), form.playerEntry()->playerBox(1), form.playerEntry()->playerBox(2),
                                         form.playerEntry()->playerBox(3)};
-    for (std::size_t p = 0; p < 4; ++p) {
+    if (singles)
+        form.singlesAction()->trigger();
+    for (std::size_t p = 0; p < 4; p += singles ? 2 : 1) {
         boxes[p]->setFocus();
         boxes[p]->lineEdit()->selectAll();
         Type(boxes[p]->lineEdit(), names[p]);
     }
     form.playerEntry()->tossButton()->click();
-    if (!PickItem(form.gameSetup()->serverBox(), 0) || !PickItem(form.gameSetup()->receiverBox(), 0))
+    // In singles the server's opponent receives without a pick.
+    if (!PickItem(form.gameSetup()->serverBox(), 0) || (!singles && !PickItem(form.gameSetup()->receiverBox(), 0)))
         return "the toss could not be made";
 
     int rally = 0;
@@ -372,7 +376,7 @@ int RunClickSample(BenchWindow window, int clicks)
     std::vector<qint64> syncs{0};
     std::vector<qint64> boardTimes{0};
 
-    if (window != BenchWindow::Main && window != BenchWindow::Board) {
+    if (window != BenchWindow::Main && window != BenchWindow::Board && window != BenchWindow::Singles) {
         EmptyWindow empty;
         QPushButton* button = empty.AddButton();
         Application::place(empty);
@@ -398,7 +402,7 @@ int RunClickSample(BenchWindow window, int clicks)
                 if (const MatchJournal* journal = program.journal())
                     syncs.push_back(journal->lastSyncNanoseconds());
                 return true;
-            }, window == BenchWindow::Board))
+            }, window == BenchWindow::Board, window == BenchWindow::Singles))
             return Fail(error);
         if (syncs.empty())
             return Fail("no journal was written");
@@ -487,14 +491,25 @@ int RunPaintCheck()
     };
     int rallies = 0;
     int firstDifference = -1;
-    if (const char* error = PlayMatch(form, [&](const Painted&) {
-            const QImage shown = image(form.screen()->grabWindow(form.winId()));
-            if (shown != image(form.grab()))
+    const auto compare = [&](TestWindow& played) {
+        return [&](const Painted&) {
+            const QImage shown = image(played.screen()->grabWindow(played.winId()));
+            if (shown != image(played.grab()))
                 firstDifference = rallies;
             ++rallies;
             return firstDifference < 0;
-        }))
+        };
+    };
+    if (const char* error = PlayMatch(form, compare(form)))
         return Fail(error);
+    if (firstDifference < 0) {
+        QTemporaryDir singlesFolder;
+        if (!singlesFolder.isValid())
+            return Fail("no temporary folder");
+        TestWindow singles(BenchEnvironment(singlesFolder, dialogs));
+        if (const char* error = PlayMatch(singles, compare(singles), false, true))
+            return Fail(error);
+    }
     return Ended(dialogs, {{QStringLiteral("rallies"), QString::number(rallies)},
                            {QStringLiteral("first_difference"), QString::number(firstDifference)}});
 }

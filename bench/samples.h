@@ -10,8 +10,9 @@
 
 #include <chrono>
 
-// Board: the main window with the scoreboard open, which every rally also repaints.
-enum class BenchWindow { Empty, Button, Label, Main, Board };
+// Board: the main window with the scoreboard open, which every rally also repaints. Singles:
+// the main window playing the same match in singles.
+enum class BenchWindow { Empty, Button, Label, Main, Board, Singles };
 
 // From the application ready (`ready`: taken before the program's own set-up of it, which
 // chooses the fonts) to the window's first complete paint. Prints start_ns and peak_kb (VmHWM
@@ -24,9 +25,9 @@ int RunStartSample(BenchWindow window, std::chrono::steady_clock::time_point rea
 // times and shows the count. Prints click_ns (the median), clicks and peak_kb (VmHWM at the end).
 int RunClickSample(BenchWindow window, int clicks);
 
-// Plays the match as RunClickSample does, and after every rally compares the window as shown
-// with a fresh paint of the whole window: a repaint that misses a changed area shows up as a
-// difference. Prints rallies and first_difference (the rally, or -1).
+// Plays the match as RunClickSample does, in doubles and then in singles, and after every rally
+// compares the window as shown with a fresh paint of the whole window: a repaint that misses a
+// changed area shows up as a difference. Prints rallies and first_difference (the rally, or -1).
 int RunPaintCheck();
 
 // The match played as RunClickSample plays it, on a court publishing to a broker of its own on

@@ -44,6 +44,7 @@ void DeskOffer::take()
 {
     if (!offer_ || session_.step() != match::MatchStep::PlayerEntry)
         return;
+    emit disciplineTaken(offer_->singles ? engine::Discipline::Singles : engine::Discipline::Doubles);
     PlayerEntryPanel& entry = *panels_.entry();
     for (int p = 0; p < 4; ++p) {
         const tournament::NextPlayer& player = offer_->players[static_cast<std::size_t>(p)];

@@ -3,6 +3,7 @@
 // "取り込む" fills the entry with its players and teams, and its number in the order of play
 // goes into the match's journal at the toss. A court never takes a match by itself.
 
+#include "engine/discipline.h"
 #include "match/match_step.h"
 #include "tournament/next_match.h"
 
@@ -29,6 +30,10 @@ public:
     void stepShown(match::MatchStep step);
     // A fresh match: what was taken for the entry before it is gone with the entry.
     void freshMatch();
+
+signals:
+    // A match taken is entered in its own discipline, chosen before its players fill the boxes.
+    void disciplineTaken(engine::Discipline discipline);
 
 private:
     void take();

@@ -158,6 +158,7 @@ void MainWindow::connectFeatures()
     connect(keeper_, &JournalKeeper::recorded, network_, &CourtNetwork::pressRecorded);
     connect(match_, &MatchOnScreen::changed, network_, &CourtNetwork::pressRecorded);
     connect(network_, &CourtNetwork::nextMatchOffered, deskOffer_, &DeskOffer::offered);
+    connect(deskOffer_, &DeskOffer::disciplineTaken, options_, &MatchOptions::chooseDiscipline);
     connect(panels_, &MatchPanels::stepShown, deskOffer_, &DeskOffer::stepShown);
     connect(match_, &MatchOnScreen::freshMatch, deskOffer_, &DeskOffer::freshMatch);
     connect(match_, &MatchOnScreen::matchResumed, viewKeeper_, &ViewKeeper::restore);

@@ -46,6 +46,8 @@ public:
     void showScoring();
     // The discipline likewise, beside the scoring system; singles enters two players.
     void showDiscipline();
+    // Only while the players are entered, as the scoring system.
+    void chooseDiscipline(engine::Discipline discipline);
     void stepShown(match::MatchStep step);
 
 private:
@@ -55,7 +57,6 @@ private:
     void editMatchInfo();
     // Only while the players are entered: the toss fixes the system for the whole match.
     void chooseScoring(engine::ScoringSystem scoring);
-    void chooseDiscipline(engine::Discipline discipline);
     void writeSettingsNow();
 
     match::MatchSession& session_;

@@ -39,6 +39,9 @@ TEST(CourtState, WhatTheMatchMakesIsWhatIsReadBack)
         // Pair 1 at the right end: its points still first.
         {"in game 2", [](JournalBuilder& j) { j.Begin().Play(std::string(21, 'L')).NextGame().Play("LRR"); },
          match::MatchStep::RallyPlay, {2, 1}, 1, 2},
+        // Singles: C won the serve at 1 and serves to A; the second players' names are empty.
+        {"in singles", [](JournalBuilder& j) { j.BeginSingles().Play("LR"); }, match::MatchStep::RallyPlay, {1, 1}, 2,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -303,6 +303,46 @@ TEST_F(CourtNetworkTest, TheDesksNextMatchIsOfferedTakenWithOnePressAndItsNumber
     EXPECT_FALSE(panel->isVisible());
 }
 
+// A singles match from the desk is entered as singles, whatever the court offered before, and a
+// doubles one after it as doubles.
+TEST_F(CourtNetworkTest, TheDesksSinglesMatchIsTakenAsSingles)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
+    NextMatchPanel* panel = form->panels()->nextMatch();
+    testsupport::TestMqttClient desk(broker.port());
+    tournament::NextMatch next;
+    next.number = "7";
+    next.event = Sjis(u8"女子シングルス");
+    next.singles = true;
+    next.players = {tournament::NextPlayer{Sjis(u8"山田"), "T1"}, {}, {Sjis(u8"佐藤"), "T2"}, {}};
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", tournament::WriteNextMatch(next).toStdString())));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); }));
+    EXPECT_EQ(panel->offerLabel()->text(), Screen(u8"本部からの次の試合：山田 対 佐藤"));
+    ASSERT_FALSE(form->singlesAction()->isChecked());
+    panel->takeButton()->click();
+    EXPECT_TRUE(form->singlesAction()->isChecked());
+    EXPECT_TRUE(form->playerEntry()->playerBox(1)->isHidden());
+    EXPECT_EQ(form->playerEntry()->playerBox(0)->Text(), Sjis(u8"山田"));
+    EXPECT_EQ(form->playerEntry()->playerBox(2)->Text(), Sjis(u8"佐藤"));
+    form->playerEntry()->tossButton()->click();
+    EXPECT_EQ(State().Discipline, engine::Discipline::Singles);
+    EXPECT_EQ(State().PlayerNames, (std::array<std::string, 4>{Sjis(u8"山田"), "", Sjis(u8"佐藤"), ""}));
+    EXPECT_EQ(form->session().matchNumber(), "7");
+
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { q.noButton()->click(); });  // the two names typed
+    form->gameSetup()->abandonButton()->click();
+    next.number = "8";
+    next.singles = false;
+    next.players = {tournament::NextPlayer{"A", "T1"}, {"B", "T1"}, {"C", "T2"}, {"D", "T2"}};
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", tournament::WriteNextMatch(next).toStdString())));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible() && panel->offerLabel()->text().contains(QStringLiteral("B")); }));
+    panel->takeButton()->click();
+    EXPECT_TRUE(form->doublesAction()->isChecked());
+    EXPECT_EQ(form->playerEntry()->playerBox(1)->Text(), "B");
+    EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "D");
+}
+
 TEST_F(CourtNetworkTest, NamesThatCannotBeTopicsAreRefused)
 {
     const struct {

@@ -35,9 +35,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+WindowEnvironment AskingThrough(WindowEnvironment environment, toolkit::Dialogs& dialogs)
+{
+    environment.dialogs = &dialogs;
+    return environment;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Environment environment, QWidget* parent)
     : QMainWindow(parent),
-      environment_(std::move(environment)),
+      dialogs_(*environment.dialogs),
+      environment_(AskingThrough(std::move(environment), dialogs_)),
       settings_(*environment_.dialogs, environment_.exePath, environment_.configHome),
       rosterFiles_(*environment_.dialogs, settings_)
 {
@@ -51,6 +62,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     keeper_ = new JournalKeeper(dialogs, this);
     setupFlow_ = new GameSetupFlow(session_, *panels_, settings_, rosterFiles_, environment_, this);
     match_ = new MatchOnScreen(session_, *panels_, *setupFlow_, *keeper_, settings_, environment_, this);
+    dialogs_.setOnAnswered([this] { match_->questionAnswered(); });
     mending_ = new Mending(session_, *match_, *panels_, *this, environment_, this);
     sheetFiles_ = new SheetFiles(session_, *keeper_, settings_, environment_, this);
     resume_ = std::make_unique<MatchResume>(*keeper_, *match_, environment_);

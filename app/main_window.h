@@ -7,6 +7,7 @@
 #include "app/match_step.h"
 #include "app/roster_files.h"
 #include "app/settings_store.h"
+#include "app/toolkit/answered_dialogs.h"
 #include "app/window_environment.h"
 #include "match/match_session.h"
 
@@ -143,6 +144,8 @@ private:
     // Whether the window may close: only after the umpire confirms.
     bool mayClose();
 
+    // Every question is asked through these, and each answer is told to the match on screen.
+    toolkit::AnsweredDialogs dialogs_;
     Environment environment_;
     SettingsStore settings_;
     RosterFiles rosterFiles_;

@@ -127,6 +127,8 @@ void MatchOnScreen::rallyPressed(engine::Side side)
     rallyWon(side);
 }
 
+void MatchOnScreen::questionAnswered() { lastRallyPressMs_ = environment_.monotonicMs(); }
+
 void MatchOnScreen::rallyWon(engine::Side side)
 {
     panels_.court()->hideCall();

@@ -40,8 +40,12 @@ public:
     void nextMatch();
 
     // A rally press from a button, a key or a click: ignored, with a flash of the court, when
-    // it comes within the bounce guard's time of the one before, or of "ラブオールプレイ".
+    // it comes within the bounce guard's time of the one before, of "ラブオールプレイ" or of a
+    // question's answer.
     void rallyPressed(engine::Side side);
+    // A question was answered: an Enter or a click on the heels of the one that answered it is
+    // a bounce too.
+    void questionAnswered();
     // "レット": the latest rally of the game taken back. Leaves a running countdown alone, and
     // the end-change notice unless it took the change back.
     void undoRally();

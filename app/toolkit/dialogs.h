@@ -81,6 +81,9 @@ public:
 protected:
     // Shows the box and returns the button the user chose.
     virtual Button Show(const Message& message) = 0;
+
+    // Passes every box on to the dialogs it wraps.
+    friend class AnsweredDialogs;
 };
 
 QString CannotOpenText(const QString& path);

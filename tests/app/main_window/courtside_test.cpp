@@ -514,6 +514,52 @@ TEST_F(Courtside, AHeldKeyIsOnePressAndAPressOnTheHeelsOfLoveAllIsABounce)
     }
 }
 
+// The Enter or click that answers a question, doubled by a hurried umpire, must not score: the
+// press on its heels is a bounce, whichever question it was.
+TEST_F(Courtside, APressOnTheHeelsOfAnAnsweredQuestionIsABounce)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::function<void()> press;
+        std::int64_t gap;
+        bool taken;
+    };
+    const auto abandonDeclined = [this] {
+        dialogs.AnswerBox(toolkit::Button::Cancel);
+        form->court()->abandonButton()->click();
+    };
+    const auto enter = [this] { QTest::keyClick(form.get(), Qt::Key_Return); };
+    const auto resumed = [this] {
+        dialogs.AnswerBox(toolkit::Button::Ok);  // the match killed in the middle, resumed
+        Start();
+    };
+    const auto click = [this] { Play("L"); };
+    const Case cases[] = {
+        {"試合中止 declined, Enter 300 ms later", abandonDeclined, enter, 300, false},
+        {"試合中止 declined, Enter 600 ms later", abandonDeclined, enter, 600, true},
+        {"the match resumed after a kill, a click 300 ms later", resumed, click, 300, false},
+        {"the match resumed after a kill, a click 600 ms later", resumed, click, 600, true},
+    };
+    StartMatch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->court()->leftWinsButton()->setFocus();
+        monotonicRuns = false;
+        monotonic += 10000;
+        c.ask();
+        ASSERT_EQ(form->step(), MatchStep::RallyPlay);
+        const int before = Scores().first;
+        monotonic += c.gap;
+        c.press();
+        EXPECT_EQ(Scores().first, before + (c.taken ? 1 : 0));
+        if (!c.taken) {
+            EXPECT_TRUE(form->court()->ignoredFlash() != nullptr && form->court()->ignoredFlash()->isVisible());
+        }
+        monotonicRuns = true;
+    }
+}
+
 // Keys the settings file names that cannot score, or that another slot has, are told once at
 // the start, naming each; the first slot keeps the key, the others keep their own defaults.
 TEST_F(Courtside, KeysFromTheFileThatCollideOrCannotScoreAreToldAndLeftOut)

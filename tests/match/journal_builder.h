@@ -18,10 +18,12 @@ public:
     }
 
     // Players "A" to "D" (pair 1 A and B); A serves to C; game 1 begun unless `loveAll` is false.
-    JournalBuilder& Begin(bool oneGame = false, bool loveAll = true)
+    JournalBuilder& Begin(bool oneGame = false, bool loveAll = true,
+                          engine::Discipline discipline = engine::Discipline::Doubles)
     {
         journal::Toss toss;
         toss.oneGame = oneGame;
+        toss.discipline = discipline;
         const char* names[] = {"A", "B", "C", "D"};
         for (std::size_t p = 0; p < 4; ++p)
             toss.players[p] = {"T", names[p], static_cast<int>(p), "T"};
@@ -35,21 +37,7 @@ public:
     }
 
     // Singles: "A" (player 0) serves to "C" (player 2); players 1 and 3 are entered but play not.
-    JournalBuilder& BeginSingles(bool oneGame = false)
-    {
-        journal::Toss toss;
-        toss.oneGame = oneGame;
-        toss.discipline = engine::Discipline::Singles;
-        const char* names[] = {"A", "B", "C", "D"};
-        for (std::size_t p = 0; p < 4; ++p)
-            toss.players[p] = {"T", names[p], static_cast<int>(p), "T"};
-        bytes_ = journal::JournalHeader();
-        session_.toss(toss, Tick());
-        session_.chooseFirstServer(0, Tick());
-        session_.chooseFirstReceiver(2, Tick());
-        session_.loveAllPlay(Tick());
-        return *this;
-    }
+    JournalBuilder& BeginSingles(bool oneGame = false) { return Begin(oneGame, true, engine::Discipline::Singles); }
 
     // Rallies won by the left ('L') or right ('R') end; 'U' takes the last one back.
     JournalBuilder& Play(std::string_view rallies)

@@ -21,7 +21,7 @@
 namespace {
 
 const QString Service = QStringLiteral("sukoran broker");
-const QString Key = QStringLiteral("court-1@192.168.1.10");
+const QString Key = QStringLiteral("court-1@127.0.0.1");
 const QString Secret = QStringLiteral("p@ss-コート１");
 
 // What a fresh desktop-less login would have: a home, a runtime folder, no display, no bus.

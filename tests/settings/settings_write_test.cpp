@@ -529,17 +529,17 @@ TEST(SettingsWrite, TheNetworkSectionHoldsOnlyWhatIsSetAndReadsBack)
     const std::string plain = settings::SaveSettings(values, "");
     EXPECT_EQ(plain.find("[Network]"), std::string::npos);
 
-    values.networkBroker = "192.168.1.10";
+    values.networkBroker = "127.0.0.1";
     values.networkTournament = "\x8E\x73\x96\xAF\x91\xE5\x89\xEF";  // 市民大会
     values.networkCourt = "3";
     const std::string some = settings::SaveSettings(values, plain);
-    EXPECT_EQ(some, plain + "[Network]\r\nBroker=192.168.1.10\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n");
+    EXPECT_EQ(some, plain + "[Network]\r\nBroker=127.0.0.1\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n");
     values.networkPort = 8883;
     values.networkTls = true;
     values.networkUser = "court-3";
     values.networkCaFile = "/home/umpire/ca.crt";
     const std::string all = settings::SaveSettings(values, some);
-    EXPECT_EQ(all, plain + "[Network]\r\nBroker=192.168.1.10\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n"
+    EXPECT_EQ(all, plain + "[Network]\r\nBroker=127.0.0.1\r\nTournament=\x8E\x73\x96\xAF\x91\xE5\x89\xEF\r\nCourt=3\r\n"
                            "Port=8883\r\nUser=court-3\r\nTls=1\r\nCaFile=/home/umpire/ca.crt\r\n");
     const settings::Settings read = settings::LoadSettings(all);
     EXPECT_EQ(read, values);

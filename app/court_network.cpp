@@ -1,6 +1,7 @@
 #include "app/court_network.h"
 
 #include "app/dialogs/network_dialog.h"
+#include "app/dialogs/network_status.h"
 #include "app/dialogs/password_dialog.h"
 #include "app/journal_keeper.h"
 #include "app/match_journal.h"
@@ -438,35 +439,14 @@ void CourtNetwork::showStatus()
         statusLabel_->hide();
         return;
     }
-    QString text;
+    const network::MqttClient::Status status = client_.status();
+    ShowConnectionStatus(*statusLabel_, status, !refusal_.isEmpty());
     QString tip;
-    bool bad = true;
-    switch (client_.status()) {
-    case network::MqttClient::Status::Off:
-    case network::MqttClient::Status::Connecting:
-        text = ui::NetworkConnecting.toString();
-        bad = false;
-        break;
-    case network::MqttClient::Status::Connected:
-        text = refusal_.isEmpty() ? ui::NetworkConnected.toString() : ui::NetworkRefused.toString();
+    if (status == network::MqttClient::Status::Connected)
         tip = refusal_;
-        bad = !refusal_.isEmpty();
-        break;
-    case network::MqttClient::Status::Disconnected:
-        text = ui::NetworkDisconnected.toString();
-        tip = lostTold_ ? ui::NetworkLostOnce.toString() : QString();
-        break;
-    case network::MqttClient::Status::AuthFailed:
-        text = ui::NetworkAuthFailed.toString();
-        break;
-    case network::MqttClient::Status::TlsFailed:
-        text = ui::NetworkTlsFailed.toString();
-        break;
-    }
-    statusLabel_->setText(text);
+    else if (status == network::MqttClient::Status::Disconnected && lostTold_)
+        tip = ui::NetworkLostOnce.toString();
     statusLabel_->setToolTip(tip);
-    statusLabel_->setStyleSheet(bad ? QStringLiteral("color: #c00000") : QStringLiteral("color: #006000"));
-    statusLabel_->show();
 }
 
 void CourtNetwork::configure()

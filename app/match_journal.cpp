@@ -127,14 +127,19 @@ bool JournalHold::heldElsewhere(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
+    const bool held = heldElsewhere(fd);
+    ::close(fd);
+    return held;
+}
+
+bool JournalHold::heldElsewhere(int fd)
+{
     // A shared lock fails only against the exclusive one a player of the match holds; two
-    // copies looking at the same moment do not hinder each other.
+    // copies looking at the same moment do not hinder each other. Closing the file lets it go.
     int result = 0;
     while ((result = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
     }
-    const bool held = result != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    return result != 0 && errno == EWOULDBLOCK;
 }
 
 bool JournalHold::read(std::size_t cap, std::string& bytes) const

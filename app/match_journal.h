@@ -43,6 +43,8 @@ public:
     static Result take(const QString& path, JournalHold& hold);
     // Whether a live program holds the journal, without holding it.
     static bool heldElsewhere(const QString& path);
+    // The same for a journal already open as `fd`, which stays open.
+    static bool heldElsewhere(int fd);
 
     bool held() const { return fd_ >= 0; }
     // The file's bytes up to `cap`; false when it is larger or cannot be read.

@@ -9,10 +9,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -80,10 +78,7 @@ bool heldElsewhere(int folder, const std::string& name)
     const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
-    int result = 0;
-    while ((result = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    const bool held = result != 0 && errno == EWOULDBLOCK;
+    const bool held = JournalHold::heldElsewhere(fd);
     ::close(fd);
     return held;
 }

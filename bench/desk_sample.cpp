@@ -7,7 +7,7 @@
 #include "desk/desk_network.h"
 #include "desk/desk_window.h"
 #include "network/tournament_topics.h"
-#include "tests/support/mosquitto_broker.h"
+#include "bench/tournament_broker.h"
 #include "tests/support/simulated_court.h"
 #include "tests/support/test_mqtt_client.h"
 #include "tournament/court_state.h"
@@ -119,20 +119,8 @@ int RunCourtsSample(int courts, int seconds, int port)
 
 int RunDeskSample(int courts, int seconds)
 {
-    // As scripts/broker.sh sets a tournament's broker up, on the loopback.
-    testsupport::MosquittoBroker broker(
-        [](const std::string& dir, const std::vector<std::uint16_t>& ports) {
-            const std::string path = dir + "/mosquitto.conf";
-            QFile config(QString::fromStdString(path));
-            if (!config.open(QIODevice::WriteOnly))
-                return std::string();
-            config.write(("listener " + std::to_string(ports.at(0)) + " 127.0.0.1\nallow_anonymous true\n"
-                          "persistence true\npersistence_location " + dir + "/\nautosave_interval 5\n"
-                          "max_queued_messages 100000\nlog_dest none\n")
-                             .c_str());
-            return path;
-        },
-        1);
+    // The desk's subscription takes every court's burst of messages.
+    testsupport::MosquittoBroker broker(TournamentBrokerConfig("max_queued_messages 100000\n"), 1);
     if (!broker.isRunning())
         return Fail("the broker did not start");
     QTemporaryDir folder;

@@ -13,7 +13,7 @@
 #include "app/court_network.h"
 #include "bench/state_listener.h"
 #include "network/mqtt_client.h"
-#include "tests/support/mosquitto_broker.h"
+#include "bench/tournament_broker.h"
 #include "tests/support/test_window.h"
 
 #include <QAbstractItemView>
@@ -419,21 +419,7 @@ int RunClickSample(BenchWindow window, int clicks)
 
 int RunNetworkSample()
 {
-    // As a tournament runs it (scripts/broker.sh): persistence saved every few seconds, not on
-    // every message, and no log of each packet.
-    testsupport::MosquittoBroker broker(
-        [](const std::string& dir, const std::vector<std::uint16_t>& ports) {
-            const std::string path = dir + "/mosquitto.conf";
-            QFile config(QString::fromStdString(path));
-            if (!config.open(QIODevice::WriteOnly))
-                return std::string();
-            config.write(("listener " + std::to_string(ports.at(0)) + " 127.0.0.1\nallow_anonymous true\n"
-                          "persistence true\npersistence_location " + dir + "/\nautosave_interval 5\n"
-                          "log_dest none\n")
-                             .c_str());
-            return path;
-        },
-        1);
+    testsupport::MosquittoBroker broker(TournamentBrokerConfig(), 1);
     if (!broker.isRunning())
         return Fail("the broker did not start");
     QTemporaryDir folder;

@@ -35,12 +35,7 @@ desk::DeskSettings DeskFiles::load()
         helpPath_ = QDir::cleanPath(installed);
 
     const toolkit::FileContents file = toolkit::ReadWholeFile(settingsPath_, SettingsCap);
-    if (file.status == toolkit::ReadStatus::Unreadable) {
-        if (file.tooLarge)
-            dialogs_.Warn(::ui::SettingsTooLarge.toString().arg(settingsPath_));
-        else
-            dialogs_.CannotOpen(settingsPath_);
-    }
+    toldUnreadable(file);
     settings_ = desk::LoadDeskSettings(file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string());
     return settings_;
 }
@@ -85,13 +80,8 @@ void DeskFiles::write(const desk::DeskSettingsMask& mask)
     if (!saves_)
         return;
     const toolkit::FileContents file = toolkit::ReadWholeFile(settingsPath_, SettingsCap);
-    if (file.status == toolkit::ReadStatus::Unreadable) {
-        if (file.tooLarge)
-            dialogs_.Warn(::ui::SettingsTooLarge.toString().arg(settingsPath_));
-        else
-            dialogs_.CannotOpen(settingsPath_);
+    if (toldUnreadable(file))
         return;
-    }
     const std::string existing = file.status == toolkit::ReadStatus::Ok ? file.bytes : std::string();
     const std::string bytes = desk::SaveDeskSettings(settings_, existing, mask);
     if (file.status == toolkit::ReadStatus::Ok && bytes == existing)
@@ -102,6 +92,17 @@ void DeskFiles::write(const desk::DeskSettingsMask& mask)
     }
     if (!toolkit::WriteWholeFile(settingsPath_, bytes))
         dialogs_.CannotCreate(settingsPath_);
+}
+
+bool DeskFiles::toldUnreadable(const toolkit::FileContents& settings) const
+{
+    if (settings.status != toolkit::ReadStatus::Unreadable)
+        return false;
+    if (settings.tooLarge)
+        dialogs_.Warn(::ui::SettingsTooLarge.toString().arg(settingsPath_));
+    else
+        dialogs_.CannotOpen(settingsPath_);
+    return true;
 }
 
 std::optional<std::string> DeskFiles::readOrderOfPlay(const QString& path) const

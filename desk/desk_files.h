@@ -14,6 +14,7 @@
 
 namespace toolkit {
 class Dialogs;
+struct FileContents;
 }  // namespace toolkit
 
 class DeskFiles {
@@ -50,6 +51,8 @@ public:
 
 private:
     void write(const desk::DeskSettingsMask& mask);
+    // Tells a settings file that is there but cannot be read, or is too large; true when so.
+    bool toldUnreadable(const toolkit::FileContents& settings) const;
 
     toolkit::Dialogs& dialogs_;
     QString exePath_;

@@ -1,6 +1,7 @@
 #include "desk/desk_network.h"
 
 #include "app/dialogs/network_dialog.h"
+#include "app/dialogs/network_status.h"
 #include "app/dialogs/password_dialog.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/dialogs.h"
@@ -161,32 +162,8 @@ void DeskNetwork::showStatus()
         statusLabel_->hide();
         return;
     }
-    QString text;
-    bool bad = true;
-    switch (client_.status()) {
-    case network::MqttClient::Status::Off:
-    case network::MqttClient::Status::Connecting:
-        text = ui::NetworkConnecting.toString();
-        bad = false;
-        break;
-    case network::MqttClient::Status::Connected:
-        text = refusal_.isEmpty() ? ui::NetworkConnected.toString() : ui::NetworkRefused.toString();
-        bad = !refusal_.isEmpty();
-        break;
-    case network::MqttClient::Status::Disconnected:
-        text = ui::NetworkDisconnected.toString();
-        break;
-    case network::MqttClient::Status::AuthFailed:
-        text = ui::NetworkAuthFailed.toString();
-        break;
-    case network::MqttClient::Status::TlsFailed:
-        text = ui::NetworkTlsFailed.toString();
-        break;
-    }
-    statusLabel_->setText(text);
+    ShowConnectionStatus(*statusLabel_, client_.status(), !refusal_.isEmpty());
     statusLabel_->setToolTip(refusal_);
-    statusLabel_->setStyleSheet(bad ? QStringLiteral("color: #c00000") : QStringLiteral("color: #006000"));
-    statusLabel_->show();
 }
 
 void DeskNetwork::configure()

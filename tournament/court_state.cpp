@@ -4,7 +4,7 @@
 #include "match/match_session.h"
 #include "match/past_match.h"
 #include "match/team_shown.h"
-#include "text/cp932.h"
+#include "tournament/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,30 +28,6 @@ constexpr StepName Steps[] = {{match::MatchStep::PlayerEntry, QLatin1StringView(
                               {match::MatchStep::RallyPlay, QLatin1StringView("rallyPlay")},
                               {match::MatchStep::BetweenGames, QLatin1StringView("betweenGames")},
                               {match::MatchStep::MatchOver, QLatin1StringView("matchOver")}};
-
-// A text as the screen shows it, and its bytes in hex when the text would not give them back.
-void putText(QJsonObject& object, const QString& key, const std::string& bytes)
-{
-    object.insert(key, cp932::toScreen(bytes));
-    const std::optional<QString> text = cp932::decode(bytes);
-    if (!text || cp932::encode(*text) != bytes)
-        object.insert(key + QLatin1String("Hex"), QString::fromLatin1(QByteArray::fromStdString(bytes).toHex().toUpper()));
-}
-
-std::optional<std::string> textOf(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue hex = object.value(key + QLatin1String("Hex"));
-    if (hex.isString()) {
-        const QByteArray raw = QByteArray::fromHex(hex.toString().toLatin1());
-        if (raw.toHex().toUpper() != hex.toString().toLatin1())
-            return std::nullopt;
-        return raw.toStdString();
-    }
-    const QJsonValue text = object.value(key);
-    if (!text.isString())
-        return std::nullopt;
-    return cp932::encode(text.toString());
-}
 
 QString timeText(const engine::LocalDateTime& t)
 {
@@ -188,17 +164,17 @@ QByteArray WriteCourtState(const CourtState& state)
     object.insert(QStringLiteral("oneGameMatch"), state.oneGameMatch);
     object.insert(QStringLiteral("pair1End"), state.pair1Left ? QStringLiteral("left") : QStringLiteral("right"));
     if (!state.matchId.empty())
-        putText(object, QStringLiteral("matchId"), state.matchId);
+        PutText(object, QStringLiteral("matchId"), state.matchId);
     if (!state.matchNumber.empty())
-        putText(object, QStringLiteral("matchNumber"), state.matchNumber);
+        PutText(object, QStringLiteral("matchNumber"), state.matchNumber);
     if (state.step != match::MatchStep::PlayerEntry) {
         QJsonArray players;
         for (std::size_t p = 0; p < 4; ++p) {
             QJsonObject player;
             player.insert(QStringLiteral("player"), static_cast<int>(p) + 1);
             player.insert(QStringLiteral("pair"), p < 2 ? 1 : 2);
-            putText(player, QStringLiteral("name"), state.players[p].name);
-            putText(player, QStringLiteral("team"), state.players[p].team);
+            PutText(player, QStringLiteral("name"), state.players[p].name);
+            PutText(player, QStringLiteral("team"), state.players[p].team);
             players.append(player);
         }
         object.insert(QStringLiteral("players"), players);
@@ -213,12 +189,12 @@ QByteArray WriteCourtState(const CourtState& state)
             object.insert(QStringLiteral("server"), state.server + 1);
         if (state.receiver >= 0)
             object.insert(QStringLiteral("receiver"), state.receiver + 1);
-        putText(object, QStringLiteral("call"), state.call);
+        PutText(object, QStringLiteral("call"), state.call);
         object.insert(QStringLiteral("changeEnds"), state.changeEnds);
         if (state.countdownSeconds >= 0) {
             QJsonObject countdown;
             countdown.insert(QStringLiteral("secondsLeft"), state.countdownSeconds);
-            putText(countdown, QStringLiteral("caption"), state.countdownCaption);
+            PutText(countdown, QStringLiteral("caption"), state.countdownCaption);
             object.insert(QStringLiteral("countdown"), countdown);
         }
         if (state.suspended)
@@ -270,13 +246,13 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
     state.pair1Left = end == QLatin1String("left");
     state.journalBytes = static_cast<std::int64_t>(journalBytes.toDouble());
     if (o.contains(QStringLiteral("matchId"))) {
-        const auto id = textOf(o, QStringLiteral("matchId"));
+        const auto id = TextOf(o, QStringLiteral("matchId"));
         if (!id)
             return std::nullopt;
         state.matchId = *id;
     }
     if (o.contains(QStringLiteral("matchNumber"))) {
-        const auto number = textOf(o, QStringLiteral("matchNumber"));
+        const auto number = TextOf(o, QStringLiteral("matchNumber"));
         if (!number)
             return std::nullopt;
         state.matchNumber = *number;
@@ -294,8 +270,8 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
         return std::nullopt;
     for (qsizetype p = 0; p < 4; ++p) {
         const QJsonObject player = players[p].toObject();
-        const auto name = textOf(player, QStringLiteral("name"));
-        const auto team = textOf(player, QStringLiteral("team"));
+        const auto name = TextOf(player, QStringLiteral("name"));
+        const auto team = TextOf(player, QStringLiteral("team"));
         if (!name || !team || intOf(player.value(QStringLiteral("player")), 1, 4) != p + 1)
             return std::nullopt;
         state.players[static_cast<std::size_t>(p)] = {*name, *team};
@@ -303,7 +279,7 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
     const auto game = intOf(o.value(QStringLiteral("game")), 1, 3);
     const auto score = pairOf(o.value(QStringLiteral("score")), 99);
     const auto gamesWon = pairOf(o.value(QStringLiteral("gamesWon")), 2);
-    const auto call = textOf(o, QStringLiteral("call"));
+    const auto call = TextOf(o, QStringLiteral("call"));
     const QJsonValue changeEnds = o.value(QStringLiteral("changeEnds"));
     const QJsonArray games = o.value(QStringLiteral("games")).toArray();
     if (!game || !score || !gamesWon || !call || !changeEnds.isBool() || !o.value(QStringLiteral("games")).isArray()
@@ -332,7 +308,7 @@ std::optional<CourtState> ReadCourtState(QByteArrayView bytes)
     if (o.contains(QStringLiteral("countdown"))) {
         const QJsonObject countdown = o.value(QStringLiteral("countdown")).toObject();
         const auto seconds = intOf(countdown.value(QStringLiteral("secondsLeft")), 0, 24 * 3600);
-        const auto caption = textOf(countdown, QStringLiteral("caption"));
+        const auto caption = TextOf(countdown, QStringLiteral("caption"));
         if (!seconds || !caption)
             return std::nullopt;
         state.countdownSeconds = *seconds;

@@ -1,6 +1,6 @@
 #include "tournament/next_match.h"
 
-#include "text/cp932.h"
+#include "tournament/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,29 +12,6 @@ namespace {
 
 constexpr QLatin1StringView Format{"sukoran-next-match"};
 
-void putText(QJsonObject& object, const QString& key, const std::string& bytes)
-{
-    object.insert(key, cp932::toScreen(bytes));
-    const std::optional<QString> text = cp932::decode(bytes);
-    if (!text || cp932::encode(*text) != bytes)
-        object.insert(key + QLatin1String("Hex"), QString::fromLatin1(QByteArray::fromStdString(bytes).toHex().toUpper()));
-}
-
-std::optional<std::string> textOf(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue hex = object.value(key + QLatin1String("Hex"));
-    if (hex.isString()) {
-        const QByteArray raw = QByteArray::fromHex(hex.toString().toLatin1());
-        if (raw.toHex().toUpper() != hex.toString().toLatin1())
-            return std::nullopt;
-        return raw.toStdString();
-    }
-    const QJsonValue text = object.value(key);
-    if (!text.isString())
-        return std::nullopt;
-    return cp932::encode(text.toString());
-}
-
 }  // namespace
 
 QByteArray WriteNextMatch(const NextMatch& next)
@@ -42,8 +19,8 @@ QByteArray WriteNextMatch(const NextMatch& next)
     QJsonObject object;
     object.insert(QStringLiteral("format"), Format);
     object.insert(QStringLiteral("version"), NextMatchVersion);
-    putText(object, QStringLiteral("number"), next.number);
-    putText(object, QStringLiteral("event"), next.event);
+    PutText(object, QStringLiteral("number"), next.number);
+    PutText(object, QStringLiteral("event"), next.event);
     object.insert(QStringLiteral("discipline"), next.singles ? QStringLiteral("singles") : QStringLiteral("doubles"));
     QJsonArray players;
     for (std::size_t p = 0; p < 4; ++p) {
@@ -51,8 +28,8 @@ QByteArray WriteNextMatch(const NextMatch& next)
             continue;
         QJsonObject player;
         player.insert(QStringLiteral("side"), p < 2 ? 1 : 2);
-        putText(player, QStringLiteral("name"), next.players[p].name);
-        putText(player, QStringLiteral("team"), next.players[p].team);
+        PutText(player, QStringLiteral("name"), next.players[p].name);
+        PutText(player, QStringLiteral("team"), next.players[p].team);
         players.append(player);
     }
     object.insert(QStringLiteral("players"), players);
@@ -73,8 +50,8 @@ std::optional<NextMatch> ReadNextMatch(QByteArrayView bytes)
         || version.toDouble() > NextMatchVersion || version.toDouble() != static_cast<int>(version.toDouble()))
         return std::nullopt;
     NextMatch next;
-    const auto number = textOf(o, QStringLiteral("number"));
-    const auto event = textOf(o, QStringLiteral("event"));
+    const auto number = TextOf(o, QStringLiteral("number"));
+    const auto event = TextOf(o, QStringLiteral("event"));
     const QString discipline = o.value(QStringLiteral("discipline")).toString();
     if (!number || number->empty() || !event
         || (discipline != QLatin1String("singles") && discipline != QLatin1String("doubles")))
@@ -89,8 +66,8 @@ std::optional<NextMatch> ReadNextMatch(QByteArrayView bytes)
     for (const QJsonValue& each : players) {
         const QJsonObject player = each.toObject();
         const QJsonValue side = player.value(QStringLiteral("side"));
-        const auto name = textOf(player, QStringLiteral("name"));
-        const auto team = textOf(player, QStringLiteral("team"));
+        const auto name = TextOf(player, QStringLiteral("name"));
+        const auto team = TextOf(player, QStringLiteral("team"));
         if (!side.isDouble() || (side.toDouble() != 1 && side.toDouble() != 2) || !name || name->empty() || !team)
             return std::nullopt;
         const std::size_t s = side.toDouble() == 1 ? 0 : 1;

@@ -1,9 +1,8 @@
 #include "app/dialogs/correct_rally_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QAbstractItemView>
@@ -41,12 +40,8 @@ CorrectRallyDialog::CorrectRallyDialog(QWidget* parent)
     notPlayedButton_->setObjectName(QStringLiteral("notPlayedButton"));
     notPlayedButton_->setGeometry(16, 106, 190, 24);
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {352, 78, 84, 30},
-                                    toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
-                                    pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {444, 78, 100, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {352, 78, 84, 30});
+    cancelButton_ = MakeCancelButton(this, {444, 78, 100, 30});
     cancelButton_->setDefault(true);
 
     setTabOrder(rallyBox_, otherPairButton_);

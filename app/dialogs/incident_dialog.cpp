@@ -1,9 +1,8 @@
 #include "app/dialogs/incident_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QButtonGroup>
@@ -58,11 +57,8 @@ IncidentDialog::IncidentDialog(QWidget* parent) : QDialog(parent)
         playerButtons_[static_cast<std::size_t>(place)] = button;
     }
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {300, 284, 96, 30}, toolkit::ButtonText(toolkit::Button::Ok),
-                                    toolkit::UiFont(14, true), pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {404, 284, 100, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {300, 284, 96, 30});
+    cancelButton_ = MakeCancelButton(this, {404, 284, 100, 30});
     okButton_->setAutoDefault(false);
     cancelButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,9 +1,8 @@
 #include "app/dialogs/intervals_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/number_box.h"
 
@@ -58,12 +57,8 @@ IntervalsDialog::IntervalsDialog(QWidget* parent)
 
     defaultsButton_ = toolkit::MakeButton(this, "defaultsButton", {224, 16, 97, 30},
                                  ui::RestoreStandardIntervals, toolkit::UiFont(15));
-    okButton_ = toolkit::MakeButton(this, "okButton", {224, 46, 105, 30},
-                           toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(16, true),
-                           pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {224, 76, 105, 30},
-                               toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
-                               pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {224, 46, 105, 30}, 16);
+    cancelButton_ = MakeCancelButton(this, {224, 76, 105, 30}, 15);
     // Enter presses the focused button; anywhere else it presses this one.
     defaultsButton_->setDefault(true);
 

@@ -1,10 +1,9 @@
 #include "app/dialogs/match_info_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
 #include "app/toolkit/cp932_validator.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QLabel>
@@ -45,12 +44,8 @@ MatchInfoDialog::MatchInfoDialog(QWidget* parent)
     umpireBox_ = makeBox(this, "umpireBox", "umpireLabel", ui::UmpireCaption, 50);
     serviceJudgeBox_ = makeBox(this, "serviceJudgeBox", "serviceJudgeLabel", ui::ServiceJudgeCaption, 84);
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {196, 124, 90, 30},
-                                    toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
-                                    pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {296, 124, 90, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {196, 124, 90, 30});
+    cancelButton_ = MakeCancelButton(this, {296, 124, 90, 30});
     okButton_->setDefault(true);
 
     setTabOrder(courtBox_, umpireBox_);

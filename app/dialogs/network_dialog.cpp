@@ -1,6 +1,6 @@
 #include "app/dialogs/network_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
 #include "app/toolkit/cp932_validator.h"
@@ -88,12 +88,8 @@ NetworkDialog::NetworkDialog(toolkit::Dialogs& dialogs, QWidget* parent) : QDial
     hint->adjustSize();
 
     const int buttons = height() - 44;
-    okButton_ = toolkit::MakeButton(this, "okButton", {width() - 206, buttons, 90, 30},
-                                    toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(14, true),
-                                    pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {width() - 106, buttons, 90, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {width() - 206, buttons, 90, 30});
+    cancelButton_ = MakeCancelButton(this, {width() - 106, buttons, 90, 30});
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &NetworkDialog::tryAccept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

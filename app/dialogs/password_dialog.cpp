@@ -1,9 +1,8 @@
 #include "app/dialogs/password_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QLabel>
@@ -24,11 +23,8 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent)
     passwordBox_->setObjectName(QStringLiteral("passwordBox"));
     passwordBox_->setGeometry(16, 44, 370, 26);
     passwordBox_->setEchoMode(QLineEdit::Password);
-    okButton_ = toolkit::MakeButton(this, "okButton", {196, 84, 90, 30}, toolkit::ButtonText(toolkit::Button::Ok),
-                                    toolkit::UiFont(14, true), pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {296, 84, 90, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {196, 84, 90, 30});
+    cancelButton_ = MakeCancelButton(this, {296, 84, 90, 30});
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

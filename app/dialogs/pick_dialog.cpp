@@ -1,8 +1,7 @@
 #include "app/dialogs/pick_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QButtonGroup>
@@ -22,11 +21,8 @@ PickDialog::PickDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("pickDialog"));
     setFont(toolkit::UiFont(14));
     setSizeGripEnabled(false);
-    okButton_ = toolkit::MakeButton(this, "okButton", {0, 0, 96, 30}, toolkit::ButtonText(toolkit::Button::Ok),
-                                    toolkit::UiFont(14, true), pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {0, 0, 100, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {0, 0, 96, 30});
+    cancelButton_ = MakeCancelButton(this, {0, 0, 100, 30});
     okButton_->setAutoDefault(false);
     cancelButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

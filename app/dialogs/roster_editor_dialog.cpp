@@ -1,5 +1,6 @@
 #include "app/dialogs/roster_editor_dialog.h"
 
+#include "app/dialogs/dialog_buttons.h"
 #include "app/dialogs/roster_grid.h"
 #include "app/dialogs/roster_table_model.h"
 #include "app/pictures/button_glyphs.h"
@@ -70,13 +71,9 @@ void RosterEditorDialog::createControls()
     grid_->setModel(model_);
     grid_->setColumnWidth(RosterTableModel::NameColumn, NameColumnWidth);
 
-    okButton_ = toolkit::MakeButton(this, "okButton", {432, 248, 121, 33},
-                           toolkit::ButtonText(toolkit::Button::Ok), toolkit::UiFont(15, true),
-                           pictures::OkGlyph());
+    okButton_ = MakeOkButton(this, {432, 248, 121, 33}, 15);
     okButton_->setDefault(true);
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {432, 280, 121, 33},
-                               toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(15),
-                               pictures::AbortGlyph());
+    cancelButton_ = MakeCancelButton(this, {432, 280, 121, 33}, 15);
     deleteRowButton_ = toolkit::MakeButton(this, "deleteRowButton", {432, 24, 121, 25}, ui::DeleteRow,
                                   toolkit::UiFont(15));
     deleteRowButton_->setFocusPolicy(Qt::ClickFocus);

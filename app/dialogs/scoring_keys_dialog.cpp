@@ -1,9 +1,8 @@
 #include "app/dialogs/scoring_keys_dialog.h"
 
-#include "app/pictures/button_glyphs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/screen_texts.h"
 #include "app/toolkit/controls.h"
-#include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 
 #include <QEvent>
@@ -77,11 +76,8 @@ ScoringKeysDialog::ScoringKeysDialog(QWidget* parent) : QDialog(parent)
 
     clearButton_ = toolkit::MakeButton(this, "clearButton", {16, 246, 126, 30}, ui::ClearKey, toolkit::UiFont(14));
     defaultsButton_ = toolkit::MakeButton(this, "defaultsButton", {150, 246, 126, 30}, ui::DefaultKeys, toolkit::UiFont(14));
-    okButton_ = toolkit::MakeButton(this, "okButton", {380, 246, 90, 30}, toolkit::ButtonText(toolkit::Button::Ok),
-                                    toolkit::UiFont(14, true), pictures::OkGlyph());
-    cancelButton_ = toolkit::MakeButton(this, "cancelButton", {480, 246, 90, 30},
-                                        toolkit::ButtonText(toolkit::Button::Cancel), toolkit::UiFont(14),
-                                        pictures::AbortGlyph());
+    okButton_ = MakeOkButton(this, {380, 246, 90, 30});
+    cancelButton_ = MakeCancelButton(this, {480, 246, 90, 30});
     for (QPushButton* button : {clearButton_, defaultsButton_, okButton_, cancelButton_})
         button->setAutoDefault(false);
     cancelButton_->setDefault(true);

@@ -89,6 +89,9 @@ DeskWindow::DeskWindow(Environment environment)
 
     connect(network_.get(), &DeskNetwork::messageReceived, this, &DeskWindow::messageArrived);
     connect(network_.get(), &DeskNetwork::tournamentChanged, this, &DeskWindow::tournamentChanged);
+    // A withdraw the broker had not acknowledged when the connection went is lost: the offers it
+    // still retains come again, and are withdrawn again.
+    connect(network_.get(), &DeskNetwork::connected, this, [this] { withdrawing_.clear(); });
     connect(courts_, &CourtsView::courtClicked, this, &DeskWindow::openCourtSheet);
     connect(results_, &ResultsPanel::saveCsvAsked, this,
             [this](desk::CsvEncoding encoding) { resultFiles_->saveCsv(results_->shownRows(), encoding); });

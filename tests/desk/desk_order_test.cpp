@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <deque>
 
@@ -189,6 +190,38 @@ TEST_F(DeskOrderTest, ALineGoesToAFreeCourtWhichTakesItAndItsResultIsLinkedToThe
     dialogs.AnswerBox(toolkit::Button::Ok);
     SendTo(Screen(u8"コート 1"));
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"ブローカーにつながっていないため、送れません。"));
+}
+
+// The court takes its offer while the broker stops answering: the desk's withdraw goes out but
+// never reaches it, and the broker, started again, still holds the offer. The desk withdraws it
+// again once it is back, so that the court is free at its match's end.
+TEST_F(DeskOrderTest, AWithdrawLostWithTheConnectionIsSentAgainAfterTheReconnect)
+{
+    Start();
+    Import(WriteOrder("order.csv", cp932::fromUtf8(Utf8(Order))));
+    SimulatedCourt court("t", "1", 1, LocalNow);
+    ASSERT_TRUE(Publish({{court.topic("online"), "1"}}));
+    ASSERT_TRUE(WaitUntil([&] { return desk->board().court("1") != nullptr; }));
+    Choose(0);
+    SendTo(Screen(u8"コート 1"));
+    const std::string next = "sukoran/1/t/courts/1/next";
+    ASSERT_TRUE(WaitUntil([&] { return Retained(next).has_value(); }));
+
+    // The broker has the court's press, but the desk reads it only once the broker is frozen.
+    court.setMatchNumber("101");
+    for (const testsupport::CourtMessage& m : court.press())
+        ASSERT_TRUE(Taken(courtClient.publish(m.topic, m.payload.toStdString(), true)));
+    broker.freeze();
+    ASSERT_TRUE(WaitUntil([&] {
+        const desk::Court* c = desk->board().court("1");
+        return c && c->state && c->state->matchNumber == "101";
+    }));
+    QTest::qWait(200);  // the withdraw is written into the frozen broker's socket
+    broker.kill();
+    ASSERT_TRUE(broker.restart()) << broker.error();
+    EXPECT_TRUE(WaitUntil([&] { return !Retained(next).has_value(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !desk->board().court("1")->next.has_value(); }));
+    EXPECT_TRUE(StandingIs(0, Screen(u8"コート 1 で試合中"))) << StandingOf(0).toStdString();
 }
 
 }  // namespace

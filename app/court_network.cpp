@@ -312,7 +312,7 @@ void CourtNetwork::publishNow()
         return;
     }
     const MatchJournal* journal = keeper_.journal();
-    tournament::CourtState state = tournament::CourtStateOf(session_);
+    tournament::CourtState state = tournament::CourtStateOf(session_, environment_.localNow());
     state.matchId = session_.matchId();
     state.journalBytes = journal ? static_cast<std::int64_t>(journal->bytes().size()) : 0;
     client_.publish(topic(StateLeaf), tournament::WriteCourtState(state), 1, true);

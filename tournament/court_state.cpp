@@ -1,6 +1,7 @@
 #include "tournament/court_state.h"
 
 #include "engine/courts.h"
+#include "match/incidents.h"
 #include "match/match_session.h"
 #include "match/past_match.h"
 #include "match/team_shown.h"
@@ -96,7 +97,7 @@ std::optional<QLatin1StringView> EndingName(match::Ending ending)
 
 }  // namespace
 
-CourtState CourtStateOf(const match::MatchSession& session)
+CourtState CourtStateOf(const match::MatchSession& session, std::optional<engine::LocalDateTime> now)
 {
     CourtState state;
     const engine::MatchState& s = session.state();
@@ -148,6 +149,8 @@ CourtState CourtStateOf(const match::MatchSession& session)
     }
     if (!session.history().empty())
         state.lastPress = session.history().back().time;
+    if (state.countdownSeconds >= 0 && state.lastPress && now)
+        state.countdownSeconds += static_cast<int>(std::clamp<std::int64_t>(match::SecondsBetween(*state.lastPress, *now), 0, 3600));
     return state;
 }
 

@@ -51,7 +51,8 @@ struct CourtState {
     int receiver = -1;
     std::string call;                    // CP932: the call beside the score
     bool changeEnds = false;
-    // A running interval countdown: its seconds left when the state was made, and its text.
+    // A running interval countdown: its seconds left at the last press, from which a reader
+    // counts it down, and its text.
     int countdownSeconds = -1;
     std::string countdownCaption;        // CP932
     bool suspended = false;              // play stopped for an injury or a suspension
@@ -66,7 +67,9 @@ struct CourtState {
 };
 
 // The match of `session` as it stands; the journal's length and the match id are the caller's.
-CourtState CourtStateOf(const match::MatchSession& session);
+// `now`: when a state is made after the last press (as on a reconnect), the countdown has run
+// since; its seconds left are given back as they were at that press.
+CourtState CourtStateOf(const match::MatchSession& session, std::optional<engine::LocalDateTime> now = std::nullopt);
 
 QByteArray WriteCourtState(const CourtState& state);
 // Nothing for anything but a state this version writes (or an older one): bytes that are no

@@ -110,7 +110,7 @@ TileTexts TileTextsOf(const Court& court, const QDateTime& now, int staleMinutes
             : now;
         t.length = QStringLiteral("試合時間 ") + Elapsed(std::max<std::int64_t>(start.secsTo(end), 0));
     }
-    // The countdown went on from the press that started it.
+    // The countdown went on from the last press, at which the state gives its seconds left.
     const std::int64_t countdownLeft =
         s.countdownSeconds >= 0 && sinceLastPress >= 0 ? s.countdownSeconds - sinceLastPress : -1;
     switch (s.step) {

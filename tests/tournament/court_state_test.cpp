@@ -69,6 +69,25 @@ TEST(CourtState, WhatTheMatchMakesIsWhatIsReadBack)
     EXPECT_EQ(tournament::CourtStateOf(ended.Session()).gamesWon, (std::array<int, 2>{1, 0}));
 }
 
+// A state made after the press that started an interval (a court publishing again after a
+// reconnect) gives the seconds left at that press, from which the desk counts the interval down.
+TEST(CourtState, ACountdownMadeLaterIsStatedAsItStoodAtTheLastPress)
+{
+    const auto at = [](int second) { return engine::LocalDateTime{2026, 12, 14, 10, second / 60, second % 60}; };
+    JournalBuilder journal;  // it keeps the presses of the copy too
+    match::MatchSession session = journal.Begin().Session();
+    session.setIntervals({60, 120, 120}, at(0));
+    for (int rally = 1; rally <= 11; ++rally)
+        session.rally(engine::Side::Left, at(rally));
+    ASSERT_TRUE(session.countdownRunning());
+    ASSERT_EQ(tournament::CourtStateOf(session).countdownSeconds, 60);
+    for (int second = 0; second < 30; ++second)
+        session.tick();
+    EXPECT_EQ(tournament::CourtStateOf(session).countdownSeconds, 30);  // as it stands
+    EXPECT_EQ(tournament::CourtStateOf(session, at(11)).countdownSeconds, 30);
+    EXPECT_EQ(tournament::CourtStateOf(session, at(41)).countdownSeconds, 60);
+}
+
 // The official record's part of the state: a suspension while it runs, an ending other than on
 // court with the pair it names; a match won on court names none.
 TEST(CourtState, TellsASuspensionAndAnEndingOffCourt)

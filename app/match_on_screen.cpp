@@ -286,8 +286,11 @@ void MatchOnScreen::showWholeMatch()
     panels_.sheet()->refresh();
     showRecord();
     showResults();
+    // As the match says: an F, D or キケン recorded during the change of ends takes it away.
     if (session_.changeEndsShown())
         court.showChangeEnds();
+    else
+        court.hideChangeEnds();
     court.showCall(session_.call());
     if (session_.countdownRunning())
         countdownTimer_->start(1000);

@@ -415,5 +415,34 @@ TEST_F(OfficialRecordWindow, AKilledMatchResumesWithItsIncidentsAndTheSuspension
     EXPECT_EQ(form->session().state().CurrentRally, 2);
 }
 
+// An F, or a キケン, recorded while "エンドを変えて下さい" is shown: the match no longer shows the
+// change of ends (the F's rally was played after it; the match is over), and neither does the court.
+TEST_F(OfficialRecordWindow, AnIncidentThatEndsTheChangeOfEndsTakesItsNoticeAway)
+{
+    const struct {
+        const char* what;
+        int kind;
+        MatchStep step;
+    } cases[] = {
+        {"キケン", 8, MatchStep::MatchOver},
+        {"F", 1, MatchStep::RallyPlay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (form->step() == MatchStep::MatchOver)
+            form->court()->nextMatchButton()->click();
+        ASSERT_EQ(form->step(), MatchStep::PlayerEntry);
+        form->playerEntry()->oneGameMatchBox()->setChecked(true);
+        StartMatch(0, 0);
+        Play(std::string(11, 'L'));
+        ASSERT_TRUE(form->session().changeEndsShown());
+        ASSERT_FALSE(form->court()->changeEndsNotice()->isHidden());
+        Record(c.kind, 0);
+        EXPECT_EQ(form->step(), c.step);
+        EXPECT_FALSE(form->session().changeEndsShown());
+        EXPECT_TRUE(form->court()->changeEndsNotice()->isHidden());
+    }
+}
+
 }  // namespace
 }  // namespace mainwindowtest

@@ -24,14 +24,15 @@ void DeskOffer::offered(const std::optional<tournament::NextMatch>& next)
     show();
 }
 
-void DeskOffer::stepShown(match::MatchStep step)
+void DeskOffer::stepShown() { show(); }
+
+void DeskOffer::playersFixed()
 {
-    if (step == match::MatchStep::Toss && !taken_.empty()) {
-        session_.setMatchNumber(taken_, environment_.localNow());
-        played_ = taken_;
-        taken_.clear();
-    }
-    show();
+    if (taken_.empty())
+        return;
+    session_.setMatchNumber(taken_, environment_.localNow());
+    played_ = taken_;
+    taken_.clear();
 }
 
 void DeskOffer::freshMatch()

@@ -27,8 +27,10 @@ public:
               QObject* parent);
 
     void offered(const std::optional<tournament::NextMatch>& next);
-    void stepShown(match::MatchStep step);
-    // A fresh match: what was taken for the entry before it is gone with the entry.
+    void stepShown();
+    // The players are fixed, at the toss or a walkover: a match taken from the desk gets its number.
+    void playersFixed();
+    // A fresh match, or another resumed: what was taken for the entry is gone with the entry.
     void freshMatch();
 
 signals:

@@ -58,6 +58,7 @@ void GameSetupFlow::fixPlayers()
     session_.toss(toss, environment_.localNow());
     // The court and officials of the last match are offered again (nothing when none were set).
     session_.setMatchInfo(settings_.matchInfo(), environment_.localNow());
+    emit playersFixed();
 }
 
 void GameSetupFlow::prepareGameSetup()

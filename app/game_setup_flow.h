@@ -48,6 +48,10 @@ public:
     // over the proposal.
     void showResumedPicks();
 
+signals:
+    // The entry has become the match's players (at the toss, or at a walkover).
+    void playersFixed();
+
 private:
     void prepareGameSetup();
     // The server's opponents, for the umpire to pick the first receiver from.

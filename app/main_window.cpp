@@ -172,7 +172,9 @@ void MainWindow::connectFeatures()
     connect(network_, &CourtNetwork::nextMatchOffered, deskOffer_, &DeskOffer::offered);
     connect(deskOffer_, &DeskOffer::disciplineTaken, options_, &MatchOptions::chooseDiscipline);
     connect(panels_, &MatchPanels::stepShown, deskOffer_, &DeskOffer::stepShown);
+    connect(setupFlow_, &GameSetupFlow::playersFixed, deskOffer_, &DeskOffer::playersFixed);
     connect(match_, &MatchOnScreen::freshMatch, deskOffer_, &DeskOffer::freshMatch);
+    connect(match_, &MatchOnScreen::matchResumed, deskOffer_, &DeskOffer::freshMatch);
     connect(match_, &MatchOnScreen::matchResumed, viewKeeper_, &ViewKeeper::restore);
     connect(record_, &OfficialRecord::typedNamesDue, rosters_, &RosterActions::offerTypedNames);
     connect(panels_, &MatchPanels::stepShown, record_, &OfficialRecord::matchChanged);

@@ -8,6 +8,8 @@
 #include "app/court_network.h"
 #include "app/dialogs/network_dialog.h"
 #include "app/dialogs/password_dialog.h"
+#include "app/dialogs/past_matches_dialog.h"
+#include "app/dialogs/pick_dialog.h"
 #include "app/panels/next_match_panel.h"
 #include "app/match_journal.h"
 #include "match/journal_replay.h"
@@ -22,6 +24,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 
 #include <optional>
 #include <string>
@@ -341,6 +346,62 @@ TEST_F(CourtNetworkTest, TheDesksSinglesMatchIsTakenAsSingles)
     EXPECT_TRUE(form->doublesAction()->isChecked());
     EXPECT_EQ(form->playerEntry()->playerBox(1)->Text(), "B");
     EXPECT_EQ(form->playerEntry()->playerBox(3)->Text(), "D");
+}
+
+// A match taken from the desk and ended by a walkover keeps its number, and is not offered again.
+TEST_F(CourtNetworkTest, AWalkoverOfATakenMatchKeepsItsNumber)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
+    NextMatchPanel* panel = form->panels()->nextMatch();
+    testsupport::TestMqttClient desk(broker.port());
+    tournament::NextMatch next;
+    next.number = "12";
+    next.players = {tournament::NextPlayer{"A", "T1"}, {"B", "T1"}, {"C", "T2"}, {"D", "T2"}};
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", tournament::WriteNextMatch(next).toStdString())));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); }));
+    panel->takeButton()->click();
+    dialogs.AnswerDialog([](QDialog& dialog) {
+        auto& d = dynamic_cast<PickDialog&>(dialog);
+        d.itemButton(0, 0)->click();
+        d.okButton()->click();
+        return dialog.result();
+    });
+    AnswerDialog<SaveNamesDialog>([](SaveNamesDialog& q) { q.noButton()->click(); });  // the names typed
+    form->walkoverAction()->trigger();
+    ASSERT_EQ(form->step(), MatchStep::MatchOver);
+    EXPECT_EQ(form->session().matchNumber(), "12") << LocalJournal();
+    form->court()->nextMatchButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible()) ;
+}
+
+// A match taken from the desk, then another match resumed at its toss instead: the resumed
+// match is not given the taken one's number.
+TEST_F(CourtNetworkTest, AMatchResumedInsteadDoesNotTakeTheOffersNumber)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
+    Toss(0, 0);
+    dialogs.AnswerBox(toolkit::Button::Cancel);
+    Start();
+    ASSERT_EQ(form->step(), MatchStep::PlayerEntry);
+    ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
+    NextMatchPanel* panel = form->panels()->nextMatch();
+    testsupport::TestMqttClient desk(broker.port());
+    tournament::NextMatch next;
+    next.number = "12";
+    next.players = {tournament::NextPlayer{"A", "T1"}, {"B", "T1"}, {"C", "T2"}, {"D", "T2"}};
+    ASSERT_TRUE(Taken(desk.publish(Prefix + "next", tournament::WriteNextMatch(next).toStdString())));
+    ASSERT_TRUE(WaitUntil([&] { return panel->isVisible(); }));
+    panel->takeButton()->click();
+    dialogs.AnswerDialog([](QDialog& dialog) {
+        auto& d = dynamic_cast<PastMatchesDialog&>(dialog);
+        d.matchList()->selectRow(0);
+        d.resumeButton()->click();
+        return dialog.result();
+    });
+    form->pastMatchesAction()->trigger();
+    ASSERT_EQ(form->step(), MatchStep::Toss);
+    EXPECT_EQ(form->session().matchNumber(), "") << LocalJournal();
 }
 
 TEST_F(CourtNetworkTest, NamesThatCannotBeTopicsAreRefused)

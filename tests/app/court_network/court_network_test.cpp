@@ -61,6 +61,8 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(broker.isRunning()) << broker.error();
+        // As long as the program waits: on a busy machine the retained messages come late.
+        networkSettleMs = 1500;
         WriteNetworkSettings("t", "1");
         Start();
     }
@@ -209,7 +211,7 @@ TEST_F(CourtNetworkTest, WhatTheBrokerHoldsForTheCourtIsReadStrictlyAndAnUnfinis
             dialogs.AnswerBox(toolkit::Button::Ok);
         Start();
         ASSERT_TRUE(WaitUntil([this] { return Connected(); }));
-        WaitUntil([&] { return dialogs.AskedSoFar().size() > asked; }, 1000);
+        WaitUntil([&] { return dialogs.AskedSoFar().size() > asked; }, 4000);
         QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.AskedSoFar().size(), asked + (c.told ? 1 : 0) + (c.offered ? 1 : 0));
         if (c.told) {

@@ -225,6 +225,7 @@ private:
         int pair = 0;          // a rally's winner, 1 or 2; 0 for the other presses
         bool fault = false;    // an F of rally play: the rally of the faulted player's opponents
         bool incident = false; // an incident, counted for a strike
+        bool suspends = false; // an I or S that stopped play (not one made while it was stopped)
     };
     // The current game's presses that stand, from its love all on; nothing when the history
     // does not hold the game. `gameStart` is the index of the game's love all.

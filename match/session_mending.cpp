@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <variant>
 
 namespace match {
@@ -27,21 +28,36 @@ bool fallsWithTheStep(const journal::Press& press)
         || std::holds_alternative<journal::Resume>(press);
 }
 
+struct UndoWalk {
+    std::vector<std::size_t> standing;                            // the undoable presses that stand
+    std::vector<std::pair<std::size_t, std::size_t>> takenBack;  // a press and the undo that took it back
+};
+
+// The history's presses as undos take them back, one at a time, latest first, never across a
+// love all.
+UndoWalk WalkUndos(const std::vector<journal::Entry>& history)
+{
+    UndoWalk walk;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const journal::Press& press = history[i].press;
+        if (std::holds_alternative<journal::LoveAllPlay>(press)) {
+            walk.standing.clear();
+        } else if (std::holds_alternative<journal::Undo>(press) && !walk.standing.empty()) {
+            walk.takenBack.emplace_back(walk.standing.back(), i);
+            walk.standing.pop_back();
+        } else if (isUndoable(press)) {
+            walk.standing.push_back(i);
+        }
+    }
+    return walk;
+}
+
 }  // namespace
 
 int MatchSession::lastUndoable() const
 {
-    std::vector<int> standing;
-    for (std::size_t i = 0; i < history_.size(); ++i) {
-        const journal::Press& press = history_[i].press;
-        if (std::holds_alternative<journal::LoveAllPlay>(press))
-            standing.clear();
-        else if (std::holds_alternative<journal::Undo>(press) && !standing.empty())
-            standing.pop_back();
-        else if (isUndoable(press))
-            standing.push_back(static_cast<int>(i));
-    }
-    return standing.empty() ? -1 : standing.back();
+    const UndoWalk walk = WalkUndos(history_);
+    return walk.standing.empty() ? -1 : static_cast<int>(walk.standing.back());
 }
 
 bool MatchSession::hasUndoInGame() const { return lastUndoable() >= 0; }
@@ -57,9 +73,16 @@ void MatchSession::takeOver(MatchSession&& rebuilt)
 
 bool MatchSession::replayWithout(std::size_t index)
 {
+    // The presses after `index` that a later undo took back go with their undos: they made
+    // nothing, and without `index` they may not be playable (a rally after a resume taken back).
+    std::vector<bool> takenBack(history_.size());
+    for (const auto& [press, undo] : WalkUndos(history_).takenBack) {
+        if (press > index)
+            takenBack[press] = takenBack[undo] = true;
+    }
     MatchSession rebuilt;
     for (std::size_t i = 0; i < history_.size(); ++i) {
-        if (i == index)
+        if (i == index || takenBack[i])
             continue;
         const journal::Entry& entry = history_[i];
         if (rebuilt.apply(entry) == Refusal::None)
@@ -124,7 +147,7 @@ std::optional<std::vector<MatchSession::GamePress>> MatchSession::gamePresses(st
             // An F of rally play is also a rally: it counts among them. One made while play
             // was suspended is a mark only.
             const bool fault = incident->kind == journal::IncidentKind::Fault && !suspended;
-            played.push_back({*entry, fault ? 1 : 0, fault, true});
+            played.push_back({*entry, fault ? 1 : 0, fault, true, Suspends(incident->kind) && !suspended});
             suspended = suspended || Suspends(incident->kind);
         } else if (std::holds_alternative<journal::Resume>(press)) {
             suspended = false;
@@ -240,8 +263,7 @@ CorrectionOutcome MatchSession::strikeIncident(int number, const engine::LocalDa
     }
     if (number < 1 || struck == played->end())
         return {Refusal::NoSuchIncident};
-    const auto* incident = std::get_if<journal::Incident>(&struck->entry.press);
-    const bool suspension = incident && Suspends(incident->kind);
+    const bool suspension = struck->suspends;
     const auto next = played->erase(struck);
     // The resume of a struck suspension goes with it, unless another suspension came between.
     if (suspension) {

@@ -338,6 +338,14 @@ TEST(OfficialRecord, ASuspensionHoldsTheRalliesUntilPlayResumes)
     ExpectSameMatch(u.Replayed(), u.session);
     // Nothing to resume now.
     EXPECT_FALSE(u.session.resumePlay(u.Tick()));
+    // A let of the rally after the resume, then one of the resume: play is stopped again.
+    u.Do("U U");
+    EXPECT_TRUE(u.session.suspended());
+    RecordUmpire stopped;
+    stopped.Do("1x3 I2");
+    EXPECT_TRUE(u.session.state() == stopped.session.state());
+    ExpectSameMatch(u.Replayed(), u.session);
+    u.Do("G 1");
 
     // Between games it holds the next love all.
     RecordUmpire between;
@@ -395,6 +403,8 @@ TEST(OfficialRecord, AStruckIncidentLeavesTheGameAsIfItHadNeverBeenMade)
         {"ACourtErrorBeforeALineJudge", "C0 1 O3 2", 1, "1 O3 2"},
         {"ALineJudgeAfterACourtError", "C0 1 O3 2", 2, "C0 1 2"},
         {"ASuspensionAndItsResume", "1 S2 G 2", 1, "1 2"},
+        {"AnIncidentMadeWhilePlayWasSuspended", "1 I0 S2 G 2", 2, "1 I0 G 2"},
+        {"TheInjuryBeforeASuspensionMadeWithinIt", "1 I0 S2 G 2", 1, "1 S2 G 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

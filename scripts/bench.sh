@@ -5,7 +5,8 @@
 # e.g. scripts/bench.sh --starts 21 --matches 7
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# The broker: the network and desk figures are measured on one of the bench's own.
+scripts/install-deps.sh broker
 
 # Release at -O2, as Debian builds its packages: at CMake's -O3, GCC 12 gives a false
 # -Wrestrict warning inside std::string.

@@ -102,8 +102,9 @@ reload() {
 read_password() {
     local user="$1" first second
     if [ -t 0 ]; then
-        read -rs -p "Password for $user: " first; echo >&2
-        read -rs -p "Again: " second; echo >&2
+        # IFS= keeps blanks at either end: they are part of the password.
+        IFS= read -rs -p "Password for $user: " first; echo >&2
+        IFS= read -rs -p "Again: " second; echo >&2
         [ "$first" = "$second" ] || die "the two passwords differ"
     else
         IFS= read -r first || [ -n "$first" ] || die "no password on the standard input"

@@ -13,7 +13,7 @@ for set in "$@"; do
     test) packages+=(libgtest-dev poppler-utils xvfb xauth xdotool imagemagick mosquitto mosquitto-clients
                     openssl dbus gnome-keyring libsecret-1-0) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    broker) packages+=(mosquitto mosquitto-clients openssl) ;;
+    broker) packages+=(mosquitto mosquitto-clients openssl iproute2) ;;
     *) echo "usage: $0 [test] [fuzz] [broker]" >&2; exit 2 ;;
     esac
 done

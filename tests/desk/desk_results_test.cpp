@@ -44,8 +44,10 @@ TEST_F(DeskTest, TheResultsAreSortedAsAskedAndSavedAsCsvInShiftJisAndUtf8)
 {
     Start();
     std::deque<SimulatedCourt> courts;
-    // Court 10 plays first (pair 1 wins 2-0), then court 9 (pair 2 wins 2-0).
-    for (const auto& [name, hour, first] : {std::tuple{"10", 9, 'L'}, std::tuple{"9", 10, 'R'}}) {
+    // Court 10 plays at 9 (pair 1 wins 2-0), then court 9 at 10 (pair 2 wins 2-0), then court 2
+    // at 8: as they came, latest first and by court, three orders that differ.
+    for (const auto& [name, hour, first] :
+         {std::tuple{"10", 9, 'L'}, std::tuple{"9", 10, 'R'}, std::tuple{"2", 8, 'L'}}) {
         courts.emplace_back("t", name, 1, CourtClock(hour));
         courts.back().setRallies(std::string(1, first));
         for (int press = 0; press < 25; ++press)
@@ -53,17 +55,18 @@ TEST_F(DeskTest, TheResultsAreSortedAsAskedAndSavedAsCsvInShiftJisAndUtf8)
         courts.back().setRallies(first == 'L' ? "R" : "L");
         ASSERT_TRUE(Publish(courts.back().playToTheEnd()));
     }
-    ASSERT_TRUE(WaitUntil([&] { return desk->results()->model()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return desk->results()->model()->rowCount() == 3; }));
     const std::string heading = Utf8(u8"終了時刻,コート,試合番号,種目,ペア1,ペア1所属,ペア2,ペア2所属,ゲーム,スコア,勝者,終わり方\r\n");
     const std::string ten = Utf8(u8"2026-12-14 09:07,10,,,10-1A・10-1B,T1,10-1C・10-1D,T2,2-0,21-0 21-0,10-1A・10-1B,試合終了\r\n");
     const std::string nine = Utf8(u8"2026-12-14 10:07,9,,,9-1A・9-1B,T1,9-1C・9-1D,T2,0-2,0-21 0-21,9-1C・9-1D,試合終了\r\n");
+    const std::string two = Utf8(u8"2026-12-14 08:07,2,,,2-1A・2-1B,T1,2-1C・2-1D,T2,2-0,21-0 21-0,2-1A・2-1B,試合終了\r\n");
     const QString path = folder.filePath(QStringLiteral("results.csv"));
     // Latest first, as the table opens.
     dialogs.AnswerSave(toolkit::FileChoice{path, 0});
     desk->results()->csvShiftJisButton()->click();
-    EXPECT_EQ(ReadFile(path), cp932::fromUtf8(heading + nine + ten));
+    EXPECT_EQ(ReadFile(path), cp932::fromUtf8(heading + nine + ten + two));
     EXPECT_EQ(dialogs.AskedSoFar().back().file.fileName, Screen(u8"結果.csv"));
-    // By court, as the header's click sorts it: 9 before 10.
+    // By court, as the header's click sorts it: 2, 9, then 10.
     QHeaderView* header = desk->results()->table()->horizontalHeader();
     const auto clickHeader = [header](desk::ResultColumn column) {
         const int section = static_cast<int>(column);
@@ -76,11 +79,11 @@ TEST_F(DeskTest, TheResultsAreSortedAsAskedAndSavedAsCsvInShiftJisAndUtf8)
         clickHeader(desk::ResultColumn::Court);
     dialogs.AnswerSave(toolkit::FileChoice{path, 0});
     desk->results()->csvUtf8Button()->click();
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" + heading + nine + ten);
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" + heading + two + nine + ten);
     // Cancelled: the file is left as it was.
     dialogs.AnswerSave(std::nullopt);
     desk->results()->csvShiftJisButton()->click();
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" + heading + nine + ten);
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" + heading + two + nine + ten);
 }
 
 // The court's own program on the same broker, played by its buttons.

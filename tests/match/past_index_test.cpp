@@ -85,7 +85,6 @@ TEST(PastIndex, AnythingElseIsNoIndex)
         {"two blanks", firstLine.substr(0, firstLine.find(' ')) + " " + firstLine.substr(firstLine.find(' '))},
         {"an unknown status", [&] {
              std::string line = firstLine;
-             line[line.find(" F ")] = ' ';
              return line.replace(line.find(" F ") + 1, 1, "X");
          }()},
         {"a name that is no escaped text", whole.substr(0, whole.find('\n') + 1) + firstLine.substr(firstLine.find('\n') + 1).replace(0, 1, "%zz")},

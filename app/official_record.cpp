@@ -160,7 +160,9 @@ void OfficialRecord::recordWalkover()
     for (int p = 0; p < 4; ++p) {
         entered[static_cast<std::size_t>(p)] = entry.playerBox(p)->Text();
         if (engine::Plays(discipline, p) && entered[static_cast<std::size_t>(p)].empty()) {
-            environment_.dialogs->Warn(ui::WalkoverNeedsNames.toString());
+            environment_.dialogs->Warn((discipline == engine::Discipline::Singles ? ui::WalkoverNeedsTwoNames
+                                                                                  : ui::WalkoverNeedsNames)
+                                           .toString());
             return;
         }
     }

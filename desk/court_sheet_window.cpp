@@ -1,5 +1,6 @@
 #include "desk/court_sheet_window.h"
 
+#include "app/match_texts.h"
 #include "app/panels/name_width.h"
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
@@ -60,9 +61,7 @@ void CourtSheetWindow::showCourt(const std::string& court, const std::string& jo
         || step == match::MatchStep::MatchOver;
     none_->setVisible(journal.empty());
     const auto& names = session_.state().PlayerNames;
-    players_->setText(journal.empty() ? QString()
-                                      : desk::PairText(names[0], names[1]) + QStringLiteral("　対　")
-                                          + desk::PairText(names[2], names[3]));
+    players_->setText(journal.empty() ? QString() : PlayersText(names, session_.state().Discipline));
     if (!begun) {
         summary_->clearForMatch();
         sheet_->clearForMatch();

@@ -62,7 +62,6 @@ inline constexpr QStringView OfferedTo = u"コート %1 へ送信済み";
 inline constexpr QStringView PlayingOn = u"コート %1 で試合中";
 inline constexpr QStringView FinishedOn = u"終了（コート %1）";
 inline constexpr QStringView Finished = u"終了";
-inline constexpr QStringView OrderReadAsUtf8 = u"試合順 %1 は UTF-8 として読みました。";
 // %1 the file, then one line per bad line
 inline constexpr QStringView OrderRefused = u"試合順 %1 は読み込めません。直してから、もう一度読み込んで下さい。";
 // %1 the line's number, %2 why, %3 what it holds (cut after 60 characters)

@@ -62,14 +62,6 @@ QString SheetName(const desk::MatchResult& result)
 
 }  // namespace
 
-QByteArray ResultFiles::SheetPdf(const desk::MatchResult& result)
-{
-    match::MatchSession session;
-    if (!desk::ReplayResult(result, session))
-        return {};
-    return ScoreSheetPdf(SheetPageOf(session));
-}
-
 bool ResultFiles::savePdf(const desk::MatchResult& result)
 {
     match::MatchSession session;

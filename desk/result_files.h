@@ -27,10 +27,6 @@ public:
     bool savePdf(const desk::MatchResult& result);
     void print(const desk::MatchResult& result);
 
-    // The sheet's PDF of a result, as the umpire's program draws it; empty when the match file
-    // does not replay.
-    static QByteArray SheetPdf(const desk::MatchResult& result);
-
 private:
     std::optional<QString> chooseFile(const QString& name, QStringView filterName, const QString& pattern,
                                       const QString& suffix);

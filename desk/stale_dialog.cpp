@@ -1,11 +1,10 @@
 #include "desk/stale_dialog.h"
 
-#include "app/toolkit/dialogs.h"
+#include "app/dialogs/dialog_buttons.h"
 #include "app/toolkit/fonts.h"
 #include "desk/board/desk_settings.h"
 #include "desk/desk_texts.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,11 +22,9 @@ StaleDialog::StaleDialog(QWidget* parent) : QDialog(parent)
     minutesBox_->setRange(desk::MinStaleMinutes, desk::MaxStaleMinutes);
     minutesBox_->setSuffix(desk::ui::Minutes.toString());
     label->setBuddy(minutesBox_);
-    okButton_ = new QPushButton(toolkit::ButtonText(toolkit::Button::Ok), this);
-    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_ = MakeOkButton(this, {0, 0, 90, 30});
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(toolkit::ButtonText(toolkit::Button::Cancel), this);
-    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_ = MakeCancelButton(this, {0, 0, 90, 30});
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(minutesBox_);

@@ -25,7 +25,6 @@ public:
     // This copy answers later starts from now on.
     void listen();
 
-    QString serverName() const { return name_; }
 
 signals:
     // A later start asked for this copy's window.

@@ -28,9 +28,10 @@ int DisciplineOf(const std::string& field)
     return -1;
 }
 
+// Nothing but blanks, or empty fields: a spreadsheet saves its empty rows as commas.
 bool IsBlank(std::string_view line)
 {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return line.find_first_not_of(" \t,") == std::string_view::npos;
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ std::vector<ResultRow> ResultRowsOf(const TournamentBoard& board, const std::vec
         ResultRow row;
         row.id = id;
         row.end = result.end;
-        row.winner = result.winner;
         const auto put = [&row](ResultColumn column, std::string bytes) {
             row.cells[static_cast<std::size_t>(column)] = cp932::toScreen(bytes);
             row.cp932[static_cast<std::size_t>(column)] = std::move(bytes);

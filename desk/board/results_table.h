@@ -36,7 +36,6 @@ QString ResultHeading(ResultColumn column);
 struct ResultRow {
     std::string id;
     engine::LocalDateTime end;
-    int winner = 0;
     std::array<QString, ResultColumnCount> cells;
     // Shift-JIS bytes of each cell, kept as the court sent the names (even bytes that are
     // not CP932), for the Shift-JIS file.

@@ -137,7 +137,6 @@ Taken TournamentBoard::takeCourt(const network::TournamentTopic& topic, QByteArr
             linked = topic.name;
         }
         c.state = std::move(state);
-        ++c.statesTaken;
         return told;
     }
     case network::CourtLeaf::Online: {

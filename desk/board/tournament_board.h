@@ -47,7 +47,6 @@ struct Court {
     // The desk's clock less the court's, in seconds, once a live press showed it off by more
     // than a minute; else 0 (a press is stamped to the second, and sent within it).
     std::int64_t clockOffsetSeconds = 0;
-    std::uint64_t statesTaken = 0;  // valid state messages taken since the desk started
 };
 
 struct Taken {

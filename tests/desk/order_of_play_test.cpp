@@ -25,7 +25,10 @@ const char8_t* const File =
     u8"1,男子ダブルス,ダブルス,山田,東京,佐藤,東京,鈴木,大阪,田中,大阪\r\n"
     u8"\r\n"
     u8"2,女子シングルス,シングルス,高橋,\"京都, 北\",,,伊藤,奈良\r\n"
-    u8"M-3,,,\"渡辺 \"\"健\"\"\",,中村,,小林,,加藤,\n";
+    u8"M-3,,,\"渡辺 \"\"健\"\"\",,中村,,小林,,加藤,\n"
+    // A spreadsheet's empty rows, saved as commas: blank lines too.
+    u8",,,,,,,,,,\r\n"
+    u8" , ,\t,\r\n";
 
 TEST(OrderOfPlay, ReadsTheSameMatchesFromShiftJisAndFromUtf8)
 {

@@ -247,13 +247,20 @@ TEST_F(OfficialRecordWindow, PastMatchesListTheEndingInTheResult)
     EXPECT_EQ(results, (QStringList{Screen(u8"0-0　不戦勝（ペア①）"), Screen(u8"0-0 (2-1)　キケン（ペア②）")}));
 }
 
-TEST_F(OfficialRecordWindow, AWalkoverWantsTheFourNames)
+TEST_F(OfficialRecordWindow, AWalkoverWantsTheNamesOfAllWhoPlay)
 {
     form->playerEntry()->playerBox(3)->SetText({});
     dialogs.AnswerBox(toolkit::Button::Ok);
     form->walkoverAction()->trigger();
     EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
     EXPECT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"４人の選手名を入力してから不戦勝を記録して下さい"));
+    // In singles, the two players.
+    form->singlesAction()->trigger();
+    form->playerEntry()->playerBox(2)->SetText({});
+    dialogs.AnswerBox(toolkit::Button::Ok);
+    form->walkoverAction()->trigger();
+    EXPECT_EQ(form->step(), MatchStep::PlayerEntry);
+    EXPECT_EQ(dialogs.AskedSoFar().back().message.text, Screen(u8"２人の選手名を入力してから不戦勝を記録して下さい"));
 }
 
 TEST_F(OfficialRecordWindow, LetAndUndoTakeBackAnIncidentAndTheCorrectionStrikesOne)

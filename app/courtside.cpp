@@ -163,7 +163,7 @@ match::Scoreboard Courtside::scoreboardNow() const
 {
     if (session_.step() != MatchStep::PlayerEntry) {
         match::Scoreboard board = match::ScoreboardOf(session_);
-        board.twentySeconds = settings_.twentySeconds() && board.countdownSeconds >= 0 && board.countdownSeconds <= 20;
+        board.twentySeconds = settings_.twentySeconds() && match::TwentySecondsDue(session_);
         return board;
     }
     std::array<std::string, 4> names;

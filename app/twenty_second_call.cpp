@@ -6,16 +6,11 @@
 #include "app/settings_store.h"
 #include "app/toolkit/beep.h"
 #include "match/match_session.h"
+#include "match/scoreboard.h"
 #include "text/cp932.h"
 
 #include <QAction>
 #include <QSignalBlocker>
-
-namespace {
-
-constexpr std::int64_t CallAtSeconds = 20;
-
-}  // namespace
 
 TwentySecondCall::TwentySecondCall(const match::MatchSession& session, MatchPanels& panels, SettingsStore& settings,
                                    QObject* parent)
@@ -39,12 +34,9 @@ void TwentySecondCall::showSetting()
 
 void TwentySecondCall::countdownTicked()
 {
-    if (!settings_.twentySeconds() || !session_.countdownRunning())
+    if (!settings_.twentySeconds() || !match::TwentySecondsDue(session_))
         return;
-    const std::int64_t left = session_.state().IntervalRemainingMs / 1000;
-    if (left <= 0 || left > CallAtSeconds)
-        return;
-    if (left == CallAtSeconds)
+    if (session_.state().IntervalRemainingMs / 1000 == match::TwentySecondsCall)
         toolkit::Beep();
     panels_.court()->showCountdown(session_.call() + '\r' + cp932::encode(ui::TwentySecondsMark.toString()).value_or(std::string()));
 }

@@ -122,4 +122,10 @@ Scoreboard ScoreboardOf(const MatchSession& session)
     return board;
 }
 
+bool TwentySecondsDue(const MatchSession& session)
+{
+    const std::int64_t left = session.state().IntervalRemainingMs / 1000;
+    return session.countdownRunning() && left > 0 && left <= TwentySecondsCall;
+}
+
 }  // namespace match

@@ -48,6 +48,12 @@ struct Scoreboard {
 // The board of the match: before its first game from the toss's players at their ends.
 Scoreboard ScoreboardOf(const MatchSession& session);
 
+// The seconds left of an interval at which the umpire calls "20秒".
+inline constexpr int TwentySecondsCall = 20;
+// Whether an interval is counted down with the call made and time still left: from 20 seconds
+// to the last, not at its end.
+bool TwentySecondsDue(const MatchSession& session);
+
 // Before the toss: the players as entered (pair 1 is players 0 and 1), at the ends the entry
 // places them; their teams once the toss has fixed them.
 Scoreboard ScoreboardBeforeToss(const std::array<std::string, 4>& names, bool pair1OnLeft,

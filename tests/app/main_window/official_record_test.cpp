@@ -386,6 +386,7 @@ TEST_F(OfficialRecordWindow, TheTwentySecondCallBeepsAndMarksTheCountdownOnceTur
     for (int i = 0; i < 99; ++i)
         form->countdownTick();
     EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(form->scoreboardNow().twentySeconds);  // 21 seconds left
     form->countdownTick();  // 20 seconds left
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(form->court()->callLabel()->text(), Screen(u8"ゲーム間インターバル\nあと20秒\n「20秒」"));
@@ -393,6 +394,11 @@ TEST_F(OfficialRecordWindow, TheTwentySecondCallBeepsAndMarksTheCountdownOnceTur
     form->countdownTick();
     EXPECT_EQ(beeps, 1);
     EXPECT_TRUE(form->court()->callLabel()->text().endsWith(Screen(u8"あと19秒\n「20秒」")));
+    // At its end the court and the board no longer mark it.
+    for (int i = 0; i < 19; ++i)
+        form->countdownTick();
+    EXPECT_FALSE(form->court()->callLabel()->text().contains(Screen(u8"「20秒」")));
+    EXPECT_FALSE(form->scoreboardNow().twentySeconds);
 
     // Kept across a start.
     dialogs.AnswerBox(toolkit::Button::Cancel);  // the unfinished match left for later

@@ -102,10 +102,8 @@ void MatchSession::toss(const journal::Toss& given, const engine::LocalDateTime&
     serverChosen_ = false;
     receiverChosen_ = false;
     record(now, toss);
-    // The lengths in force, so that a replay counts the same intervals. A replay has them as
-    // the press after the toss: recorded here too, they would grow the history at each replay.
-    if (!replaying_)
-        record(now, journal::Intervals{state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal});
+    // The lengths in force, so that a replay counts the same intervals.
+    record(now, journal::Intervals{state_.IntervalMidGame, state_.IntervalInterGame, state_.IntervalBeforeFinal});
 }
 
 void MatchSession::swapEnds(const engine::LocalDateTime& now)

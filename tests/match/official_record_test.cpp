@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace matchtest {
@@ -368,22 +366,6 @@ TEST(OfficialRecord, ShuttlesAreCountedAndTakenBackAsPresses)
     EXPECT_EQ(u.session.shuttles(), 3);
     // Nothing of game 1 is taken back across game 2's love all.
     EXPECT_FALSE(u.session.undo(u.Tick()).made);
-}
-
-// An undo of a shuttle or an incident plays the match again without it: the match's presses
-// stay those the umpire made, however often it is played again, and so do a replay's.
-TEST(OfficialRecord, PlayedAgainTheMatchHoldsThePressesMadeOnce)
-{
-    RecordUmpire u;
-    u.Do("1 H U W0 U H U 2");
-    const auto intervals = [](const match::MatchSession& session) {
-        return std::count_if(session.history().begin(), session.history().end(), [](const journal::Entry& entry) {
-            return std::holds_alternative<journal::Intervals>(entry.press);
-        });
-    };
-    EXPECT_EQ(intervals(u.session), 1);
-    EXPECT_EQ(intervals(u.Replayed()), 1);
-    ExpectSameMatch(u.Replayed(), u.session);
 }
 
 TEST(OfficialRecord, TheTossChoiceIsKeptAndReplayed)

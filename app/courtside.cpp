@@ -166,10 +166,7 @@ match::Scoreboard Courtside::scoreboardNow() const
         board.twentySeconds = settings_.twentySeconds() && match::TwentySecondsDue(session_);
         return board;
     }
-    std::array<std::string, 4> names;
-    for (std::size_t p = 0; p < 4; ++p)
-        names[p] = panels_.entry()->playerBoxes()[p]->Text();
-    return match::ScoreboardBeforeToss(names, session_.state().Pair1OnLeft);
+    return match::ScoreboardBeforeToss(panels_.entry()->playerNames(), session_.state().Pair1OnLeft);
 }
 
 void Courtside::postBoardUpdate()

@@ -10,6 +10,7 @@
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/screen_texts.h"
+#include "match/incidents.h"
 #include "app/settings_store.h"
 #include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
@@ -225,7 +226,7 @@ void MatchOnScreen::stopCountdown() { countdownTimer_->stop(); }
 void MatchOnScreen::resumeCountdownByClock()
 {
     if (session_.countdownRunning())
-        session_.resumeCountdown(DateTimeOf(session_.countdownStart()).secsTo(environment_.now()));
+        session_.resumeCountdown(match::SecondsBetween(session_.countdownStart(), environment_.localNow()));
 }
 
 // The grid's name column fits the widest of the four names.

@@ -156,9 +156,8 @@ void OfficialRecord::recordWalkover()
     PlayerEntryPanel& entry = *panels_.entry();
     // As the entry offers it: the boxes the walkover's names come from.
     const engine::Discipline discipline = entry.discipline();
-    std::array<std::string, 4> entered;
+    const std::array<std::string, 4> entered = entry.playerNames();
     for (int p = 0; p < 4; ++p) {
-        entered[static_cast<std::size_t>(p)] = entry.playerBox(p)->Text();
         if (engine::Plays(discipline, p) && entered[static_cast<std::size_t>(p)].empty()) {
             environment_.dialogs->Warn((discipline == engine::Discipline::Singles ? ui::WalkoverNeedsTwoNames
                                                                                   : ui::WalkoverNeedsNames)

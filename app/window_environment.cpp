@@ -6,8 +6,3 @@ engine::LocalDateTime WindowEnvironment::localNow() const
     return {t.date().year(), t.date().month(), t.date().day(),
             t.time().hour(), t.time().minute(), t.time().second()};
 }
-
-QDateTime DateTimeOf(const engine::LocalDateTime& t)
-{
-    return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)};
-}

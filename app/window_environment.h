@@ -46,4 +46,3 @@ struct WindowEnvironment {
     engine::LocalDateTime localNow() const;
 };
 
-QDateTime DateTimeOf(const engine::LocalDateTime& t);

@@ -10,13 +10,13 @@
 #include "app/panels/score_sheet_view.h"
 #include "app/panels/summary_view.h"
 #include "app/screen_texts.h"
-#include "match/incidents.h"
 #include "app/settings_store.h"
 #include "app/toolkit/beep.h"
 #include "app/toolkit/combo_box.h"
 #include "app/toolkit/dialogs.h"
 #include "app/toolkit/fonts.h"
 #include "app/window_environment.h"
+#include "match/incidents.h"
 #include "sheet/sheet_geometry.h"
 
 #include <QCheckBox>
